@@ -1,0 +1,34 @@
+#include "engine/assets/Template.h"
+
+#include <atomic>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+// Template ids share no space with object instance ids; negative keeps them apart.
+std::atomic<int> nextTemplateId{-1};
+}  // namespace
+
+Template::Template(std::string name, Builder builder)
+    : name_(std::move(name)), builder_(std::move(builder)), instanceId_(nextTemplateId--) {}
+
+GameObject* Template::Instantiate(Transform* parent) const {
+    World& world = World::Current();
+    GameObject* root = nullptr;
+    {
+        World::ConstructionScope scope(world);
+        root = GameObject::Create(name_, parent);
+        try {
+            if (builder_) builder_(*root);
+        } catch (const std::exception& e) {
+            Log::Error("Building template '" + name_ + "' failed: " + e.what());
+        }
+    }
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Text helpers. Format fills "{0}", "{1}" ... placeholders, as the game's message texts are written.
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine::Str {
+
+template <typename T>
+std::string ToText(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "True" : "False";
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return std::string(std::string_view(value));
+    } else if constexpr (std::is_enum_v<T>) {
+        return std::to_string(static_cast<long long>(value));
+    } else {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    }
+}
+
+std::string FormatList(std::string_view pattern, const std::vector<std::string>& args);
+
+template <typename... Args>
+std::string Format(std::string_view pattern, const Args&... args) {
+    return FormatList(pattern, std::vector<std::string>{ToText(args)...});
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix);
+bool EndsWith(std::string_view text, std::string_view suffix);
+std::vector<std::string> Split(std::string_view text, char separator);
+std::string Trim(std::string_view text);
+
+}  // namespace engine::Str
