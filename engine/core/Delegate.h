@@ -25,7 +25,6 @@ inline uint64_t NextDelegateId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
-
 // The class that declares a member (function) pointer type.
 template <typename M>
 struct MemberClass;
@@ -43,6 +42,13 @@ class Delegate<R(Args...)> {
 public:
     using FunctionPointer = R (*)(Args...);
 
+    // Any other callable: a lambda, a functor, a std::function.
+    template <typename F>
+    static constexpr bool IsCallable =
+        !std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, FunctionPointer> &&
+        !std::is_same_v<std::decay_t<F>, std::nullptr_t> &&
+        std::is_invocable_r_v<R, std::decay_t<F>&, Args...>;
+
     Delegate() = default;
     Delegate(std::nullptr_t) {}
 
@@ -53,16 +59,15 @@ public:
     }
 
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, FunctionPointer> &&
-                 !std::is_same_v<std::decay_t<F>, std::nullptr_t> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>)
-    Delegate(F&& callable) : functor_(std::make_shared<std::decay_t<F>>(std::forward<F>(callable))),
-                             uniqueId_(detail::NextDelegateId()) {
+    requires IsCallable<F> Delegate(F&& callable)
+        : functor_(std::make_shared<std::decay_t<F>>(std::forward<F>(callable))),
+          uniqueId_(detail::NextDelegateId()) {
         invoke_ = &InvokeFunctor<std::decay_t<F>>;
     }
 
     // A member function bound to an object. A null object gives an empty delegate.
     template <typename C, typename M>
-        requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, C*, Args...>
+    requires std::is_member_function_pointer_v<M> && std::is_invocable_r_v<R, M, C*, Args...>
     static Delegate Bind(C* object, M method) {
         // The object is kept as the method's own class, so that binding through a base or a derived
         // pointer gives the same delegate.
@@ -71,8 +76,9 @@ public:
         if (!object || !method) return d;
         d.invoke_ = &InvokeMember<Declaring, M>;
         d.target_ = static_cast<Declaring*>(const_cast<std::remove_const_t<C>*>(object));
+        // The same object through any base compares equal.
         if constexpr (std::is_polymorphic_v<C>) {
-            d.identity_ = dynamic_cast<const void*>(object);  // the same object through any base compares equal
+            d.identity_ = dynamic_cast<const void*>(object);
         } else {
             d.identity_ = object;
         }
@@ -143,12 +149,12 @@ private:
         return std::invoke(*static_cast<F*>(d.functor_.get()), std::forward<Args>(args)...);
     }
 
-    Invoker invoke_ = nullptr;          // also tells the form apart: one instantiation per form and type
-    void* target_ = nullptr;            // the bound object, for member binds
-    const void* identity_ = nullptr;    // the bound object's most-derived address, for equality
-    ObjectId targetId_;                 // set when the target is an engine::Object
-    std::shared_ptr<void> functor_;     // the callable, shared by copies
-    uint64_t uniqueId_ = 0;             // set for callables: copies compare equal, nothing else does
+    Invoker invoke_ = nullptr;        // also tells the form apart: one instantiation per form and type
+    void* target_ = nullptr;          // the bound object, for member binds
+    const void* identity_ = nullptr;  // the bound object's most-derived address, for equality
+    ObjectId targetId_;               // set when the target is an engine::Object
+    std::shared_ptr<void> functor_;   // the callable, shared by copies
+    uint64_t uniqueId_ = 0;           // set for callables: copies compare equal, nothing else does
     alignas(void*) unsigned char code_[2 * sizeof(void*)] = {};  // function or member function pointer
 };
 

@@ -183,3 +183,6 @@ T* Component::GetComponentInParent() const {
 }
 
 }  // namespace engine
+
+// Callers of GameObject almost always need Transform too.
+#include "engine/core/Transform.h"

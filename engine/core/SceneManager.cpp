@@ -9,7 +9,7 @@
 
 namespace engine {
 
-void AsyncOperation::OnCompleted(std::function<void()> callback) {
+void SceneLoadOperation::OnCompleted(std::function<void()> callback) {
     if (done_)
         callback();
     else
@@ -71,12 +71,12 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return Activate(name, mode);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     if (!HasScene(name)) {
         Log::Error("Scene '" + name + "' cannot be loaded: no scene of that name is registered");
         return nullptr;
     }
-    auto op = std::make_shared<AsyncOperation>();
+    auto op = std::make_shared<SceneLoadOperation>();
     op->sceneName_ = name;
     op->mode_ = mode;
     op->requestFrame_ = World::Current().GetTime().frameCount;

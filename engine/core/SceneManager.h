@@ -16,7 +16,7 @@ enum class LoadSceneMode { Single, Additive };
 // Progress of an asynchronous scene load. The load itself completes at the end of the frame after the
 // request (progress 0.9); activation follows at the end of the first frame on which
 // allowSceneActivation is true (progress 1, isDone). Operations activate in request order.
-class AsyncOperation {
+class SceneLoadOperation {
 public:
     bool allowSceneActivation = true;
     float Progress() const { return progress_; }
@@ -47,7 +47,7 @@ public:
     // Builds the scene now (Awake/OnEnable of its objects run after the whole build).
     Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Null (and an error logged) for an unknown name.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(const std::string& name);
 
@@ -77,7 +77,7 @@ private:
     Scene* active_ = nullptr;
     Scene* building_ = nullptr;
     int nextHandle_ = 1;
-    std::vector<std::shared_ptr<AsyncOperation>> pending_;
+    std::vector<std::shared_ptr<SceneLoadOperation>> pending_;
     std::vector<std::function<void(Scene&, LoadSceneMode)>> loadedCallbacks_;
 };
 

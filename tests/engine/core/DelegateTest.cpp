@@ -9,8 +9,12 @@ namespace {
 
 using engine::Delegate;
 
-int Twice(int x) { return 2 * x; }
-int Thrice(int x) { return 3 * x; }
+int Twice(int x) {
+    return 2 * x;
+}
+int Thrice(int x) {
+    return 3 * x;
+}
 
 struct Base {
     virtual ~Base() = default;
@@ -68,7 +72,8 @@ TEST(DelegateTest, BindingThroughBaseOrDerivedPointerGivesTheSameDelegate) {
     EXPECT_EQ(viaDerived, viaBase);
     EXPECT_EQ(viaDerived(1), 2);
     const Derived2& constRef = d;
-    EXPECT_EQ(Delegate<int(int)>::Bind(&constRef, &Base::Plain), Delegate<int(int)>::Bind(asBase, &Base::Plain));
+    EXPECT_EQ(Delegate<int(int)>::Bind(&constRef, &Base::Plain),
+              Delegate<int(int)>::Bind(asBase, &Base::Plain));
 }
 
 TEST(DelegateTest, CallablesAreEqualOnlyToTheirCopies) {

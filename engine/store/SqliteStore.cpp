@@ -1,0 +1,283 @@
+#include "engine/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Str.h"
+
+namespace engine {
+
+namespace {
+
+// Runs sql to the end; the first column of the first row, if any, goes to firstRow.
+int Query(sqlite3* db, const char* sql, std::string* firstRow) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return rc;
+    }
+    bool first = true;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (first && firstRow) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            *firstRow =
+                text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, 0))) : "";
+        }
+        first = false;
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string Message(sqlite3* db, int rc) {
+    return Str::Format("{0} (code {1})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
+}
+
+// Moves a corrupt database and its WAL aside; a stale WAL left beside a fresh file would be replayed
+// into it. The shared-memory index is rebuilt from the WAL, so it is simply removed.
+bool MoveAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::rename(path, path + ".corrupt", error);
+    if (error) {
+        Log::Error(Str::Format("SqliteStore: cannot move {0} aside: {1}", path, error.message()));
+        return false;
+    }
+    if (fs::exists(path + "-wal", error)) {
+        fs::rename(path + "-wal", path + ".corrupt-wal", error);
+        if (error) fs::remove(path + "-wal", error);
+        if (error) {
+            Log::Error(Str::Format("SqliteStore: cannot move {0}-wal aside: {1}", path, error.message()));
+            return false;
+        }
+    }
+    fs::remove(path + "-shm", error);
+    return true;
+}
+
+void BindKey(sqlite3_stmt* statement, const std::string& key) {
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+SqliteStore::Status SqliteStore::Classify(int rc) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return Status::Ok;
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) return Status::Corrupt;
+    return Status::Failed;
+}
+
+void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqliteStore::SqliteStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+
+SqliteStore::~SqliteStore() {
+    upsert_.reset();
+    delete_.reset();
+    deleteAll_.reset();
+    if (usable_) Checkpoint("close");
+    const int rc = sqlite3_close(db_);
+    if (rc != SQLITE_OK)
+        Log::Error(Str::Format("SqliteStore: closing {0} failed: {1}", path_, Message(db_, rc)));
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        sqlite3* db = nullptr;
+        const int rc =
+            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            Log::Error(Str::Format("SqliteStore: cannot open {0}: {1}", path, Message(db, rc)));
+            sqlite3_close(db);
+            return nullptr;
+        }
+        std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));
+        std::string error;
+        const Status status = store->Initialise(error);
+        if (status == Status::Ok) {
+            store->usable_ = true;
+            return store;
+        }
+        store.reset();
+        if (status == Status::Failed || attempt > 0) {
+            Log::Error(Str::Format("SqliteStore: cannot use {0}: {1}", path, error));
+            return nullptr;
+        }
+        Log::Error(Str::Format(
+            "SqliteStore: {0} is corrupt ({1}); moved aside to {0}.corrupt, starting afresh", path, error));
+        if (!MoveAside(path)) return nullptr;
+    }
+    return nullptr;
+}
+
+SqliteStore::Status SqliteStore::Initialise(std::string& error) {
+    auto fail = [&](int rc) {
+        error = Message(db_, rc);
+        return Classify(rc);
+    };
+    std::string mode;
+    int rc = Query(db_, "PRAGMA journal_mode=WAL", &mode);
+    if (rc != SQLITE_OK) return fail(rc);
+    if (mode != "wal")
+        Log::Warning(Str::Format("SqliteStore: {0} runs in journal mode {1}, not wal", path_, mode));
+    if ((rc = Query(db_, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return fail(rc);
+    if ((rc = Query(db_, "PRAGMA wal_autocheckpoint=0", nullptr)) != SQLITE_OK) return fail(rc);
+    if ((rc = Query(db_, "CREATE TABLE IF NOT EXISTS kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID", nullptr)) !=
+        SQLITE_OK) {
+        return fail(rc);
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        error = "the file is read-only";
+        return Status::Failed;
+    }
+    std::string check;
+    if ((rc = Query(db_, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+        error = "quick_check: " + check;
+        return Status::Corrupt;
+    }
+
+    auto prepare = [&](const char* sql, Statement& into) {
+        sqlite3_stmt* statement = nullptr;
+        const int prc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        into.reset(statement);
+        return prc;
+    };
+    if ((rc = prepare("INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
+                      upsert_)) != SQLITE_OK ||
+        (rc = prepare("DELETE FROM kv WHERE k = ?1", delete_)) != SQLITE_OK ||
+        (rc = prepare("DELETE FROM kv", deleteAll_)) != SQLITE_OK) {
+        return fail(rc);
+    }
+    return LoadCache(error);
+}
+
+SqliteStore::Status SqliteStore::LoadCache(std::string& error) {
+    Statement select;
+    {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v2(db_, "SELECT k, v FROM kv", -1, &statement, nullptr);
+        select.reset(statement);
+        if (rc != SQLITE_OK) {
+            error = Message(db_, rc);
+            return Classify(rc);
+        }
+    }
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        switch (sqlite3_column_type(select.get(), 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
+                if (number < std::numeric_limits<int32_t>::min() ||
+                    number > std::numeric_limits<int32_t>::max()) {
+                    Log::Warning(Str::Format("SqliteStore: {0}: \"{1}\" holds {2}, out of int range; skipped",
+                                             path_, key, number));
+                } else {
+                    cache_.insert_or_assign(std::move(key), StoreValue(static_cast<int32_t>(number)));
+                }
+                break;
+            }
+            case SQLITE_FLOAT:
+                cache_.insert_or_assign(
+                    std::move(key), StoreValue(static_cast<float>(sqlite3_column_double(select.get(), 1))));
+                break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+                cache_.insert_or_assign(
+                    std::move(key),
+                    StoreValue(std::string(text ? text : "",
+                                           static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)))));
+                break;
+            }
+            case SQLITE_NULL:  // SQLite binds a NaN as NULL.
+                cache_.insert_or_assign(std::move(key), StoreValue(std::numeric_limits<float>::quiet_NaN()));
+                break;
+            default:
+                Log::Warning(Str::Format("SqliteStore: {0}: \"{1}\" holds a blob; skipped", path_, key));
+                break;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        error = Message(db_, rc);
+        cache_.clear();
+        return Classify(rc);
+    }
+    return Status::Ok;
+}
+
+bool SqliteStore::Run(sqlite3_stmt* statement, const char* what, const std::string& key) {
+    const int rc = sqlite3_step(statement);
+    bool ok = rc == SQLITE_DONE;
+    if (!ok) {
+        Log::Error(Str::Format("SqliteStore: {0} of \"{1}\" in {2} failed: {3}", what, key, path_,
+                               Message(db_, rc)));
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    dirty_ = true;
+    return ok;
+}
+
+void SqliteStore::Checkpoint(const char* when) {
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc == SQLITE_OK) {
+        dirty_ = false;
+    } else {
+        Log::Warning(
+            Str::Format("SqliteStore: checkpoint of {0} at {1} failed: {2}", path_, when, Message(db_, rc)));
+    }
+}
+
+const StoreValue* SqliteStore::DoFind(const std::string& key) const {
+    auto it = cache_.find(key);
+    return it == cache_.end() ? nullptr : &it->second;
+}
+
+void SqliteStore::DoSet(const std::string& key, StoreValue value) {
+    sqlite3_stmt* statement = upsert_.get();
+    BindKey(statement, key);
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) {
+                sqlite3_bind_int64(statement, 2, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_double(statement, 2, static_cast<double>(v));
+            } else {
+                sqlite3_bind_text64(statement, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+        },
+        value);
+    Run(statement, "set", key);
+    cache_.insert_or_assign(key, std::move(value));
+}
+
+void SqliteStore::DoDelete(const std::string& key) {
+    BindKey(delete_.get(), key);
+    Run(delete_.get(), "delete", key);
+    cache_.erase(key);
+}
+
+void SqliteStore::DoDeleteAll() {
+    Run(deleteAll_.get(), "delete all", "*");
+    cache_.clear();
+}
+
+void SqliteStore::DoSave() {
+    if (dirty_) Checkpoint("save");
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// KeyValueStore on one SQLite file, for play.
+//
+// - One table `kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID`. The untyped column keeps the slot's type:
+//   INTEGER for ints, REAL for floats (the float widened to a double, so it reads back exactly), TEXT
+//   for strings. SQLite stores a NaN as NULL; a NULL reads back as a NaN float.
+// - WAL journal, synchronous=NORMAL, automatic checkpoint off. Every setter and delete is one prepared
+//   statement in its own committed transaction, so a crash of the process never loses a setter that
+//   returned and never corrupts the file. Save() checkpoints the WAL into the file (and syncs it, which
+//   also makes the writes survive a power loss); so does closing. Call Save() at pause and quit, not
+//   per frame.
+// - Every value is loaded at open into a write-through cache: getters never touch the file.
+// - A write that fails (disk full, I/O error) is logged as an error; the cache keeps the new value so
+//   the session stays consistent.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/store/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteStore : public KeyValueStore {
+public:
+    // Opens or creates the file at path (its folder must exist). Returns null, with a logged error,
+    // when the file cannot be opened for writing. A file that is not a database, or a corrupt one, is
+    // logged as an error, moved aside to path + ".corrupt" (its WAL to path + ".corrupt-wal"), and a
+    // fresh store is created in its place.
+    static std::unique_ptr<SqliteStore> Open(const std::string& path);
+
+    ~SqliteStore() override;
+
+    const std::string& Path() const { return path_; }
+    // How many keys are held.
+    size_t Size() const { return cache_.size(); }
+
+private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    enum class Status { Ok, Corrupt, Failed };
+    static Status Classify(int rc);
+
+    SqliteStore(std::string path, sqlite3* db);
+
+    // Sets the journal up, checks the file, prepares the statements and loads the cache.
+    Status Initialise(std::string& error);
+    Status LoadCache(std::string& error);
+    // Steps a statement that returns no rows, then resets it; logs and returns false on error.
+    bool Run(sqlite3_stmt* statement, const char* what, const std::string& key);
+    void Checkpoint(const char* when);
+
+    const StoreValue* DoFind(const std::string& key) const override;
+    void DoSet(const std::string& key, StoreValue value) override;
+    void DoDelete(const std::string& key) override;
+    void DoDeleteAll() override;
+    void DoSave() override;
+
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    Statement upsert_;
+    Statement delete_;
+    Statement deleteAll_;
+    std::unordered_map<std::string, StoreValue> cache_;
+    bool usable_ = false;  // opened and initialised
+    bool dirty_ = true;    // maybe written since the last checkpoint (a crashed session's WAL, too)
+};
+
+}  // namespace engine

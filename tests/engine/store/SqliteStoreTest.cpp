@@ -1,0 +1,318 @@
+// SqliteStore specifics: persistence across reopen, the file format, the WAL and checkpoints, errors and
+// recovery from a corrupt file.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "StoreTestSupport.h"
+#include "engine/store/SqliteStore.h"
+
+namespace engine::storetest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A plain connection to inspect a file behind the store's back.
+class RawDb {
+public:
+    explicit RawDb(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot open " << path << ": " << sqlite3_errmsg(db_);
+        }
+    }
+    ~RawDb() { sqlite3_close(db_); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    // The first column of every row, as text.
+    std::vector<std::string> Column(const std::string& sql) {
+        std::vector<std::string> rows;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+            return rows;
+        }
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            rows.emplace_back(text ? text : "NULL");
+        }
+        if (rc != SQLITE_DONE) ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+        sqlite3_finalize(statement);
+        return rows;
+    }
+    double Real(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        double value = -1.0;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_double(statement, 0);
+        } else {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+        }
+        sqlite3_finalize(statement);
+        return value;
+    }
+    std::string One(const std::string& sql) {
+        auto rows = Column(sql);
+        return rows.empty() ? "<no row>" : rows.front();
+    }
+    void Exec(const std::string& sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+            ADD_FAILURE() << sql << ": " << error;
+        sqlite3_free(error);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+uintmax_t FileSize(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    return error ? 0 : size;
+}
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqliteStore> OpenStore() {
+        auto store = SqliteStore::Open(path_);
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
+    TempDir dir_;
+    std::string path_ = dir_.File("prefs.db");
+    ScopedCapture log_;
+};
+
+TEST_F(SqliteStoreTest, ReopenReadsBackEverything) {
+    const std::vector<std::pair<std::string, StoreValue>> values = {
+        {"coins", 987654},
+        {"min", std::numeric_limits<int32_t>::min()},
+        {"max", std::numeric_limits<int32_t>::max()},
+        {"volume", 0.1f},
+        {"whole", 3.0f},
+        {"negzero", -0.0f},
+        {"tiny", std::numeric_limits<float>::denorm_min()},
+        {"huge", std::numeric_limits<float>::max()},
+        {"inf", -std::numeric_limits<float>::infinity()},
+        {"nan", std::numeric_limits<float>::quiet_NaN()},
+        {"name", std::string("Ng\xC6\xB0\xE1\xBB\x9Di c\xC3\xA2u c\xC3\xA1 \"Lucky\" O'Neil")},
+        {"empty", std::string()},
+        {"nul", std::string("a\0b", 3)},
+        {"", std::string("empty key")},
+    };
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        for (const auto& [key, value] : values) {
+            std::visit(
+                [&, &key = key](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int32_t>)
+                        store->SetInt(key, v);
+                    else if constexpr (std::is_same_v<T, float>)
+                        store->SetFloat(key, v);
+                    else
+                        store->SetString(key, v);
+                },
+                value);
+        }
+        store->SetInt("deleted", 1);
+        store->DeleteKey("deleted");
+        store->SetInt("retyped", 1);
+        store->SetString("retyped", "now text");
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    for (const auto& [key, value] : values) EXPECT_TRUE(Holds(*store, key, value));
+    EXPECT_FALSE(store->HasKey("deleted"));
+    EXPECT_TRUE(Holds(*store, "retyped", std::string("now text")));
+    EXPECT_EQ(store->Size(), values.size() + 1);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SqliteStoreTest, DeleteAllPersists) {
+    {
+        auto store = OpenStore();
+        for (int i = 0; i < 10; ++i) store->SetInt("k" + std::to_string(i), i);
+        store->DeleteAll();
+        store->SetString("after", "yes");
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->Size(), 1u);
+    EXPECT_TRUE(Holds(*store, "after", std::string("yes")));
+}
+
+TEST_F(SqliteStoreTest, ValuesKeepTheirSqlTypes) {
+    auto store = OpenStore();
+    store->SetInt("i", 3);
+    store->SetFloat("f", 3.0f);
+    store->SetFloat("n", std::nanf(""));
+    store->SetString("s", "3");
+    RawDb raw(path_);  // sees every committed set at once, with no Save
+    EXPECT_EQ(raw.One("SELECT typeof(v) FROM kv WHERE k = 'i'"), "integer");
+    EXPECT_EQ(raw.One("SELECT typeof(v) FROM kv WHERE k = 'f'"), "real");
+    EXPECT_EQ(raw.One("SELECT typeof(v) FROM kv WHERE k = 'n'"), "null");
+    EXPECT_EQ(raw.One("SELECT typeof(v) FROM kv WHERE k = 's'"), "text");
+    EXPECT_EQ(raw.One("SELECT v = 0.1 FROM kv WHERE k = 'f'"), "0");
+    EXPECT_EQ(raw.One("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(raw.One("SELECT sql FROM sqlite_schema WHERE name = 'kv'"),
+              "CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID");
+}
+
+TEST_F(SqliteStoreTest, FloatIsStoredAsTheExactDouble) {
+    {
+        auto store = OpenStore();
+        store->SetFloat("f", 0.1f);
+    }
+    RawDb raw(path_);
+    // 0.1f widened to double is 0.100000001490116...; not the double 0.1.
+    const double stored = raw.Real("SELECT v FROM kv WHERE k = 'f'");
+    EXPECT_EQ(std::bit_cast<uint64_t>(stored), std::bit_cast<uint64_t>(static_cast<double>(0.1f)));
+    EXPECT_NE(stored, 0.1);
+}
+
+TEST_F(SqliteStoreTest, NoAutomaticCheckpointSaveTruncatesTheWal) {
+    auto store = OpenStore();
+    const std::string wal = path_ + "-wal";
+    // Each committed set appends at least one page frame to the WAL. With the automatic checkpoint on,
+    // the WAL would be reset after 1000 pages; off, it only grows until Save().
+    constexpr int kSets = 1500;
+    for (int i = 0; i < kSets; ++i) store->SetInt("k" + std::to_string(i % 10), i);
+    const uintmax_t pageSize = std::stoul(RawDb(path_).One("PRAGMA page_size"));
+    EXPECT_GE(FileSize(wal), kSets * pageSize);
+    store->Save();
+    EXPECT_TRUE(fs::exists(wal));
+    EXPECT_EQ(FileSize(wal), 0u);
+    EXPECT_TRUE(Holds(*store, "k9", kSets - 1));
+    store->SetInt("later", 1);
+    EXPECT_GT(FileSize(wal), 0u);
+    store.reset();
+    EXPECT_EQ(FileSize(wal), 0u) << "closing checkpoints";
+    EXPECT_EQ(RawDb(path_).One("SELECT v FROM kv WHERE k = 'k9'"), std::to_string(kSets - 1));
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SqliteStoreTest, UnopenablePathGivesNullAndAnError) {
+    EXPECT_EQ(SqliteStore::Open(dir_.File("no-such-folder/prefs.db")), nullptr);
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "no-such-folder/prefs.db"));
+    log_->Clear();
+    EXPECT_EQ(SqliteStore::Open(dir_.Path().string()), nullptr) << "a folder is not a store";
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(fs::is_directory(dir_.Path()));
+    EXPECT_FALSE(fs::exists(dir_.Path().string() + ".corrupt"));
+}
+
+TEST_F(SqliteStoreTest, AFileThatIsNotADatabaseIsMovedAsideAndReplaced) {
+    std::string garbage;
+    for (int i = 0; i < 200; ++i) garbage += "this is not a database, only a text file\n";
+    WriteFile(path_, garbage);
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(log_->Contains(LogLevel::Error, "corrupt"));
+        EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+        EXPECT_EQ(store->Size(), 0u);
+        EXPECT_EQ(ReadFile(path_ + ".corrupt"), garbage);
+        store->SetInt("coins", 5);
+    }
+    log_->Clear();
+    auto store = OpenStore();
+    EXPECT_TRUE(Holds(*store, "coins", 5));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, CorruptPagesAreDetectedAndTheFileReplaced) {
+    {
+        auto store = OpenStore();
+        for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+    }
+    std::string bytes = ReadFile(path_);
+    ASSERT_GT(bytes.size(), 3u * 4096u);
+    // Keep the header page, scribble over every page of the table.
+    for (size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 31));
+    WriteFile(path_, bytes);
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "corrupt"));
+    EXPECT_TRUE(fs::exists(path_ + ".corrupt"));
+    EXPECT_EQ(store->Size(), 0u);
+    store->SetInt("fresh", 1);
+    EXPECT_EQ(RawDb(path_).One("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(SqliteStoreTest, TheWalOfACorruptFileDoesNotSurvive) {
+    // A WAL beside a fresh file would be replayed into it: it must go with the corrupt file (SQLite
+    // itself drops it when the connection to the corrupt file closes; else it is moved aside).
+    WriteFile(path_, std::string(8192, 'Z'));
+    WriteFile(path_ + "-wal", std::string(4096, 'W'));
+    WriteFile(path_ + "-shm", std::string(32768, 'S'));
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(log_->Contains(LogLevel::Error, "corrupt"));
+        EXPECT_EQ(ReadFile(path_ + ".corrupt"), std::string(8192, 'Z'));
+        EXPECT_EQ(ReadFile(path_ + "-wal").find("WWWWWWWW"), std::string::npos);
+        EXPECT_EQ(store->Size(), 0u);
+        store->SetInt("fresh", 1);
+    }
+    log_->Clear();
+    auto store = OpenStore();
+    EXPECT_TRUE(Holds(*store, "fresh", 1));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, AWalHoldingTheWholeFileIsNotCorruption) {
+    // After a crash the WAL can hold every page; SQLite reads through it whatever the main file holds.
+    std::string savedWal;
+    {
+        auto store = OpenStore();
+        store->SetString("old", "kept in the WAL");
+        savedWal = ReadFile(path_ + "-wal");  // frames not yet checkpointed
+    }
+    ASSERT_FALSE(savedWal.empty());
+    WriteFile(path_, std::string(8192, 'Z'));
+    WriteFile(path_ + "-wal", savedWal);
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(Holds(*store, "old", std::string("kept in the WAL")));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, RowsItCannotHoldAreSkippedWithAWarning) {
+    {
+        auto store = OpenStore();
+        store->SetInt("good", 1);
+    }
+    {
+        RawDb raw(path_);
+        raw.Exec("INSERT INTO kv(k, v) VALUES('big', 1099511627776), ('blob', x'00ff')");
+    }
+    auto store = OpenStore();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(Holds(*store, "good", 1));
+    EXPECT_FALSE(store->HasKey("big"));
+    EXPECT_FALSE(store->HasKey("blob"));
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 2);
+    store->SetInt("big", 2);
+    store->DeleteKey("blob");
+    store.reset();
+    store = OpenStore();
+    EXPECT_TRUE(Holds(*store, "big", 2));
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 2) << "no new warning once overwritten and deleted";
+}
+
+}  // namespace
+}  // namespace engine::storetest
