@@ -1,0 +1,4 @@
+#pragma once
+
+// Marker of the EventDispatcher's records.
+struct IEventParam {};
