@@ -19,6 +19,8 @@ public:
     // Runs `callback` at cancellation (at once when already cancelled). Returns an id for Unregister.
     int OnCancel(std::function<void()> callback);
     void Unregister(int id);
+    // Callbacks registered and not yet run or unregistered.
+    size_t CallbackCount() const { return state_ ? state_->callbacks.size() : 0; }
     bool operator==(const CancelToken& other) const { return state_ == other.state_; }
 
 private:
