@@ -1,0 +1,4 @@
+#pragma once
+
+// Reserved for special rod effects; it has no fields and nothing reads it.
+struct SpecialEffectRod {};
