@@ -1,0 +1,56 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+
+namespace {
+std::vector<ObjectId>& Registry() {
+    static std::vector<ObjectId> ids;
+    return ids;
+}
+}  // namespace
+
+void Renderer::OnEnable() {
+    Registry().push_back(GetId());
+}
+
+void Renderer::OnDisable() {
+    std::erase(Registry(), GetId());
+}
+
+std::vector<Renderer*> Renderer::Sorted() {
+    struct Item {
+        int layer;
+        int order;
+        float z;
+        int sequence;
+        Renderer* renderer;
+    };
+    auto& ids = Registry();
+    std::erase_if(ids, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    std::vector<Item> items;
+    items.reserve(ids.size());
+    for (ObjectId id : ids) {
+        auto* r = static_cast<Renderer*>(Object::Resolve(id));
+        if (!r->IsActiveAndEnabled()) continue;
+        items.push_back({SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder,
+                         r->GetTransform()->Position().z, r->GetInstanceID(), r});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
+    });
+    std::vector<Renderer*> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.push_back(i.renderer);
+    return out;
+}
+
+}  // namespace engine
