@@ -1,8 +1,9 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/GameObject.h"
+#include "scenes/SceneBuilders.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-    scenes.RegisterScene("Loading", [](engine::Scene&) { engine::GameObject::Create("Loading"); });
-    scenes.RegisterScene("Lobby", [](engine::Scene&) { engine::GameObject::Create("Lobby"); });
+    scenes.RegisterScene("Loading", BuildLoadingScene);
+    scenes.RegisterScene("Lobby", BuildLobbyScene);
 }

@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/core/Scene.h"
+
+// One builder per scene; each creates the scene's objects with their design-time settings.
+void BuildLoadingScene(engine::Scene& scene);
+void BuildLobbyScene(engine::Scene& scene);
