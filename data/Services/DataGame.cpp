@@ -16,8 +16,22 @@
 
 namespace {
 
+// Today's UTC date plus one day; the last representable instant on the last day of the calendar.
 engine::DateTime NextMidnightUtc(const engine::DateTime& now) {
-    return now.ToUniversal().Date().AddDays(1);
+    try {
+        return now.ToUniversal().Date().AddDays(1);
+    } catch (const std::out_of_range&) {
+        return engine::DateTime::MaxValue();
+    }
+}
+
+// The stored value as text, for a log line.
+std::string Describe(const engine::KeyValueStore& store, const std::string& key) {
+    const std::string text = store.GetString(key, "");
+    if (store.GetString(key, "-") == text) return text;
+    if (store.GetFloat(key, 0.0f) != 0.0f || store.GetFloat(key, 1.0f) != 1.0f)
+        return std::to_string(store.GetFloat(key));
+    return std::to_string(store.GetInt(key));
 }
 
 }  // namespace
@@ -84,11 +98,11 @@ void DataGame::OnRemoveFishInGround(int fishID) {
 // ---- Selection and counters ----
 
 int DataGame::GetTotalFishBite() {
-    return LoadDataInt(KEY_TOTAL_FISH_BITE, 0);
+    return LoadInt(KEY_TOTAL_FISH_BITE, 0);
 }
 
 void DataGame::AddToCount(const std::string& key) {
-    const int value = LoadDataInt(key, 0);
+    const int value = LoadInt(key, 0);
     SaveDataInt(key, value == std::numeric_limits<int>::max() ? value : value + 1);
 }
 
@@ -97,7 +111,7 @@ void DataGame::AddTotalFishBite() {
 }
 
 int DataGame::LoadCurrentCharacter() {
-    return LoadDataInt(KEY_CHARACTER, 0);
+    return LoadInt(KEY_CHARACTER, 0);
 }
 
 void DataGame::SaveCurrentCharacter(int idCharacter) {
@@ -106,7 +120,7 @@ void DataGame::SaveCurrentCharacter(int idCharacter) {
 }
 
 int DataGame::LoadCurrentRod() {
-    return isTryUseRod ? currentIdRodTryUse : LoadDataInt(KEY_ROD, 0);
+    return isTryUseRod ? currentIdRodTryUse : LoadInt(KEY_ROD, 0);
 }
 
 void DataGame::SaveCurrentRod(int idRod) {
@@ -115,7 +129,7 @@ void DataGame::SaveCurrentRod(int idRod) {
 }
 
 int DataGame::GetCurrentMap() {
-    return LoadDataInt(KEY_CURRENT_MAP, 0);
+    return LoadInt(KEY_CURRENT_MAP, 0);
 }
 
 void DataGame::SetCurrentMap(int idMapSet) {
@@ -123,7 +137,7 @@ void DataGame::SetCurrentMap(int idMapSet) {
 }
 
 int DataGame::GetNumberBigFish() {
-    return LoadDataInt(KEY_NUMBER_BIG_FISH, 0);
+    return LoadInt(KEY_NUMBER_BIG_FISH, 0);
 }
 
 void DataGame::AddNumberBigFish() {
@@ -142,7 +156,7 @@ void DataGame::MarkRemoveAds() {
 }
 
 void DataGame::CheckRemoveAds() {
-    IsRemoveAds = LoadDataInt(KEY_REMOVE_ADS, 0) != 0;
+    IsRemoveAds = LoadInt(KEY_REMOVE_ADS, 0) != 0;
 }
 
 void DataGame::MarkRated() {
@@ -150,11 +164,11 @@ void DataGame::MarkRated() {
 }
 
 bool DataGame::IsRatedUs() {
-    return LoadDataInt(KEY_RATE_US, 0) != 0;
+    return LoadInt(KEY_RATE_US, 0) != 0;
 }
 
 bool DataGame::isFirstTimeShowRateUs() {
-    return LoadDataInt(KEY_FIRST_SHOW_RATE_US, 1) != 0;
+    return LoadInt(KEY_FIRST_SHOW_RATE_US, 1) != 0;
 }
 
 void DataGame::MarkFistTimeShowPopupRate() {
@@ -197,11 +211,12 @@ void DataGame::MarkFirstSessionPlay() {
 }
 
 bool DataGame::IsFirstSessionPlay() {
-    return LoadDataInt(KEY_FIRST_SESSION_PLAY, 1) == 1;
+    return LoadInt(KEY_FIRST_SESSION_PLAY, 1) == 1;
 }
 
 bool DataGame::IsFirstDayPlay() {
     const engine::DateTime now = engine::WallClock::Current().UtcNow();
+    if (ContainsKey(KEY_FIRST_DAY_PLAY) && !HoldsText(KEY_FIRST_DAY_PLAY)) return false;
     const std::string text = LoadDataString(KEY_FIRST_DAY_PLAY, "");
     if (text.empty()) {
         SaveDateUtc(KEY_FIRST_DAY_PLAY, now);
@@ -220,7 +235,7 @@ void DataGame::MarkFirstTimeGetFish() {
 }
 
 bool DataGame::GetIsFirstTimeGotFish() {
-    return LoadDataInt(KEY_FIRST_TIME_GOT_FISH, 1) == 1;
+    return LoadInt(KEY_FIRST_TIME_GOT_FISH, 1) == 1;
 }
 
 void DataGame::MarkLastDayClaim(DailyRewardDay day) {
@@ -228,11 +243,11 @@ void DataGame::MarkLastDayClaim(DailyRewardDay day) {
 }
 
 DailyRewardDay DataGame::GetLastDayClaim() {
-    return LoadDataEnum(KEY_LAST_DAY_CLAIM, DailyRewardDay::Day1);
+    return static_cast<DailyRewardDay>(LoadInt(KEY_LAST_DAY_CLAIM, static_cast<int>(DailyRewardDay::Day1)));
 }
 
 bool DataGame::IsClaimedFromMission(const std::string& missionId) {
-    return LoadDataInt(MISSION_CLAIM_PREFIX + missionId, 0) == 1;
+    return LoadInt(MISSION_CLAIM_PREFIX + missionId, 0) == 1;
 }
 
 void DataGame::MarkClaimedFromMission(const std::string& missionId) {
@@ -241,8 +256,25 @@ void DataGame::MarkClaimedFromMission(const std::string& missionId) {
 
 // ---- Dates and daily counters ----
 
+int DataGame::LoadInt(const std::string& key, int defaultValue) {
+    const engine::KeyValueStore& store = Store();
+    // An integer reads the same whatever the default; a value of another type reads as the default.
+    if (store.HasKey(key) && store.GetInt(key, 0) != store.GetInt(key, 1)) {
+        ReportUnreadable(key, Describe(store, key), "not an integer");
+        return defaultValue;
+    }
+    return store.GetInt(key, defaultValue);
+}
+
+bool DataGame::HoldsText(const std::string& key) {
+    const engine::KeyValueStore& store = Store();
+    if (store.GetString(key, "") == store.GetString(key, "-")) return true;
+    ReportUnreadable(key, Describe(store, key), "not a text");
+    return false;
+}
+
 std::optional<engine::DateTime> DataGame::LoadDate(const std::string& key) {
-    if (!ContainsKey(key)) return std::nullopt;
+    if (!ContainsKey(key) || !HoldsText(key)) return std::nullopt;
     const std::string text = LoadDataString(key, "");
     std::optional<engine::DateTime> value = engine::Iso8601::Parse(text);
     if (!value) ReportUnreadable(key, text, "not a round-trip date");
@@ -280,7 +312,7 @@ void DataGame::ResetDailyCount(const std::string& countKey, const std::string& t
 }
 
 bool DataGame::CanShowRewardAdsSellFish() {
-    return LoadDataInt(KEY_SHOW_REWARD_ADS_SELL_FISH, 0) < MAX_SHOW_REWARD_ADS_SELL_FISH;
+    return LoadInt(KEY_SHOW_REWARD_ADS_SELL_FISH, 0) < MAX_SHOW_REWARD_ADS_SELL_FISH;
 }
 
 void DataGame::SetShowRewardAdsSellFish() {
@@ -300,7 +332,7 @@ engine::DateTime DataGame::GetTimeToResetShowPopupRemoveAds() {
 }
 
 int DataGame::CountShowPopupRemoveAds() {
-    return LoadDataInt(KEY_COUNT_SHOW_POPUP_REMOVE_ADS, 0);
+    return LoadInt(KEY_COUNT_SHOW_POPUP_REMOVE_ADS, 0);
 }
 
 void DataGame::AddShowPopupRemoveAds() {

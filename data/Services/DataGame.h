@@ -131,6 +131,10 @@ public:
     void SaveLearderBoard(float poundAdd);
 
 private:
+    // The integer under key; a value of another type is logged and reads as defaultValue.
+    int LoadInt(const std::string& key, int defaultValue);
+    // Whether the value under key, which must exist, is a text; logged when it is not.
+    bool HoldsText(const std::string& key);
     // The date under key, or nullopt when absent or unreadable (logged).
     std::optional<engine::DateTime> LoadDate(const std::string& key);
     void SaveDateUtc(const std::string& key, const engine::DateTime& value);
