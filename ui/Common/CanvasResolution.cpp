@@ -1,0 +1,21 @@
+#include "ui/Common/CanvasResolution.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "ui/Common/ScreenAspect.h"
+
+float CanvasResolution::MatchForAspect(float aspect) {
+    if (aspect >= 1.7f) return 1.0f;
+    if (aspect >= 1.5f) return 0.5f;
+    return 0.0f;
+}
+
+void CanvasResolution::Start() {
+    _canvasScaler = GetComponent<engine::CanvasScaler>();
+    engine::CanvasScaler* scaler = _canvasScaler.Get();
+    if (!scaler) {
+        engine::Log::Error("CanvasResolution: no canvas scaler on '" + GetName() + "'");
+        return;
+    }
+    scaler->matchWidthOrHeight = MatchForAspect(ScreenAspect());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Sets the match of the canvas scaler on its own object from the screen's aspect when it starts: long
+// screens follow the reference height, short ones the reference width.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasScaler.h"
+
+class CanvasResolution : public engine::Component {
+public:
+    // The match for a screen of this aspect (longer side over shorter side).
+    static float MatchForAspect(float aspect);
+
+protected:
+    void Start() override;
+
+private:
+    engine::Ref<engine::CanvasScaler> _canvasScaler;
+};

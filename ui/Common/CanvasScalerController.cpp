@@ -1,0 +1,22 @@
+#include "ui/Common/CanvasScalerController.h"
+
+#include "engine/core/Log.h"
+#include "ui/Common/ScreenAspect.h"
+
+float CanvasScalerController::MatchForAspect(float aspect) {
+    if (aspect >= 2.3f) return 0.75f;
+    if (aspect >= 2.1f) return 0.65f;
+    if (aspect >= 1.9f) return 0.55f;
+    if (aspect >= 1.7f) return 0.5f;
+    if (aspect >= 1.4f) return 0.4f;
+    return 0.3f;
+}
+
+void CanvasScalerController::Awake() {
+    engine::CanvasScaler* canvasScaler = scaler.Get();
+    if (!canvasScaler) {
+        engine::Log::Error("CanvasScalerController: no canvas scaler set on '" + GetName() + "'");
+        return;
+    }
+    canvasScaler->matchWidthOrHeight = MatchForAspect(ScreenAspect());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Picks its canvas scaler's width-or-height match from the screen's aspect when it wakes: the longer the
+// screen, the more the UI follows the reference height.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/CanvasScaler.h"
+
+class CanvasScalerController : public engine::Component {
+public:
+    // Design time.
+    engine::Ref<engine::CanvasScaler> scaler;
+
+    // The match for a screen of this aspect (longer side over shorter side).
+    static float MatchForAspect(float aspect);
+
+protected:
+    void Awake() override;
+};

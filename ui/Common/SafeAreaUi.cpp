@@ -1,0 +1,37 @@
+#include "ui/Common/SafeAreaUi.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Rect.h"
+#include "engine/render/Screen.h"
+
+void SafeAreaUi::Awake() {
+    engine::RectTransform* rectTransform = engine::RectTransform::Of(GetGameObject());
+    if (!rectTransform) {
+        engine::Log::Error("SafeAreaUi: '" + GetName() + "' has no RectTransform");
+        return;
+    }
+    rect = rectTransform;
+    baseAnchoredPos = rectTransform->AnchoredPosition();
+    ApplySafeArea();
+}
+
+void SafeAreaUi::OnEnable() {
+    ApplySafeArea();
+}
+
+void SafeAreaUi::ApplySafeArea() {
+    engine::RectTransform* rectTransform = rect.Get();
+    if (!rectTransform) return;
+    const engine::Rect safeArea = engine::Screen::SafeArea();
+    const float leftInset = safeArea.xMin();
+    const float rightInset = engine::Screen::Width() - (safeArea.xMin() + safeArea.width);
+
+    SafeAreaSide side = applySide;
+    if (side == SafeAreaSide::Both)
+        side = rectTransform->AnchorMin().x >= 0.5f ? SafeAreaSide::Right : SafeAreaSide::Left;
+
+    float x = baseAnchoredPos.x;
+    if (side == SafeAreaSide::Left) x = baseAnchoredPos.x + leftInset;
+    if (side == SafeAreaSide::Right) x = baseAnchoredPos.x - rightInset;
+    rectTransform->SetAnchoredPosition({x, baseAnchoredPos.y});
+}
