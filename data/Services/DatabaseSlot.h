@@ -3,6 +3,7 @@
 // made during a load joins it and completes with it. A load that fails (unknown address, missing or
 // broken file) is logged, leaves no database and clears the loading flag, so a later call tries again;
 // no caller is told that a load succeeded while no database is held.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,7 +70,9 @@ public:
 
 private:
     static engine::Task<bool> Await(engine::AsyncOperation<bool> load) {
-        if (!load.IsDone()) co_await engine::WaitUntil([load] { return load.IsDone(); });
+        // Named, not a temporary of the await expression: g++ 12 destroys such a closure twice.
+        std::function<bool()> done = [load] { return load.IsDone(); };
+        if (!load.IsDone()) co_await engine::WaitUntil(done);
         co_return load.Succeeded() && load.Result();
     }
 
