@@ -12,7 +12,8 @@ namespace engine {
 SequenceTween* Sequence::Editable(const char* what) const {
     auto* sequence = dynamic_cast<SequenceTween*>(Get());
     if (sequence && !sequence->CanEdit()) {
-        Log::Warning(std::string("Sequence ") + what + " ignored: the sequence has started");
+        Log::Warning(std::string("Sequence ") + what + " ignored: " +
+                     (sequence->Parent() ? "the sequence is nested" : "the sequence has started"));
         return nullptr;
     }
     return sequence;

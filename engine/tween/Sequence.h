@@ -1,8 +1,8 @@
 #pragma once
 // A handle to a sequence: a timeline of tweens and callbacks that it drives itself (nested tweens no longer
-// step on their own). Build it before its first step; once it has started, additions are refused with a
-// warning. A tween added must be top-level and alive; set up its delay and loops before adding it (endless
-// loops count as one inside a sequence). Sequences ignore SetEase and SetReversed.
+// step on their own). Build it before its first step; once it has started or been nested, additions are
+// refused with a warning. A tween added must be top-level and alive; set up its delay and loops before adding
+// it (endless loops count as one inside a sequence). Sequences ignore SetEase and SetReversed.
 #include <functional>
 #include <memory>
 

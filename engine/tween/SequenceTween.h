@@ -17,7 +17,8 @@ public:
     explicit SequenceTween(uint64_t id) : Tween(id) {}
 
     double CycleDuration() const override { return duration_; }
-    bool CanEdit() const { return !IsStarted() && Time() == 0; }
+    // A nested sequence is fixed too: its parent laid out its span when it was added.
+    bool CanEdit() const { return !IsStarted() && Time() == 0 && !Parent(); }
 
     // Adds after everything so far.
     void Append(std::unique_ptr<Tween> tween);

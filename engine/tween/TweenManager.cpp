@@ -1,8 +1,11 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -105,11 +108,14 @@ std::unique_ptr<Tween> TweenManager::TakeForSequence(Tween& tween, SequenceTween
 void TweenManager::KillAll(Object* target, bool complete) {
     if (!target) return;
     const ObjectId id = target->GetId();
-    std::vector<uint64_t> matches;
+    std::vector<std::pair<bool, uint64_t>> matches;  // nested, id
     for (auto& [tweenId, tween] : index_)
-        if (tween->target == id) matches.push_back(tweenId);
-    // Completion callbacks may kill others of the list: look each one up again.
-    for (uint64_t tweenId : matches)
+        if (tween->target == id) matches.emplace_back(tween->Parent() != nullptr, tweenId);
+    // Top-level tweens first, in creation order: a sequence completing drives its nested tweens to their end,
+    // which killing them first would prevent. Completion callbacks may kill others of the list: look each one
+    // up again.
+    std::sort(matches.begin(), matches.end());
+    for (const auto& [nested, tweenId] : matches)
         if (Tween* tween = Find(tweenId)) Kill(*tween, complete);
 }
 
