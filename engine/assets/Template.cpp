@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -13,15 +14,16 @@ namespace {
 std::atomic<int> nextTemplateId{-1};
 }  // namespace
 
-Template::Template(std::string name, Builder builder)
-    : name_(std::move(name)), builder_(std::move(builder)), instanceId_(nextTemplateId--) {}
+Template::Template(std::string name, Builder builder, Root root)
+    : name_(std::move(name)), builder_(std::move(builder)), root_(root), instanceId_(nextTemplateId--) {}
 
 GameObject* Template::Instantiate(Transform* parent) const {
     World& world = World::Current();
     GameObject* root = nullptr;
     {
         World::ConstructionScope scope(world);
-        root = GameObject::Create(name_, parent);
+        root = root_ == Root::Rect ? GameObject::CreateWith<RectTransform>(name_, parent)
+                                   : GameObject::Create(name_, parent);
         try {
             if (builder_) builder_(*root);
         } catch (const std::exception& e) {

@@ -14,8 +14,10 @@ class Transform;
 class Template {
 public:
     using Builder = std::function<void(GameObject& root)>;
+    // The transform a copy's root gets: plain, or a RectTransform for pieces of UI.
+    enum class Root { Plain, Rect };
 
-    Template(std::string name, Builder builder);
+    Template(std::string name, Builder builder, Root root = Root::Plain);
 
     const std::string& Name() const { return name_; }
     // Unique per template, never reused (keys pools of copies).
@@ -33,6 +35,7 @@ public:
 private:
     std::string name_;
     Builder builder_;
+    Root root_;
     int instanceId_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/task/Task.h"
+#include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -64,6 +65,20 @@ TEST_F(TemplatesTest, RegisteringAgainReplacesWithAWarningAndNullThrows) {
     EXPECT_EQ(Templates::Find(kFishRef), second);
     EXPECT_TRUE(log().Contains(LogLevel::Warning, kFishRef));
     EXPECT_THROW(Templates::Register("empty", nullptr), std::invalid_argument);
+}
+
+TEST_F(TemplatesTest, AUiTemplateGivesItsCopiesARectTransformRoot) {
+    engine::Template plain("Plain", [](GameObject&) {});
+    engine::Template ui(
+        "Panel",
+        [](GameObject& root) {
+            engine::RectTransform::Of(&root)->SetSizeDelta({300, 120});
+        },
+        engine::Template::Root::Rect);
+    EXPECT_EQ(engine::RectTransform::Of(plain.Instantiate()), nullptr);
+    engine::RectTransform* rect = engine::RectTransform::Of(ui.Instantiate());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->SizeDelta(), (engine::Vector2{300, 120}));
 }
 
 TEST_F(TemplatesTest, InstantiateAsyncBuildsTheCopyOnTheNextFrame) {
