@@ -1,15 +1,26 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+#include "engine/l10n/Localization.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/Display.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
@@ -19,8 +30,10 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxFrameDelta = 0.25;
+constexpr double kTimeEpsilon = 1e-9;
 
-// Opens the save file; a store that cannot be opened leaves the game running on memory, with the error logged.
+// Opens the save file; a store that cannot be opened leaves the game running on memory, with the error
+// logged.
 std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
     std::string path = dataDir + "/save.db";
     if (auto store = engine::SqliteStore::Open(path)) return store;
@@ -28,16 +41,63 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
     return std::make_unique<engine::MemoryStore>();
 }
 
+// Asks for a screenshot of the frame about to be drawn, making its folder first.
+void RequestScreenshot(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(parent, ec);
+        if (ec) engine::Log::Error("Cannot create the folder of screenshot " + path + ": " + ec.message());
+    }
+    engine::ScreenCapture::CaptureScreenshot(path);
+}
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", s);
+    return text;
+}
+
 }  // namespace
 
+std::optional<ScreenshotRequest> ParseScreenshotAt(std::string_view text, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<ScreenshotRequest> {
+        if (error) *error = "'" + std::string(text) + "': " + why;
+        return std::nullopt;
+    };
+    size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return fail("expected SECONDS:PATH");
+    std::string_view number = text.substr(0, colon);
+    ScreenshotRequest request;
+    request.path = std::string(text.substr(colon + 1));
+    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), request.seconds);
+    if (number.empty() || ec != std::errc() || end != number.data() + number.size() ||
+        !std::isfinite(request.seconds) || request.seconds < 0)
+        return fail("'" + std::string(number) + "' is not a time in seconds");
+    if (request.path.empty()) return fail("the path is empty");
+    return request;
+}
+
 int RunGame(const AppOptions& options) {
+    engine::SteadyClock launchClock;  // real time since launch, for scripts and screenshots with a window
     auto stderrSink = std::make_shared<engine::StderrSink>();
     engine::Log::AddSink(stderrSink);
+
+    std::optional<engine::InputScript> script;
+    if (!options.inputScript.empty()) {
+        script = engine::InputScript::Load(options.inputScript);  // logs the bad line with its number
+        if (!script) {
+            engine::Log::Error("Not starting: the input script " + options.inputScript + " cannot be used");
+            engine::Log::ClearSinks();
+            return 2;
+        }
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) {
         engine::Log::Error("Cannot create the data directory " + options.dataDir + ": " + ec.message());
+        engine::Log::ClearSinks();
         return 2;
     }
     auto fileSink = std::make_shared<engine::FileSink>(options.dataDir + "/game.log");
@@ -53,33 +113,74 @@ int RunGame(const AppOptions& options) {
     auto store = OpenStore(options.dataDir);
     engine::KeyValueStore::SetCurrent(store.get());
 
-    int exitCode = 0;
+    std::filesystem::path termsFolder = engine::Assets::ContentRoot() / "l10n";
+    if (engine::Localization::LoadDirectory(termsFolder) == 0)
+        engine::Log::Error("No localisation terms loaded from " + termsFolder.string() +
+                           "; texts show their term names");
+
+    std::vector<ScreenshotRequest> shots = options.screenshots;
+    std::stable_sort(shots.begin(), shots.end(), [](const ScreenshotRequest& a, const ScreenshotRequest& b) {
+        return a.seconds < b.seconds;
+    });
+    size_t nextShot = 0;
+
+    auto audio = engine::AudioSystem::Create(options.headless);
     {
         engine::World world;
+        auto display = engine::Display::Create(world, {.headless = options.headless});
         RegisterGameScenes(world.Scenes());
         world.Scenes().LoadScene("Loading");
 
-        engine::SteadyClock clock;
-        double last = clock.NowSeconds();
-        bool running = true;
-        for (int64_t frame = 0; running; ++frame) {
+        bool quitAfterFrame = false;
+        std::optional<engine::InputScriptPlayer> player;
+        if (script) {
+            player.emplace(std::move(*script));
+            player->onScreenshot = RequestScreenshot;
+            player->onQuit = [&quitAfterFrame] {
+                engine::Log::Info("Input script: quit");
+                quitAfterFrame = true;
+            };
+        }
+
+        double now = 0;
+        double last = launchClock.NowSeconds();
+        for (int64_t frame = 0;; ++frame) {
             if (options.frames > 0 && frame >= options.frames) break;
+            if (!display->PumpEvents()) {
+                engine::Log::Info("Window closed");
+                break;
+            }
+            // Headless, frame n starts at exactly n/60 s.
+            now = options.headless ? static_cast<double>(frame) / 60.0 : launchClock.NowSeconds();
+            while (nextShot < shots.size() && shots[nextShot].seconds <= now + kTimeEpsilon)
+                RequestScreenshot(shots[nextShot++].path);
+            if (player) player->Update(now);
+
             double delta = kFrameSeconds;
             if (!options.headless) {
-                double now = clock.NowSeconds();
-                delta = std::min(now - last, kMaxFrameDelta);
+                delta = std::clamp(now - last, 0.0, kMaxFrameDelta);
                 last = now;
             }
+            // Screenshots asked for above are saved in this frame's render phase.
             world.Tick(static_cast<float>(delta));
+            display->Present();
+            if (quitAfterFrame || engine::Application::QuitRequested()) break;
+
             if (!options.headless) {
-                double spare = kFrameSeconds - (clock.NowSeconds() - last);
+                double spare = kFrameSeconds - (launchClock.NowSeconds() - last);
                 if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
             }
         }
+        for (; nextShot < shots.size(); ++nextShot)
+            engine::Log::Warning("Screenshot " + shots[nextShot].path + " at " +
+                                 Seconds(shots[nextShot].seconds) + " s not taken: the run ended at " +
+                                 Seconds(now) + " s");
+        display.reset();
     }
+    audio.reset();
     store->Save();
     engine::KeyValueStore::SetCurrent(nullptr);
     engine::Log::Info("Quit");
     engine::Log::ClearSinks();
-    return exitCode;
+    return 0;
 }

@@ -1,7 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// A screenshot taken once `seconds` of real time have passed since launch.
+struct ScreenshotRequest {
+    double seconds = 0;
+    std::string path;
+};
 
 struct AppOptions {
     bool headless = false;
@@ -9,8 +17,13 @@ struct AppOptions {
     std::string dataDir;
     uint64_t seed = 0;  // 0: seeded from the clock
     std::string inputScript;
-    std::vector<std::string> screenshots;  // "SECONDS:PATH"
+    std::vector<ScreenshotRequest> screenshots;
 };
 
+// Reads "SECONDS:PATH" (SECONDS a non-negative number, PATH not empty; the first ':' splits). Null, with the
+// reason in *error, for anything else.
+std::optional<ScreenshotRequest> ParseScreenshotAt(std::string_view text, std::string* error);
+
 // Runs the game until it quits. Returns the process exit code (2 for bad arguments or input).
+// Headless, the clock is the frame count: frame n starts at n/60 s, so scripted runs are deterministic.
 int RunGame(const AppOptions& options);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The game refuses bad command lines and bad input scripts before it starts: exit code 2 and a message
+# that says what is wrong.
+#   refusals.sh FISHING_BINARY
+set -uo pipefail
+
+binary=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+failed=0
+
+# expect_refusal NAME MESSAGE_FRAGMENT ARGS...
+expect_refusal() {
+  local name=$1 fragment=$2
+  shift 2
+  "$binary" --headless --data-dir "$work/data" "$@" >"$work/out.txt" 2>&1
+  local rc=$?
+  if [ $rc -ne 2 ]; then
+    echo "FAIL: $name: exit code $rc, expected 2" >&2
+    cat "$work/out.txt" >&2
+    failed=1
+  elif ! grep -qF -- "$fragment" "$work/out.txt"; then
+    echo "FAIL: $name: the message does not say '$fragment'" >&2
+    cat "$work/out.txt" >&2
+    failed=1
+  else
+    echo "ok: $name"
+  fi
+}
+
+printf '0.5 tap 10 10\n\n# comment\n1 tapp 10 10\n' >"$work/unknown.script"
+printf '2 tap 10 10\n1 quit\n' >"$work/backwards.script"
+printf '1 key space sideways\n' >"$work/key.script"
+
+expect_refusal "unknown flag" "--bogus" --bogus
+expect_refusal "frames not a number" "--frames" --frames ten
+expect_refusal "screenshot without a path" "expected SECONDS:PATH" --screenshot-at 5
+expect_refusal "screenshot time not a number" "is not a time in seconds" --screenshot-at soon:x.png
+expect_refusal "negative screenshot time" "is not a time in seconds" --screenshot-at -1:x.png
+expect_refusal "missing input script" "--input-script" --input-script "$work/none.script"
+expect_refusal "unknown event" "input script line 4: unknown event 'tapp'" --input-script "$work/unknown.script"
+expect_refusal "time going back" "input script line 2:" --input-script "$work/backwards.script"
+expect_refusal "bad key state" "input script line 1:" --input-script "$work/key.script"
+
+if [ -e "$work/data/save.db" ]; then
+  echo "FAIL: a refused run still opened the save file" >&2
+  failed=1
+fi
+exit $failed

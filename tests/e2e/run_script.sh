@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Runs the game headless on an input script and checks the run: exit code 0, and every screenshot the
+# script names exists as a non-empty PNG. Relative screenshot paths land in OUT_DIR (default: a fresh
+# temporary folder, removed afterwards), which also holds the data directory and the log.
+#   run_script.sh FISHING_BINARY SCRIPT [OUT_DIR]
+set -uo pipefail
+
+if [ $# -lt 2 ]; then
+  echo "usage: $0 FISHING_BINARY SCRIPT [OUT_DIR]" >&2
+  exit 2
+fi
+binary=$(realpath "$1")
+script=$(realpath "$2")
+if [ $# -ge 3 ]; then
+  out=$3
+  rm -rf "$out"
+  mkdir -p "$out"
+else
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' EXIT
+fi
+out=$(realpath "$out")
+
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+(cd "$out" && "$binary" --headless --seed 1 --data-dir "$out/data" --input-script "$script") \
+  >"$out/stdout.txt" 2>"$out/stderr.txt"
+rc=$?
+failed=0
+if [ $rc -ne 0 ]; then
+  echo "FAIL: fishing exited with $rc" >&2
+  failed=1
+fi
+
+# The second word of a line (comments stripped) is the event; screenshot lines name a path.
+mapfile -t shots < <(sed 's/#.*//' "$script" | awk '$2 == "screenshot" { print $3 }')
+png_signature="89504e470d0a1a0a"
+for shot in "${shots[@]}"; do
+  case "$shot" in
+    /*) path=$shot ;;
+    *) path=$out/$shot ;;
+  esac
+  if [ ! -s "$path" ]; then
+    echo "FAIL: screenshot $shot is missing or empty" >&2
+    failed=1
+  elif [ "$(head -c 8 "$path" | od -An -tx1 | tr -d ' \n')" != "$png_signature" ]; then
+    echo "FAIL: screenshot $shot is not a PNG" >&2
+    failed=1
+  else
+    echo "ok: screenshot $shot ($(stat -c %s "$path") bytes)"
+  fi
+done
+
+if grep -q '^\[error\]' "$out/stderr.txt"; then
+  echo "note: the run logged errors:" >&2
+  grep '^\[error\]' "$out/stderr.txt" >&2
+fi
+if [ $failed -ne 0 ]; then
+  echo "--- log of the run ---" >&2
+  cat "$out/stderr.txt" >&2
+  exit 1
+fi
+echo "ok: $(basename "$script"), ${#shots[@]} screenshot(s)"
