@@ -1,0 +1,28 @@
+#pragma once
+// The one entry point through which the game asks for ads, kept across scenes.
+//
+// Stand-in: no ad SDK is linked in this build, so no ad is ever ready. An interstitial request runs its
+// completion at once (as the facade does when it refuses one), a rewarded request does nothing, and the
+// open-game ad only logs which format it would ask for.
+#include <string>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "framework/Singleton/SingletonDontDestroy.h"
+#include "monetisation/Ads/TypeAdsInter.h"
+
+class AdsManager : public VUKT::Ads::SingletonDontDestroy<AdsManager> {
+public:
+    // Interstitial requests seen, in order (nothing serves them yet).
+    std::vector<TypeAdsInter> interRequests;
+    int bannerRequests = 0;  // ShowBanner calls seen (no banner shows)
+
+    // Runs onComplete when the interstitial closes, or at once when the request is refused.
+    void ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete);
+    // Runs onComplete, which pays the reward, when the rewarded ad closes; nothing when none is ready.
+    void ShowReward(engine::Action onComplete, const std::string& strEvent);
+    // Turns the bottom banner on.
+    void ShowBanner();
+    // The ad shown once by the first loader when it sees an open-game ad ready.
+    void ShowAdsOpenGame();
+};
