@@ -1,0 +1,3 @@
+#include "monetisation/IAPManager.h"
+
+DataEvent<> IAPManager::OnRestore;

@@ -1,0 +1,258 @@
+#include "ui/PopupMap/PopupMap.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/Services/DataGame.h"
+#include "data/Services/DataMap.h"
+#include "data/Services/DataUser.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localization.h"
+#include "engine/l10n/Localize.h"
+#include "engine/l10n/LocalizeParams.h"
+#include "engine/render/Sprites.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/EventBus/GameEvent.h"
+#include "framework/Services/ServiceLocator.h"
+#include "framework/Sound/ISoundService.h"
+#include "framework/Toast/IToastService.h"
+#include "monetisation/Ads/AdsManager.h"
+#include "support/WorldFixture.h"
+#include "ui/PopupMap/ElementMap.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 64.0f;
+
+// Records the music it is asked for into a journal shared with the test's other recorders.
+class JournalSound : public ISoundService {
+public:
+    explicit JournalSound(std::vector<std::string>& journal) : journal_(journal) {}
+    void PlayMusic(AudioKey key, bool loop, engine::Action) override {
+        journal_.push_back("music " + AudioKeyName(key) + (loop ? " looped" : " once"));
+    }
+    void StopMusic() override {}
+    void SetMusicMute(bool) override {}
+    void SetMusicVolume(float) override {}
+    bool IsMusicMuted() const override { return false; }
+    void PlaySFX(AudioKey, bool, float) override {}
+    void StopSFX(AudioKey) override {}
+    void SetSfxMute(bool) override {}
+    void SetSfxVolume(float) override {}
+    bool IsSfxMuted() const override { return false; }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+class RecordingToast : public IToastService {
+public:
+    std::vector<std::pair<std::string, float>> shown;
+    void Show(const std::string& message, float duration) override { shown.emplace_back(message, duration); }
+};
+
+// The real map, user and game services over a memory store and the game's own map database and terms.
+class PopupMapTest : public testing_support::WorldFixture {
+protected:
+    PopupMapTest() {
+        ServiceLocator::ClearAll();
+        EventBus::ClearAll();
+        engine::KeyValueStore::SetCurrent(&store);
+        engine::Localization::Reset();
+        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
+        engine::Localization::SetCurrentLanguage("English");
+
+        ServiceLocator::Register<IDataMap>(dataMap);
+        ServiceLocator::Register<IDataUser>(dataUser);
+        ServiceLocator::Register<IDataGame>(dataGame);
+        ServiceLocator::Register<IToastService>(toast);
+        ServiceLocator::Register<ISoundService>(sound);
+        engine::Task<bool> load = dataMap->LoadDatabaseIfNeeded();
+        for (int i = 0; i < 10 && !load.IsDone(); ++i) StepFrames(1);
+        EXPECT_TRUE(load.IsDone() && load.Result());
+
+        EventBus::AddListener<GameEvent::OnSelectedMap>([this](const GameEvent::OnSelectedMap&) {
+            journal.push_back("selected current=" + std::to_string(dataGame->GetCurrentMap()) +
+                              " shown=" + (popup->isShow ? "1" : "0"));
+        });
+    }
+    ~PopupMapTest() override {
+        world_.reset();
+        EventBus::ClearAll();
+        ServiceLocator::ClearAll();
+        engine::Localization::Reset();
+        engine::KeyValueStore::SetCurrent(nullptr);
+    }
+
+    // Opens the popup as the popup service does, and lets the cells start.
+    void Open(int level) {
+        dataUser->SetCurrentLevel(level);
+        if (!popup) {
+            popup = PopupMap::CreateTemplate()->Instantiate<PopupMap>();
+            popup->Init(nullptr, nullptr);
+        }
+        popup->Show(true);
+        StepFrames(1);
+    }
+
+    ElementMap& Cell(int mapId) {
+        ElementMap* cell = popup->CellOf(mapId);
+        EXPECT_NE(cell, nullptr) << "map " << mapId;
+        return *cell;
+    }
+    static std::string Shown(engine::Localize* localize) {
+        return localize->GetGameObject()->GetComponent<engine::Text>()->text;
+    }
+    std::vector<TypeAdsInter> InterRequests() { return AdsManager::Instance()->interRequests; }
+
+    engine::MemoryStore store;
+    std::shared_ptr<DataMap> dataMap = std::make_shared<DataMap>();
+    std::shared_ptr<DataUser> dataUser = std::make_shared<DataUser>();
+    std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
+    std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
+    std::vector<std::string> journal;
+    std::shared_ptr<JournalSound> sound = std::make_shared<JournalSound>(journal);
+    PopupMap* popup = nullptr;
+};
+
+TEST_F(PopupMapTest, ListsEveryMapInDatabaseOrderWithItsTermsPictureAndLock) {
+    Open(5);
+    const std::vector<DataMapConfig>& maps = dataMap->GetTotalMap();
+    ASSERT_EQ(popup->_map.size(), maps.size());
+    ASSERT_EQ(maps.size(), 6u);
+    engine::Transform* content = popup->parent.Get();
+    for (size_t i = 0; i < maps.size(); ++i) {
+        const int id = maps[i].mapId;
+        ElementMap& cell = Cell(id);
+        SCOPED_TRACE("map " + std::to_string(id));
+        EXPECT_EQ(popup->_map[i].first, id);
+        EXPECT_EQ(cell.GetTransform()->GetSiblingIndex(), static_cast<int>(i));
+        EXPECT_EQ(cell.GetTransform()->GetParent(), content);
+        EXPECT_EQ(cell.levelToUnlock, maps[i].LevelToUnlock);
+        EXPECT_EQ(cell.textName->GetTerm(), "Map/Data/" + std::to_string(id) + "/Name");
+        EXPECT_EQ(cell.IconMap->sprite, engine::Sprites::Get(maps[i].icon));
+        EXPECT_FALSE(cell.IconMap->sprite->IsPlaceholder());
+    }
+    EXPECT_EQ(Shown(Cell(2).textName.Get()), "Ha Long Bay");
+    EXPECT_EQ(Shown(Cell(2).textDescription.Get()), "Limestone islands and heavy sea fish.");
+    EXPECT_EQ(Shown(Cell(2).textLevelToUnlock->GetComponent<engine::Localize>()), "Level 10");
+    // The popup's own art, terms and icons are all there.
+    for (const engine::LogLine& line : log().Lines())
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+}
+
+TEST_F(PopupMapTest, LevelFiveUnlocksForGoodEveryMapUpToLevelFive) {
+    Open(5);
+    for (const auto& [id, unlocked] : std::vector<std::pair<int, bool>>{
+             {0, true}, {1, true}, {2, false}, {3, false}, {4, false}, {5, false}}) {
+        SCOPED_TRACE("map " + std::to_string(id));
+        EXPECT_EQ(Cell(id).hasUnlock, unlocked);
+        EXPECT_EQ(Cell(id).objLockMap->ActiveSelf(), !unlocked);
+    }
+    EXPECT_EQ(store.GetInt("KEY_MAP1", 0), 1);
+    EXPECT_FALSE(store.HasKey("KEY_MAP2"));
+
+    // Stored for good: a later opening at a lower level keeps it, and reuses the same cells.
+    std::vector<engine::Ref<ElementMap>> first;
+    for (const auto& [id, cell] : popup->_map) first.push_back(cell);
+    popup->Show(false);
+    StepSeconds(0.5);
+    Open(1);
+    EXPECT_TRUE(Cell(1).hasUnlock);
+    EXPECT_FALSE(Cell(1).objLockMap->ActiveSelf());
+    EXPECT_FALSE(Cell(2).hasUnlock);
+    ASSERT_EQ(popup->_map.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(popup->_map[i].second, first[i]);
+    EXPECT_TRUE(popup->_cache.empty());
+    EXPECT_EQ(popup->parent->ChildCount(), static_cast<int>(first.size()));
+}
+
+TEST_F(PopupMapTest, ChoosingAnUnlockedMapStoresItBeforeTheLobbyHearsAndStartsTheDriveOffMusic) {
+    Open(5);
+    Cell(1).btnMap->Press();
+    EXPECT_EQ(journal, (std::vector<std::string>{"music Bgm_XeVutDi once", "selected current=1 shown=0"}));
+    EXPECT_EQ(dataGame->GetCurrentMap(), 1);
+    EXPECT_TRUE(InterRequests().empty());
+    EXPECT_TRUE(toast->shown.empty());
+    StepSeconds(0.5);
+    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(PopupMapTest, ALockedMapOnlyToastsTheLevelThatUnlocksIt) {
+    Open(5);
+    for (const auto& [id, level] : std::vector<std::pair<int, int>>{{2, 10}, {5, 40}}) {
+        toast->shown.clear();
+        Cell(id).btnMap->Press();
+        ASSERT_EQ(toast->shown.size(), 1u);
+        EXPECT_EQ(toast->shown[0].first, "Reach level " + std::to_string(level) + " to unlock this map");
+        EXPECT_EQ(toast->shown[0].second, 2.0f);
+    }
+    engine::Localization::SetCurrentLanguage("Vietnamese");
+    Cell(3).btnMap->Press();
+    EXPECT_EQ(toast->shown.back().first, "Đạt cấp 18 để mở khóa bản đồ này");
+
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(store.HasKey(DataGame::KEY_CURRENT_MAP));
+    EXPECT_TRUE(popup->isShow);
+}
+
+TEST_F(PopupMapTest, BackClosesAndAsksForATriggerInterstitial) {
+    Open(1);
+    popup->btnBack->Press();
+    EXPECT_FALSE(popup->isShow);
+    EXPECT_EQ(InterRequests(), (std::vector<TypeAdsInter>{TypeAdsInter::Trigger}));
+    EXPECT_TRUE(journal.empty());
+}
+
+// A map database with a record listed twice.
+class DuplicateMaps : public IDataMap {
+public:
+    std::vector<DataMapConfig> maps;
+    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
+    const DataMapConfig* GetMapConfig(int idMap) override {
+        for (const DataMapConfig& map : maps)
+            if (map.mapId == idMap) return &map;
+        return nullptr;
+    }
+    bool GetUnlockMap(int idMap) override { return idMap == 0; }
+    void SetUnlockMap(int) override {}
+    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
+    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
+        return engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("unused");
+    }
+};
+
+TEST_F(PopupMapTest, AMapListedTwiceIsShownOnceAndLogged) {
+    auto broken = std::make_shared<DuplicateMaps>();
+    for (int id : {0, 1, 1}) {
+        DataMapConfig map;
+        map.mapId = id;
+        map.LevelToUnlock = 1 + id;
+        map.icon = "Icons/Maps/Map_" + std::to_string(id);
+        broken->maps.push_back(map);
+    }
+    ServiceLocator::Register<IDataMap>(broken);
+    Open(1);
+    ASSERT_EQ(popup->_map.size(), 2u);
+    EXPECT_EQ(popup->parent->ChildCount(), 2);
+    EXPECT_TRUE(log().Contains("listed twice"));
+}
+
+TEST_F(PopupMapTest, WithoutAMapServiceTheListIsEmptyAndTheErrorLogged) {
+    ServiceLocator::Unregister<IDataMap>();
+    Open(5);
+    EXPECT_TRUE(popup->_map.empty());
+    EXPECT_TRUE(popup->isShow);
+    EXPECT_TRUE(log().Contains("No IDataMap service"));
+}
+
+}  // namespace

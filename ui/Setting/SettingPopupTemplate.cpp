@@ -1,0 +1,154 @@
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localize.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Sprites.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiStepAnimation.h"
+#include "framework/Popup/PlainPopupTemplate.h"
+#include "ui/Setting/SettingButtonGroup.h"
+#include "ui/Setting/SettingPopup.h"
+
+namespace {
+constexpr engine::Vector2 kPanelSize{880, 1000};
+constexpr engine::Vector2 kTrackSize{200, 96};
+constexpr float kKnobSize = 84;
+constexpr float kKnobTravel = 52;  // from the track's centre to either end
+constexpr float kRowHeight = 170;
+constexpr float kFirstRowY = 260;  // below the panel's top edge
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kScaleSeconds = 0.25f;
+constexpr float kScaleFrom = 0.8f;
+
+void Localized(engine::Text* text, const std::string& term) {
+    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
+    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
+        if (engine::Text* target = label.Get()) target->text = translation;
+    });
+}
+
+// A row: the setting's name on the left, its switch on the right. Knob right and "ON" showing when on,
+// knob left and "OFF" showing when off.
+void CreateSwitchRow(engine::Transform* panel, SettingType type, const char* name,
+                     const std::string& labelTerm, int row) {
+    using namespace engine;
+    RectTransform* line = UiBuilder::CreateRect(name, panel, {720, kRowHeight});
+    UiBuilder::Place(line, {0.5f, 1}, {0.5f, 0.5f}, {0, -(kFirstRowY + row * kRowHeight)});
+    Transform* lineTransform = line->GetGameObject()->GetTransform();
+
+    Text* label = UiBuilder::CreateText("Label", lineTransform, "", 56, Palette::Get("text_dark"),
+                                        TextAnchor::MiddleLeft, {460, kRowHeight});
+    label->fontStyle = FontStyle::Bold;
+    UiBuilder::Place(RectTransform::Of(label->GetGameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0});
+    Localized(label, labelTerm);
+
+    Button* track = UiBuilder::CreateButton("Switch", lineTransform, "ui/switch_on", "", kTrackSize);
+    UiBuilder::Place(RectTransform::Of(track->GetGameObject()), {1, 0.5f}, {1, 0.5f}, {0, 0});
+    Transform* trackTransform = track->GetGameObject()->GetTransform();
+
+    Text* on = UiBuilder::CreateText("OnIcon", trackTransform, "ON", 30, Color::White(),
+                                     TextAnchor::MiddleCenter, {100, 80});
+    on->fontStyle = FontStyle::Bold;
+    UiBuilder::Place(RectTransform::Of(on->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 0});
+    Localized(on, "Setting/On");
+    Text* off = UiBuilder::CreateText("OffIcon", trackTransform, "OFF", 30, Palette::Get("text_dark"),
+                                      TextAnchor::MiddleCenter, {100, 80});
+    off->fontStyle = FontStyle::Bold;
+    UiBuilder::Place(RectTransform::Of(off->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {38, 0});
+    Localized(off, "Setting/Off");
+
+    Image* knob = UiBuilder::CreateImage("Handle", trackTransform, "ui/switch_knob", {kKnobSize, kKnobSize});
+    knob->raycastTarget = false;
+
+    auto* group = line->GetGameObject()->AddComponent<SettingButtonGroup>();
+    group->settingType = type;
+    group->config[0] = {Sprites::Get("ui/switch_on"), kKnobTravel};
+    group->config[1] = {Sprites::Get("ui/switch_off"), -kKnobTravel};
+    group->button = track;
+    group->buttonBG = track->GetComponent<Image>();
+    group->buttonHandle = RectTransform::Of(knob->GetGameObject());
+    group->onIcon = on->GetGameObject();
+    group->offIcon = off->GetGameObject();
+}
+
+engine::UiStepAnimation* CreateShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
+                                             engine::Transform* panel) {
+    using namespace engine;
+    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
+    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
+        CanvasGroup* target = group.Get();
+        if (!target) return {};
+        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
+                          [group](float alpha) {
+                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
+                          },
+                          1.0f, kFadeSeconds)
+            .From(0.0f)
+            .SetEase(Ease::Linear)
+            .SetTarget(target)
+            .SetUpdate(true);
+    });
+    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
+        Transform* target = panel.Get();
+        if (!target) return {};
+        return Tweens::Scale(target, 1.0f, kScaleSeconds)
+            .From(Vector3{kScaleFrom, kScaleFrom, 1})
+            .SetEase(Ease::OutBack)
+            .SetUpdate(true);
+    });
+    return show;
+}
+}  // namespace
+
+engine::TemplatePtr SettingPopup::CreateTemplate() {
+    using namespace engine;
+    return std::make_shared<Template>("PopupSetting", [](GameObject& root) {
+        Transform* rootTransform = root.GetTransform();
+        auto* group = root.AddComponent<CanvasGroup>();
+
+        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
+        Image* dim =
+            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
+        dim->color = {0, 0, 0, 0.6f};
+
+        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
+        Transform* panelTransform = panel->GetGameObject()->GetTransform();
+
+        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
+                                            TextAnchor::MiddleCenter, {640, 120});
+        title->fontStyle = FontStyle::Bold;
+        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -60});
+        Localized(title, PlainPopupTitleTerm(TypePopup::PopupSetting));
+
+        Button* close = UiBuilder::CreateButton("BtnClose", panelTransform, "ui/icon_close", "", {120, 120});
+        UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+
+        CreateSwitchRow(panelTransform, SettingType::Music, "Music", "Setting/Music", 0);
+        CreateSwitchRow(panelTransform, SettingType::Sound, "Sound", "Setting/Sound", 1);
+        CreateSwitchRow(panelTransform, SettingType::Vibration, "Vibration", "Setting/Vibration", 2);
+
+        Button* restore = UiBuilder::CreateButton("BtnRestore", panelTransform, "ui/button_blue",
+                                                  "Restore Purchases", {600, 130}, 46);
+        UiBuilder::Place(RectTransform::Of(restore->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 90});
+        if (Text* label = restore->GetComponentInChildren<Text>()) Localized(label, "Setting/Restore");
+
+        auto* popup = root.AddComponent<SettingPopup>();
+        popup->typeSort = TypeSort::Last;
+        popup->typeUi = TypeUi::Popup;
+        popup->closeBtn = close;
+        popup->restoreBtn = restore;
+
+        popup->hasTweenStart = true;
+        popup->uiTweensStartComplete = CreateShowAnimation(rootTransform, group, panelTransform);
+        popup->hasTweenStop = true;
+        popup->isPlayRevert = true;
+    });
+}
