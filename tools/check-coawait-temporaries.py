@@ -27,7 +27,8 @@ def main():
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".cpp", ".h") or "build" in path.parts[0]:
                 continue
-            text = path.read_text(errors="replace")
+            # Comments blanked out, lines kept.
+            text = re.sub(r"//[^\n]*", "", path.read_text(errors="replace"))
             for start, expr in expressions(text):
                 bad = []
                 for cap in CAPTURE.finditer(expr):

@@ -70,7 +70,7 @@ public:
 
 private:
     static engine::Task<bool> Await(engine::AsyncOperation<bool> load) {
-        // Named, not a temporary of the await expression: g++ 12 destroys such a closure twice.
+        // Named, not a temporary of the co_await expression: g++ 12 destroys such a closure twice.
         std::function<bool()> done = [load] { return load.IsDone(); };
         if (!load.IsDone()) co_await engine::WaitUntil(done);
         co_return load.Succeeded() && load.Result();
