@@ -6,4 +6,5 @@
 void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene("Loading", BuildLoadingScene);
     scenes.RegisterScene("Lobby", BuildLobbyScene);
+    scenes.RegisterScene("MainGame", BuildMainGameScene);
 }

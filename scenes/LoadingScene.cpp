@@ -1,15 +1,89 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "framework/LoadScene/LoadingInitialGame.h"
+#include "framework/Popup/DataPopup.h"
+#include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupManager.h"
+#include "framework/Scene/SceneService.h"
+#include "framework/Scene/TransitionManager.h"
 #include "framework/Services/ServicesBootstrap.h"
+#include "framework/Sound/AudioDatabase.h"
+#include "framework/Sound/SoundService.h"
+#include "framework/Toast/ToastService.h"
+#include "monetisation/Ads/AdmobAdsManager.h"
+#include "monetisation/Ads/AdsManager.h"
+#include "monetisation/Pacing/MonetService.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/PopupMap/PopupMap.h"
+#include "ui/Setting/SettingPopup.h"
 
-// The first scene: the start-up sequence and the first loader.
+namespace {
+
+// The screens built so far under their addresses, then a plain popup for every other kind.
+std::shared_ptr<DataPopup> RegisterPopupTemplates() {
+    std::shared_ptr<DataPopup> table = engine::Assets::LoadAssetNow<DataPopup>(DataPopup::kAddress);
+    if (!table) {
+        engine::Log::Error("Loading scene: the popup table cannot be read; no popup can open");
+        return std::make_shared<DataPopup>();
+    }
+    auto registerScreen = [&](TypePopup type, engine::TemplatePtr (*create)()) {
+        if (const std::string* address = table->TryGetAddress(type))
+            engine::Templates::Register(*address, create());
+    };
+    registerScreen(TypePopup::PopupMap, &PopupMap::CreateTemplate);
+    registerScreen(TypePopup::PopupSetting, &SettingPopup::CreateTemplate);
+    RegisterPlainPopupTemplates(*table);
+    return table;
+}
+
+// The popup service on its own overlay canvas, above the scenes' UI and below the transitions.
+void CreatePopupService() {
+    std::shared_ptr<DataPopup> table = RegisterPopupTemplates();
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
+    engine::RectTransform* root = engine::UiBuilder::CreateRect("PopupRoot", canvas->GetTransform());
+    root->StretchToParent();
+    auto* manager = canvas->GetGameObject()->AddComponent<PopupManager>();
+    manager->dataPopup = table;
+    manager->popupRoot = root;
+    manager->canvas = canvas;
+}
+
+SoundService* CreateSoundService() {
+    auto* sound = engine::GameObject::Create("SoundService")->AddComponent<SoundService>();
+    sound->audioDatabase = engine::Assets::LoadAssetNow<AudioDatabase>(AudioDatabase::kAddress);
+    if (!sound->audioDatabase)
+        engine::Log::Error("Loading scene: the audio database cannot be read; the game is silent");
+    return sound;
+}
+
+}  // namespace
+
+// The first scene: the start-up sequence, the scene, popup, sound and toast services, the ad managers and
+// the first loader. Builders run inside a construction scope, so every field below is set before Awake.
 void BuildLoadingScene(engine::Scene&) {
-    auto* loaderObject = engine::GameObject::Create("LoadingInitialGame");
-    auto* loader = loaderObject->AddComponent<LoadingInitialGame>();
+    engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    engine::GameObject::Create("AdmobAdsManager")->AddComponent<AdmobAdsManager>();
+    engine::GameObject::Create("MonetService")->AddComponent<MonetService>();
+
+    CreateSoundService();
+    CreatePopupService();
+
+    // The transition service is initialised before the scene service, which fetches it.
+    engine::GameObject* transitionObject = TransitionManager::CreateTemplate()->Instantiate();
+    engine::GameObject* sceneServiceObject = engine::GameObject::Create("SceneService");
+    sceneServiceObject->AddComponent<SceneService>();
+    engine::GameObject* toastObject = ToastService::CreateTemplate()->Instantiate();
+
+    auto* loader = LoadingInitialGame::CreateTemplate()->Instantiate<LoadingInitialGame>();
     loader->timeLoading = 3;
 
     auto* bootstrapObject = engine::GameObject::Create("ServicesBootstrap");
     auto* bootstrap = bootstrapObject->AddComponent<ServicesBootstrap>();
+    bootstrap->objInitializables = {transitionObject, sceneServiceObject, toastObject};
     bootstrap->loadingInitialGame = loader;
 }

@@ -1,6 +1,119 @@
-#include "engine/core/GameObject.h"
-#include "scenes/SceneBuilders.h"
+#include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localize.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "gameplay/SceneFlow/LobbyCar.h"
+#include "gameplay/SceneFlow/LobbyManager.h"
+#include "gameplay/SceneFlow/LobbyUI.h"
+#include "scenes/SceneBuilders.h"
+#include "ui/Common/BackgroundLooper.h"
+#include "ui/Common/ButtonExtension.h"
+#include "ui/Setting/SettingButton.h"
+
+namespace {
+
+constexpr engine::Color kSky{0.49f, 0.80f, 1.0f, 1};
+constexpr int kBackgroundStrips = 3;  // enough to cover the widest canvas while one strip wraps
+constexpr float kBackgroundSpeed = 30;
+constexpr engine::Vector2 kBackgroundSize{1080, 1920};
+constexpr engine::Vector2 kCarPosition{0, 150};  // on the sand, above the bottom edge
+constexpr float kCarExitX = 1400;                // past the right edge of any canvas
+constexpr engine::Vector2 kPlaySize{620, 230};
+constexpr engine::Vector2 kPlayPosition{0, -120};
+constexpr int kPlayFontSize = 110;
+constexpr engine::Vector2 kSettingSize{150, 150};
+constexpr engine::Vector2 kSettingPosition{-40, -70};
+
+// A button that grows while held and plays the button sound, with an image and an optional label.
+ButtonExtension* CreateButton(const std::string& name, engine::Transform* parent, const std::string& sprite,
+                              engine::Vector2 size) {
+    engine::Image* image = engine::UiBuilder::CreateImage(name, parent, sprite, size);
+    auto* button = image->GetGameObject()->AddComponent<ButtonExtension>();
+    button->targetGraphic = image;
+    return button;
+}
+
+void CreateBackground(engine::Transform* screen) {
+    engine::RectTransform* holder = engine::UiBuilder::CreateRect("Background", screen);
+    holder->StretchToParent();
+    auto* looper = holder->GetGameObject()->AddComponent<BackgroundLooper>();
+    looper->speed = kBackgroundSpeed;
+    for (int i = 0; i < kBackgroundStrips; ++i) {
+        engine::Image* strip = engine::UiBuilder::CreateImage("Strip" + std::to_string(i + 1), holder,
+                                                              "world/lobby_background", kBackgroundSize);
+        strip->raycastTarget = false;
+        engine::RectTransform* rect = engine::RectTransform::Of(strip->GetGameObject());
+        engine::UiBuilder::Place(rect, {0, 0.5f}, {0, 0.5f}, {0, 0});
+        looper->backgrounds.emplace_back(rect);
+    }
+}
+
+LobbyCar* CreateCar(engine::Transform* screen) {
+    engine::RectTransform* road = engine::UiBuilder::CreateRect("CarRoad", screen, {0, 0});
+    engine::UiBuilder::Place(road, {0.5f, 0}, {0.5f, 0}, kCarPosition);
+    auto* lobbyCar = road->GetGameObject()->AddComponent<LobbyCar>();
+    engine::Image* car = engine::UiBuilder::CreateImage("Car", road, "world/lobby_car");
+    car->raycastTarget = false;
+    engine::UiBuilder::Place(engine::RectTransform::Of(car->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 0});
+    lobbyCar->carTrs = car->GetTransform();
+    lobbyCar->xTarget = kCarExitX;
+    return lobbyCar;
+}
+
+ButtonExtension* CreatePlayButton(engine::Transform* screen) {
+    ButtonExtension* play = CreateButton("PlayButton", screen, "ui/button_green", kPlaySize);
+    engine::UiBuilder::Place(engine::RectTransform::Of(play->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
+                             kPlayPosition);
+    engine::Text* label = engine::UiBuilder::CreateText("Text", play->GetTransform(), "Play", kPlayFontSize);
+    label->fontStyle = engine::FontStyle::Bold;
+    engine::RectTransform::Of(label->GetGameObject())->StretchToParent();
+    auto* localize = label->GetGameObject()->AddComponent<engine::Localize>("Lobby/Play");
+    localize->SetTarget([text = engine::Ref<engine::Text>(label)](const std::string& translation) {
+        if (engine::Text* target = text.Get()) target->text = translation;
+    });
+    return play;
+}
+
+engine::GameObject* CreateSettingButton(engine::Transform* screen) {
+    ButtonExtension* button = CreateButton("SettingButton", screen, "ui/button_blue", kSettingSize);
+    engine::UiBuilder::Place(engine::RectTransform::Of(button->GetGameObject()), {1, 1}, {1, 1},
+                             kSettingPosition);
+    engine::Image* icon =
+        engine::UiBuilder::CreateImage("Icon", button->GetTransform(), "world/lobby_settings_icon", {96, 96});
+    icon->raycastTarget = false;
+    auto* setting = button->GetGameObject()->AddComponent<SettingButton>();
+    setting->settingBtn = button;
+    return button->GetGameObject();
+}
+
+}  // namespace
+
+// The lobby: a scrolling beach, the car that drives off once a map is chosen, the play and settings
+// buttons, and the manager that uncovers the screen when the scene starts.
 void BuildLobbyScene(engine::Scene&) {
-    engine::GameObject::Create("Lobby");
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->GetTransform()->SetLocalPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>()->backgroundColor = kSky;
+
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("LobbyCanvas");
+    engine::Transform* screen = canvas->GetTransform();
+    CreateBackground(screen);
+    LobbyCar* car = CreateCar(screen);
+    ButtonExtension* play = CreatePlayButton(screen);
+    engine::GameObject* setting = CreateSettingButton(screen);
+
+    auto* lobbyUI = canvas->GetGameObject()->AddComponent<LobbyUI>();
+    lobbyUI->playBtn = play;
+    lobbyUI->lobbyCar = car;
+    lobbyUI->diableObjects = {play->GetGameObject(), setting};
+
+    engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
 }

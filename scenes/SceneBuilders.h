@@ -4,3 +4,4 @@
 // One builder per scene; each creates the scene's objects with their design-time settings.
 void BuildLoadingScene(engine::Scene& scene);
 void BuildLobbyScene(engine::Scene& scene);
+void BuildMainGameScene(engine::Scene& scene);

@@ -1,0 +1,133 @@
+// The lobby and main-game scenes as the game builds them, and the map templates of the shipped content.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SceneFlowFixture.h"
+#include "data/Services/DataMap.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "gameplay/SceneFlow/LevelManager.h"
+#include "gameplay/SceneFlow/LobbyCar.h"
+#include "gameplay/SceneFlow/LobbyUI.h"
+#include "gameplay/SceneFlow/MapManager.h"
+#include "scenes/GameScenes.h"
+#include "ui/Setting/SettingButton.h"
+
+namespace sceneflow_test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+class SceneAssemblyTest : public SceneFlowFixture {
+protected:
+    SceneAssemblyTest() { RegisterGameScenes(world().Scenes()); }
+
+    static float WaterSide(const DataMapConfig& map) {
+        return map.directionMap == TypeDirectionMap::RightWater ? 1.0f : -1.0f;
+    }
+    // Every child of `holder` lies wholly on the side of `sign` (tiles are centred 1.28 units in at least).
+    static void ExpectOnSide(engine::Transform* holder, float sign) {
+        ASSERT_NE(holder, nullptr);
+        ASSERT_GT(holder->ChildCount(), 0);
+        for (engine::Transform* tile : holder->Children())
+            EXPECT_GT(tile->Position().x * sign, 1.0f) << tile->GetGameObject()->GetName();
+    }
+};
+
+TEST_F(SceneAssemblyTest, LobbyIsWiredFromPlayToTheMainGame) {
+    RegisterAll();
+    world().Scenes().LoadScene("Lobby");
+    StepFrames(1, kDt);
+    EXPECT_THAT(journal, Contains("StopTransition 0.00"));
+    EXPECT_THAT(journal, Contains("PlayMusic Bgm_Lobby loop"));
+    ASSERT_NE(engine::Camera::Main(), nullptr);
+    EXPECT_THAT(popups.cameras, ElementsAre(engine::Camera::Main()));
+
+    engine::GameObject* canvas = engine::GameObject::Find("LobbyCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* lobbyUI = canvas->GetComponent<LobbyUI>();
+    ASSERT_NE(lobbyUI, nullptr);
+    ASSERT_NE(lobbyUI->playBtn.Get(), nullptr);
+    ASSERT_NE(lobbyUI->lobbyCar.Get(), nullptr);
+    engine::GameObject* setting = engine::GameObject::Find("SettingButton");
+    ASSERT_NE(setting, nullptr);
+    ASSERT_NE(setting->GetComponent<SettingButton>(), nullptr);
+    EXPECT_EQ(setting->GetComponent<SettingButton>()->settingBtn.Get(),
+              setting->GetComponent<engine::Button>());
+
+    lobbyUI->playBtn->Press();
+    EXPECT_THAT(popups.shown, ElementsAre(TypePopup::PopupMap));
+
+    EventBus::Raise(GameEvent::OnSelectedMap());
+    EXPECT_FALSE(lobbyUI->playBtn->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(setting->ActiveSelf());
+    StepSeconds(lobbyUI->lobbyCar->durationMoveAnim + kDt, kDt);
+    ASSERT_EQ(scenes.requests.size(), 1u);
+    EXPECT_EQ(scenes.requests[0].scene, TypeScene::MainGame);
+    EXPECT_EQ(scenes.requests[0].loading, TypeLoading::LobbyToInGame);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+// Each map record of the content names a template that the main game can build: sand on one side, the
+// water on the record's side, a fishing zone with spots at the water's edge, a dead zone over the water,
+// the spawn on the sand, a dialog object with its bubble hidden, the joystick, and room for characters.
+TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
+    DataMap content;
+    engine::Task<bool> load = content.LoadDatabaseIfNeeded();
+    for (int i = 0; i < 20 && !load.IsDone(); ++i) StepFrames(1, kDt);
+    ASSERT_TRUE(load.Result());
+    const std::vector<DataMapConfig> records = content.GetTotalMap();
+    ASSERT_EQ(records.size(), 6u);
+    RegisterAll();
+    ServiceLocator::Register<IDataMap>(&content);
+
+    for (const DataMapConfig& record : records) {
+        SCOPED_TRACE("map " + std::to_string(record.mapId));
+        dataGame.SetCurrentMap(record.mapId);
+        const size_t stops = transition.stopDelays.size();
+        world().Scenes().LoadScene("MainGame");
+        for (int i = 0; i < 20 && transition.stopDelays.size() == stops; ++i) StepFrames(1, kDt);
+        ASSERT_EQ(transition.stopDelays.size(), stops + 1) << "the level never uncovered";
+
+        auto* level = engine::GameObject::Find("LevelManager")->GetComponent<LevelManager>();
+        ASSERT_NE(level, nullptr);
+        MapManager* map = level->GetMapManager();
+        ASSERT_NE(map, nullptr);
+        engine::Transform* root = map->GetTransform();
+        const float water = WaterSide(record);
+
+        ExpectOnSide(root->Find("Water"), water);
+        ExpectOnSide(root->Find("Ground"), -water);
+
+        engine::Transform* zone = root->Find("FishingZone");
+        ASSERT_NE(zone, nullptr);
+        EXPECT_EQ(zone->GetGameObject()->GetTag(), "FishingZone");
+        ASSERT_GT(zone->ChildCount(), 0);
+        for (engine::Transform* spot : zone->Children()) {
+            EXPECT_LT(spot->Position().x * water, 0.0f) << "a spot stands on the sand";
+            EXPECT_GT(spot->Position().x * water, -1.0f) << "a spot is at the water's edge";
+        }
+
+        engine::Transform* dead = root->Find("DeadZone");
+        ASSERT_NE(dead, nullptr);
+        EXPECT_EQ(dead->GetGameObject()->GetTag(), "DeadZone");
+        EXPECT_GT(dead->Position().x * water, 0.0f);
+
+        ASSERT_NE(map->GetPosSqawn(), nullptr);
+        EXPECT_LT(map->GetPosSqawn()->Position().x * water, -1.0f);
+        ASSERT_NE(map->GetJoystick(), nullptr);
+        ASSERT_NE(root->Find("DialogObject/BubbleDialog"), nullptr);
+        EXPECT_FALSE(root->Find("DialogObject/BubbleDialog")->GetGameObject()->ActiveSelf());
+        EXPECT_NE(root->Find("Characters"), nullptr);
+    }
+    EXPECT_EQ(transition.stopDelays.front(), LevelManager::kFirstEntryDelay);
+    EXPECT_EQ(transition.stopDelays.back(), LevelManager::kLaterEntryDelay);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+}  // namespace
+}  // namespace sceneflow_test

@@ -1,0 +1,235 @@
+#pragma once
+// Shared by the scene-flow tests: recording stand-ins for the services the lobby and the main game talk
+// to, a game-state service on a memory store, and a fixture that registers them. The stand-ins write what
+// they are asked into one journal, so a test can check the order of a scene's start steps.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Services/DataGame.h"
+#include "data/Services/IDataMap.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/Popup/IPopupSerive.h"
+#include "framework/Scene/ISceneService.h"
+#include "framework/Scene/ITransitionService.h"
+#include "framework/Services/IInitializable.h"
+#include "framework/Services/ServiceLocator.h"
+#include "framework/Sound/ISoundService.h"
+#include "gameplay/SceneFlow/IMapCharacter.h"
+#include "monetisation/Pacing/IMonetService.h"
+#include "support/WorldFixture.h"
+
+namespace sceneflow_test {
+
+inline constexpr float kDt = 1.0f / 64.0f;
+
+using Journal = std::vector<std::string>;
+
+// Uncovers like the real service: StopTransition returns its delay plus 0.5 s and the screen counts as
+// uncovered once that time has passed.
+class FakeTransition : public ITransitionService {
+public:
+    explicit FakeTransition(Journal& journal) : journal_(journal) {}
+
+    float StartTransition(TypeLoading kind, engine::Action, engine::Action, float startDelay) override {
+        journal_.push_back("StartTransition " + std::to_string(static_cast<int>(kind)));
+        uncoveredAt = -1;
+        return 0.5f + startDelay;
+    }
+    float StopTransition(TypeLoading, engine::Action, engine::Action, float startDelay) override {
+        journal_.push_back("StopTransition " + Seconds(startDelay));
+        stopDelays.push_back(startDelay);
+        uncoveredAt = engine::Time::Now() + startDelay + 0.5;
+        return startDelay + 0.5f;
+    }
+    bool IsLoadingDone() override { return uncoveredAt >= 0 && engine::Time::Now() + 1e-6 >= uncoveredAt; }
+
+    static std::string Seconds(float s) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", s);
+        return text;
+    }
+
+    std::vector<float> stopDelays;
+    double uncoveredAt = -1;  // -1: covered
+
+private:
+    Journal& journal_;
+};
+
+class FakePopupService : public IPopupSerive {
+public:
+    explicit FakePopupService(Journal& journal) : journal_(journal) {}
+
+    // When set, each request also notes whether this transition had uncovered the screen by then.
+    ITransitionService* watched = nullptr;
+    std::vector<bool> uncoveredAtShow;
+
+    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
+        Record(typePopup);
+        co_return;
+    }
+    void CloseTop() override {}
+    void CloseAll() override {}
+    void RegisterCamera(engine::Camera* camera) override {
+        journal_.push_back("RegisterCamera");
+        cameras.push_back(camera);
+    }
+    void ReleaseAll() override {}
+    bool HasPopupShow() override { return popupOpen; }
+
+    std::vector<TypePopup> shown;
+    std::vector<engine::Camera*> cameras;
+    bool popupOpen = false;
+
+protected:
+    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup typePopup, engine::Action,
+                                                       PopupClass) override {
+        Record(typePopup);
+        co_return engine::Ref<UiCanvas>();
+    }
+
+private:
+    void Record(TypePopup typePopup) {
+        journal_.push_back("ShowPopup " + TypePopupName(typePopup));
+        shown.push_back(typePopup);
+        if (watched) uncoveredAtShow.push_back(watched->IsLoadingDone());
+    }
+    Journal& journal_;
+};
+
+class FakeSoundService : public ISoundService {
+public:
+    explicit FakeSoundService(Journal& journal) : journal_(journal) {}
+
+    void PlayMusic(AudioKey key, bool loop, engine::Action) override {
+        journal_.push_back("PlayMusic " + AudioKeyName(key) + (loop ? " loop" : " once"));
+    }
+    void StopMusic() override {}
+    void SetMusicMute(bool) override {}
+    void SetMusicVolume(float) override {}
+    bool IsMusicMuted() const override { return false; }
+    void PlaySFX(AudioKey, bool, float) override {}
+    void StopSFX(AudioKey) override {}
+    void SetSfxMute(bool) override {}
+    void SetSfxVolume(float) override {}
+    bool IsSfxMuted() const override { return false; }
+
+private:
+    Journal& journal_;
+};
+
+class FakeMonetService : public IMonetService {
+public:
+    void StartService() override {}
+    void OnShowReward() override {}
+    void OnShowInter(TypeAdsInter) override {}
+    bool CheckCanShowInterTrigger() override { return false; }
+    bool CheckCanShowInterAuto() override { return false; }
+    void AddBreakLineCatchFish() override {}
+    void CatchFishDone() override { ++catches; }
+    int GetNumberCatchFishDone() override { return catches; }
+
+    int catches = 0;
+};
+
+class FakeSceneService : public ISceneService {
+public:
+    struct Request {
+        TypeScene scene;
+        TypeLoading loading;
+        bool additive;
+        double time;
+    };
+    explicit FakeSceneService(Journal& journal) : journal_(journal) {}
+
+    engine::Task<std::shared_ptr<engine::SceneLoadOperation>> LoadSceneAsync(TypeScene typeScene,
+                                                                             TypeLoading typeLoading,
+                                                                             bool additive) override {
+        journal_.push_back(std::string("LoadScene ") + SceneNameOf(typeScene) + " " +
+                           std::to_string(static_cast<int>(typeLoading)));
+        requests.push_back({typeScene, typeLoading, additive, engine::Time::Now()});
+        co_return nullptr;
+    }
+    engine::Task<std::shared_ptr<engine::SceneLoadOperation>> ReloadSceneAsync() override {
+        co_return nullptr;
+    }
+    engine::Task<> UnloadSceneAsync(TypeScene) override { co_return; }
+
+    std::vector<Request> requests;
+
+private:
+    Journal& journal_;
+};
+
+// Maps made from registered templates; `failing` maps fail as an unknown record does.
+class FakeDataMap : public IDataMap {
+public:
+    explicit FakeDataMap(Journal& journal) : journal_(journal) {}
+
+    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
+    const DataMapConfig* GetMapConfig(int idMap) override {
+        for (const DataMapConfig& map : maps)
+            if (map.mapId == idMap) return &map;
+        return nullptr;
+    }
+    bool GetUnlockMap(int idMap) override { return idMap == 0; }
+    void SetUnlockMap(int) override {}
+    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
+    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int idMap) override {
+        journal_.push_back("LoadMap " + std::to_string(idMap));
+        const DataMapConfig* map = GetMapConfig(idMap);
+        if (!map) {
+            auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
+            failed.Fail("no map record with id " + std::to_string(idMap));
+            return failed;
+        }
+        return engine::Templates::InstantiateAsync(map->TemplateMap);
+    }
+
+    std::vector<DataMapConfig> maps;
+
+private:
+    Journal& journal_;
+};
+
+// A scene object's initialisable, or a map's fishing controller: writes "<name>.Initialize".
+class RecordingInitializable : public engine::Component, public IInitializable {
+public:
+    void Initialize() override { journal->push_back(GetName() + ".Initialize"); }
+    Journal* journal = nullptr;
+};
+
+// A character on a map: writes "<name>.Initialize" and "<name>.InitDataMap <spawn> <joystick>".
+class RecordingCharacter : public engine::Component, public IInitializable, public IMapCharacter {
+public:
+    void Initialize() override { journal->push_back(GetName() + ".Initialize"); }
+    void InitDataMap(engine::Transform* posSqawn, engine::Joystick* joystick) override;
+    Journal* journal = nullptr;
+};
+
+class SceneFlowFixture : public testing_support::WorldFixture {
+protected:
+    SceneFlowFixture();
+    ~SceneFlowFixture() override;
+
+    void RegisterAll();
+
+    Journal journal;
+    engine::MemoryStore store;
+    engine::ManualWallClock clock;
+    DataGame dataGame;
+    FakeTransition transition{journal};
+    FakePopupService popups{journal};
+    FakeSoundService sound{journal};
+    FakeMonetService monet;
+    FakeSceneService scenes{journal};
+    FakeDataMap maps{journal};
+};
+
+}  // namespace sceneflow_test
