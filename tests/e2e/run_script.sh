@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the game headless on an input script and checks the run: exit code 0, and every screenshot the
-# script names exists as a non-empty PNG. Relative screenshot paths land in OUT_DIR (default: a fresh
+# script names exists as a non-empty PNG, and nothing was logged as an error. Relative screenshot paths land in OUT_DIR (default: a fresh
 # temporary folder, removed afterwards), which also holds the data directory and the log.
 #   run_script.sh FISHING_BINARY SCRIPT [OUT_DIR]
 set -uo pipefail
@@ -50,9 +50,11 @@ for shot in "${shots[@]}"; do
   fi
 done
 
+# A clean road logs no error.
 if grep -q '^\[error\]' "$out/stderr.txt"; then
-  echo "note: the run logged errors:" >&2
+  echo "FAIL: the run logged errors:" >&2
   grep '^\[error\]' "$out/stderr.txt" >&2
+  failed=1
 fi
 if [ $failed -ne 0 ]; then
   echo "--- log of the run ---" >&2
