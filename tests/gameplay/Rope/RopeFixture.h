@@ -1,0 +1,169 @@
+#pragma once
+// Shared by the line tests: a rope made from its template with the HUD panel wired, a rod tip and a water
+// point, the game-state service on a memory store, and stand-ins for the rod, map and sound services.
+#include <string>
+#include <vector>
+
+#include "data/Services/DataGame.h"
+#include "data/Services/IDataMap.h"
+#include "data/Services/IDataRod.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/Services/ServiceLocator.h"
+#include "framework/Sound/ISoundService.h"
+#include "gameplay/Rope/Rope.h"
+#include "gameplay/Rope/RopeVeiw.h"
+#include "gameplay/Rope/UiRopeVeiw.h"
+#include "support/WorldFixture.h"
+
+namespace rope_test {
+
+inline constexpr float kDt = 1.0f / 64.0f;
+
+class FakeRods : public IDataRod {
+public:
+    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
+    const DataRodConfig* GetRodConfig(int idRod) override {
+        for (const DataRodConfig& rod : rods)
+            if (rod.rodId == idRod) return &rod;
+        return nullptr;
+    }
+    int GetCurrentTraction(int) override { return 0; }
+    int GetCurrentDamage(int) override { return 0; }
+    bool GetHasUnlock(int) override { return true; }
+    void SetHasUnlock(int) override {}
+    int GetTotalRod() override { return static_cast<int>(rods.size()); }
+    int GetTotalRod(TypeRod) override { return 0; }
+    int64_t GetMaxReward(int) override { return 0; }
+    int64_t GetCurrentReward(int) override { return 0; }
+    void AddReward(int, int) override {}
+    float GetCurrentCriticalChanceRodDMG(int) override { return 0.0f; }
+    const std::string& GetSpritePanelShopRod(TypeShopRodPanel) override { return empty_; }
+    const std::vector<DataRodConfig>& GetListByType(TypeRod) override { return rods; }
+
+    std::vector<DataRodConfig> rods;
+
+private:
+    std::string empty_;
+};
+
+class FakeMaps : public IDataMap {
+public:
+    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
+    const DataMapConfig* GetMapConfig(int idMap) override {
+        for (const DataMapConfig& map : maps)
+            if (map.mapId == idMap) return &map;
+        return nullptr;
+    }
+    bool GetUnlockMap(int) override { return true; }
+    void SetUnlockMap(int) override {}
+    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
+    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
+        auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
+        failed.Fail("no maps in these tests");
+        return failed;
+    }
+
+    std::vector<DataMapConfig> maps;
+};
+
+class RecordingSound : public ISoundService {
+public:
+    struct Sfx {
+        AudioKey key;
+        bool loop;
+        float volume;
+    };
+    void PlayMusic(AudioKey, bool, engine::Action) override {}
+    void StopMusic() override {}
+    void SetMusicMute(bool) override {}
+    void SetMusicVolume(float) override {}
+    bool IsMusicMuted() const override { return false; }
+    void PlaySFX(AudioKey key, bool isLoop, float volume) override {
+        played.push_back({key, isLoop, volume});
+    }
+    void StopSFX(AudioKey) override {}
+    void SetSfxMute(bool) override {}
+    void SetSfxVolume(float) override {}
+    bool IsSfxMuted() const override { return false; }
+
+    std::vector<Sfx> played;
+};
+
+inline DataRodConfig Rod(int id, float lineLength) {
+    DataRodConfig rod;
+    rod.rodId = id;
+    rod.FishingLineLength = lineLength;
+    return rod;
+}
+
+inline DataMapConfig Map(int id, TypeDirectionMap direction) {
+    DataMapConfig map;
+    map.mapId = id;
+    map.directionMap = direction;
+    return map;
+}
+
+class RopeFixture : public testing_support::WorldFixture {
+protected:
+    RopeFixture() {
+        ServiceLocator::ClearAll();
+        engine::KeyValueStore::SetCurrent(&store);
+        engine::WallClock::SetCurrent(&clock);
+        rods.rods = {Rod(0, 5.0f), Rod(1, 1.0f)};
+        maps.maps = {Map(0, TypeDirectionMap::RightWater), Map(1, TypeDirectionMap::LeftWater)};
+        ServiceLocator::Register<IDataGame>(&dataGame);
+        ServiceLocator::Register<IDataRod>(&rods);
+        ServiceLocator::Register<IDataMap>(&maps);
+        ServiceLocator::Register<ISoundService>(&sound);
+
+        tip = engine::GameObject::Create("RodTip")->GetTransform();
+        tip->SetPosition({0, 1, 0});
+        water = engine::GameObject::Create("FishingWaterPos")->GetTransform();
+        water->SetPosition({3, -1, 0});
+
+        panel = UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>();
+        rope = Rope::CreateTemplate()->Instantiate<Rope>();
+        rope->uiRopeVeiw = panel;
+        view = rope->ropeVeiw.Get();
+        StepFrames(1);  // Start: the view fetches the sound service
+    }
+    ~RopeFixture() override {
+        world_.reset();
+        ServiceLocator::ClearAll();
+        engine::WallClock::SetCurrent(nullptr);
+        engine::KeyValueStore::SetCurrent(nullptr);
+    }
+
+    // Casts to the water point and steps until the line has landed.
+    void CastAndLand() {
+        rope->Init(tip);
+        rope->OnStartFishing(water, 3.6f, [this] { ++landed; });
+        StepSeconds(0.25, kDt);
+    }
+
+    engine::LineRenderer* Line() const { return view->lineRenderer.Get(); }
+    engine::Vector3 End() const { return Line()->GetPosition(1); }
+    std::string Shown() const { return panel->textLength->text; }
+    float Bar() const { return panel->imgFillBar->FillAmount(); }
+
+    engine::MemoryStore store;
+    engine::ManualWallClock clock;
+    DataGame dataGame;
+    FakeRods rods;
+    FakeMaps maps;
+    RecordingSound sound;
+    engine::Transform* tip = nullptr;
+    engine::Transform* water = nullptr;
+    UiRopeVeiw* panel = nullptr;
+    Rope* rope = nullptr;
+    RopeVeiw* view = nullptr;
+    int landed = 0;
+};
+
+}  // namespace rope_test
