@@ -19,6 +19,7 @@
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Pacing/MonetService.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/DailyReward/DailyPopup.h"
 #include "ui/PopupMap/PopupMap.h"
 #include "ui/Setting/SettingPopup.h"
 
@@ -37,6 +38,7 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     };
     registerScreen(TypePopup::PopupMap, &PopupMap::CreateTemplate);
     registerScreen(TypePopup::PopupSetting, &SettingPopup::CreateTemplate);
+    registerScreen(TypePopup::PopupDailyReward, &DailyPopup::CreateTemplate);
     RegisterPlainPopupTemplates(*table);
     return table;
 }

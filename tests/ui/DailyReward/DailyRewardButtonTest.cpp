@@ -1,0 +1,101 @@
+#include "ui/DailyReward/DailyRewardButton.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "DailyFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/Popup/IPopupSerive.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 64.0f;
+
+// Records which popups it was asked to open.
+class RecordingPopups : public IPopupSerive {
+public:
+    std::vector<TypePopup> opened;
+    using IPopupSerive::ShowAsync;
+    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
+        opened.push_back(typePopup);
+        co_return;
+    }
+    void CloseTop() override {}
+    void CloseAll() override {}
+    void RegisterCamera(engine::Camera*) override {}
+    void ReleaseAll() override {}
+    bool HasPopupShow() override { return false; }
+
+protected:
+    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup, engine::Action, PopupClass) override {
+        co_return engine::Ref<UiCanvas>();
+    }
+};
+
+class DailyRewardButtonTest : public daily_test::DailyFixture {
+protected:
+    DailyRewardButtonTest() { ServiceLocator::Register<IPopupSerive>(popups); }
+
+    void Create() {
+        button = DailyRewardButton::CreateTemplate()->Instantiate<DailyRewardButton>();
+        StepFrames(1);
+    }
+    float Alpha() { return button->buttonGroup->alpha; }
+    bool Dot() { return button->noti->ActiveSelf(); }
+
+    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    DailyRewardButton* button = nullptr;
+};
+
+TEST_F(DailyRewardButtonTest, OnAFreshInstallItIsInvisibleWithItsDotUntilTheFirstCatchShowsItAtOnce) {
+    ASSERT_EQ(engine::GameObject::Find("DailyManager_Singleton"), nullptr);
+    Create();
+    EXPECT_NE(engine::GameObject::Find("DailyManager_Singleton"), nullptr);  // made by the first check
+    EXPECT_EQ(Alpha(), 0.0f);
+    EXPECT_TRUE(Dot());
+    EXPECT_TRUE(button->GetGameObject()->ActiveSelf());  // only the alpha changes
+
+    EventBus::Raise(GameEvent::OnCatchedFish{});
+    EXPECT_EQ(Alpha(), 1.0f);
+}
+
+TEST_F(DailyRewardButtonTest, IsVisibleFromTheStartOnceAFishHasBeenCaught) {
+    dataGame->MarkFirstTimeGetFish();
+    Create();
+    EXPECT_EQ(Alpha(), 1.0f);
+}
+
+TEST_F(DailyRewardButtonTest, TheDotFollowsTheClaimAndReturnsWithinASecondOfTheNextUtcDay) {
+    Create();
+    DailyManager::Instance()->MarkClaimedToday();
+    EXPECT_FALSE(Dot());
+    StepSeconds(3, kDt);
+    EXPECT_FALSE(Dot());
+    clock.Set(Utc(2026, 12, 30, 0, 0));
+    EXPECT_FALSE(Dot());
+    StepSeconds(1, kDt);  // the manager's next check
+    EXPECT_TRUE(Dot());
+}
+
+TEST_F(DailyRewardButtonTest, OpensTheDailyPopupAndLetsGoOfEverythingWhenDestroyed) {
+    Create();
+    button->removeAdsBtn->Press();
+    EXPECT_EQ(popups->opened, std::vector<TypePopup>{TypePopup::PopupDailyReward});
+
+    engine::Button* press = button->removeAdsBtn.Get();
+    const size_t catchListeners = EventBus::ListenerCount<GameEvent::OnCatchedFish>();
+    const size_t dailyListeners = EventBus::ListenerCount<GameEvent::OnUpdateDaily>();
+    engine::Destroy(button);
+    StepFrames(1);
+    EXPECT_EQ(press->onClick.ListenerCount(), 0);
+    EXPECT_EQ(EventBus::ListenerCount<GameEvent::OnCatchedFish>(), catchListeners - 1);
+    EXPECT_EQ(EventBus::ListenerCount<GameEvent::OnUpdateDaily>(), dailyListeners - 1);
+    press->Press();
+    EXPECT_EQ(popups->opened.size(), 1u);
+}
+
+}  // namespace

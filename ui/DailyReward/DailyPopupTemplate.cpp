@@ -1,0 +1,183 @@
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localize.h"
+#include "engine/render/Palette.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiStepAnimation.h"
+#include "framework/Popup/PlainPopupTemplate.h"
+#include "ui/DailyReward/DailyElement.h"
+#include "ui/DailyReward/DailyPopup.h"
+
+namespace {
+constexpr engine::Vector2 kPanelSize{980, 1500};
+constexpr engine::Vector2 kCellSize{260, 310};
+constexpr float kCellSpacing = 30;
+constexpr float kFirstRowTop = 190;  // below the panel's top edge
+constexpr engine::Vector2 kButtonSize{420, 150};
+constexpr float kButtonsBottom = 70;
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kScaleSeconds = 0.25f;
+constexpr float kScaleFrom = 0.8f;
+
+void Localized(engine::Text* text, const std::string& term) {
+    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
+    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
+        if (engine::Text* target = label.Get()) target->text = translation;
+    });
+}
+
+void AddOutline(engine::Text* text, engine::Color colour) {
+    auto* outline = text->GetGameObject()->AddComponent<engine::Outline>();
+    outline->effectColor = colour;
+    outline->effectDistance = {2, -2};
+}
+
+// Days 1 to 6 in two rows of three, day 7 across the whole third row.
+void PlaceCell(engine::RectTransform* cell, int index) {
+    const float rowHeight = kCellSize.y + kCellSpacing;
+    const int row = index / 3;
+    if (index == DailyPopup::kDays - 1) {
+        cell->SetSizeDelta({3 * kCellSize.x + 2 * kCellSpacing, kCellSize.y});
+        engine::UiBuilder::Place(cell, {0.5f, 1}, {0.5f, 1}, {0, -(kFirstRowTop + 2 * rowHeight)});
+        return;
+    }
+    const float x = (index % 3 - 1) * (kCellSize.x + kCellSpacing);
+    engine::UiBuilder::Place(cell, {0.5f, 1}, {0.5f, 1}, {x, -(kFirstRowTop + row * rowHeight)});
+}
+
+// A claim button: green for the plain claim, blue with the ad mark and the bonus for the ad claim.
+engine::Button* CreateClaimButton(engine::Transform* panel, const char* name, const char* sprite,
+                                  const std::string& term, float x) {
+    using namespace engine;
+    Button* button = UiBuilder::CreateButton(name, panel, sprite, "", kButtonSize);
+    UiBuilder::Place(RectTransform::Of(button->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {x, kButtonsBottom});
+    if (auto* image = button->GetComponent<Image>()) image->type = Image::Type::Sliced;
+    Text* label = UiBuilder::CreateText("Text", button->GetGameObject()->GetTransform(), "", 56,
+                                        Color::White(), TextAnchor::MiddleCenter, {200, 110});
+    label->fontStyle = FontStyle::Bold;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 34;
+    label->resizeTextMaxSize = 56;
+    Localized(label, term);
+    AddOutline(label, {0, 0, 0, 0.35f});
+    return button;
+}
+
+engine::UiStepAnimation* CreateShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
+                                             engine::Transform* panel) {
+    using namespace engine;
+    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
+    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
+        CanvasGroup* target = group.Get();
+        if (!target) return {};
+        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
+                          [group](float alpha) {
+                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
+                          },
+                          1.0f, kFadeSeconds)
+            .From(0.0f)
+            .SetEase(Ease::Linear)
+            .SetTarget(target)
+            .SetUpdate(true);
+    });
+    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
+        Transform* target = panel.Get();
+        if (!target) return {};
+        return Tweens::Scale(target, 1.0f, kScaleSeconds)
+            .From(Vector3{kScaleFrom, kScaleFrom, 1})
+            .SetEase(Ease::OutBack)
+            .SetUpdate(true);
+    });
+    return show;
+}
+}  // namespace
+
+engine::TemplatePtr DailyPopup::CreateTemplate() {
+    using namespace engine;
+    return std::make_shared<Template>("PopupDailyReward", [](GameObject& root) {
+        Transform* rootTransform = root.GetTransform();
+        auto* group = root.AddComponent<CanvasGroup>();
+
+        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
+        Image* dim =
+            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
+        dim->color = {0, 0, 0, 0.6f};
+
+        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
+        Transform* panelTransform = panel->GetGameObject()->GetTransform();
+
+        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
+                                            TextAnchor::MiddleCenter, {700, 120});
+        title->fontStyle = FontStyle::Bold;
+        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -50});
+        Localized(title, PlainPopupTitleTerm(TypePopup::PopupDailyReward));
+
+        Button* close = UiBuilder::CreateButton("BtnClose", panelTransform, "ui/icon_close", "", {120, 120});
+        UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+
+        auto* popup = root.AddComponent<DailyPopup>();
+        const TemplatePtr cellTemplate = DailyElement::CreateTemplate();
+        for (int i = 0; i < kDays; ++i) {
+            auto* cell = cellTemplate->Instantiate<DailyElement>(panelTransform);
+            cell->GetGameObject()->SetName("Day" + std::to_string(i + 1));
+            PlaceCell(RectTransform::Of(cell->GetGameObject()), i);
+            popup->elements[i] = cell;
+        }
+        // The wide last day shows a larger picture.
+        if (DailyElement* last = popup->elements[kDays - 1].Get())
+            if (Image* avatar = last->avatar.Get())
+                RectTransform::Of(avatar->GetGameObject())->SetSizeDelta({180, 180});
+
+        const float buttonX = (kButtonSize.x + kCellSpacing) / 2;
+        Button* claim = CreateClaimButton(panelTransform, "BtnClaim", "ui/button_green",
+                                          "UI/DailyReward/Popup/Claim", -buttonX);
+        Button* adClaim = CreateClaimButton(panelTransform, "BtnAdClaim", "ui/button_blue",
+                                            "UI/DailyReward/Popup/AdClaim", buttonX);
+        Transform* adTransform = adClaim->GetGameObject()->GetTransform();
+        if (Text* label = adClaim->GetComponentInChildren<Text>()) {
+            RectTransform* rect = RectTransform::Of(label->GetGameObject());
+            rect->SetSizeDelta({250, 110});
+            UiBuilder::Place(rect, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0});
+        }
+        Image* adMark = UiBuilder::CreateImage("IconAd", adTransform, "ui/icon_ad", {80, 64});
+        adMark->raycastTarget = false;
+        UiBuilder::Place(RectTransform::Of(adMark->GetGameObject()), {0, 0.5f}, {0, 0.5f}, {34, 4});
+
+        // The ad's extra, on a badge across the button's top right corner.
+        Image* badge = UiBuilder::CreateImage("BonusBadge", adTransform, "ui/daily_bonus_badge", {150, 72});
+        badge->type = Image::Type::Sliced;
+        badge->raycastTarget = false;
+        UiBuilder::Place(RectTransform::Of(badge->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -2});
+        Text* bonusText = UiBuilder::CreateText("BonusTxt", badge->GetGameObject()->GetTransform(), "x2", 44,
+                                                Color::White(), TextAnchor::MiddleCenter, {130, 60});
+        bonusText->fontStyle = FontStyle::Bold;
+        bonusText->resizeTextForBestFit = true;
+        bonusText->resizeTextMinSize = 28;
+        bonusText->resizeTextMaxSize = 44;
+        AddOutline(bonusText, Palette::Get("red_dark"));
+        UiBuilder::Place(RectTransform::Of(bonusText->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2});
+
+        popup->typeSort = TypeSort::Last;
+        popup->typeUi = TypeUi::Popup;
+        popup->data = Assets::LoadAssetNow<DailyRewardData>(DailyRewardData::kAddress);
+        popup->closeButton = close;
+        popup->claimButton = claim;
+        popup->adClaimButton = adClaim;
+        popup->bonusTxt = bonusText;
+
+        popup->hasTweenStart = true;
+        popup->uiTweensStartComplete = CreateShowAnimation(rootTransform, group, panelTransform);
+        popup->hasTweenStop = true;
+        popup->isPlayRevert = true;
+    });
+}
