@@ -21,6 +21,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/DailyReward/DailyPopup.h"
 #include "ui/PopupMap/PopupMap.h"
+#include "ui/RodShop/PopupRod.h"
 #include "ui/Setting/SettingPopup.h"
 
 namespace {
@@ -39,6 +40,7 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     registerScreen(TypePopup::PopupMap, &PopupMap::CreateTemplate);
     registerScreen(TypePopup::PopupSetting, &SettingPopup::CreateTemplate);
     registerScreen(TypePopup::PopupDailyReward, &DailyPopup::CreateTemplate);
+    registerScreen(TypePopup::PopupRodShop, &PopupRod::CreateTemplate);
     RegisterPlainPopupTemplates(*table);
     return table;
 }

@@ -1,0 +1,199 @@
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localize.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Sprites.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiStepAnimation.h"
+#include "framework/Popup/PlainPopupTemplate.h"
+#include "ui/RodShop/ElementUiRenderPopupRod.h"
+#include "ui/RodShop/ElementUiTabPopupRod.h"
+#include "ui/RodShop/PopupRod.h"
+#include "ui/RodShop/UiRenderPopupRod.h"
+#include "ui/RodShop/UiTabPopupRod.h"
+
+namespace {
+constexpr engine::Vector2 kPanelSize{1000, 1500};
+constexpr engine::Vector2 kTabSize{400, 120};
+constexpr float kTabGap = 40;
+constexpr float kTabsTop = 190;  // below the panel's top edge
+constexpr engine::Vector2 kListSize{920, 1090};
+constexpr float kListBottom = 50;
+constexpr float kRowSpacing = 24;
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kScaleSeconds = 0.25f;
+constexpr float kScaleFrom = 0.8f;
+
+void Localized(engine::Text* text, const std::string& term) {
+    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
+    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
+        if (engine::Text* target = label.Get()) target->text = translation;
+    });
+}
+
+// A tab: its picture is the button; a bar under it marks the chosen one.
+ElementUiTabPopupRod* CreateTab(engine::Transform* bar, const char* name, const std::string& captionTerm,
+                                float x) {
+    using namespace engine;
+    Button* button = UiBuilder::CreateButton(name, bar, "ui/rodshop_tab_off", "", kTabSize);
+    UiBuilder::Place(RectTransform::Of(button->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0});
+    Transform* tabTransform = button->GetGameObject()->GetTransform();
+
+    Text* caption = UiBuilder::CreateText("Caption", tabTransform, "", 52, Color::White(),
+                                          TextAnchor::MiddleCenter, {kTabSize.x - 40, 70});
+    caption->fontStyle = FontStyle::Bold;
+    caption->resizeTextForBestFit = true;
+    caption->resizeTextMinSize = 32;
+    caption->resizeTextMaxSize = 52;
+    auto* rim = caption->GetGameObject()->AddComponent<Outline>();
+    rim->effectColor = Palette::Get("text_dark");
+    rim->effectDistance = {3, -3};
+    UiBuilder::Place(RectTransform::Of(caption->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4});
+    Localized(caption, captionTerm);
+
+    Image* mark = UiBuilder::CreateImage("Choose", tabTransform, static_cast<const Sprite*>(nullptr),
+                                         {kTabSize.x - 80, 12});
+    mark->color = Palette::Get("text_dark");
+    mark->raycastTarget = false;
+    UiBuilder::Place(RectTransform::Of(mark->GetGameObject()), {0.5f, 0}, {0.5f, 1}, {0, -10});
+
+    auto* tab = button->GetGameObject()->AddComponent<ElementUiTabPopupRod>();
+    tab->btnTab = button;
+    tab->objChoose = mark->GetGameObject();
+    tab->imgPanelTab = button->GetComponent<Image>();
+    tab->spriteChoose = Sprites::Get("ui/rodshop_tab_on");
+    tab->spriteUnChoose = Sprites::Get("ui/rodshop_tab_off");
+    return tab;
+}
+
+// A sideways scroll view whose content grows to the right with its rows.
+engine::ScrollRect* CreateRowList(engine::Transform* panel) {
+    using namespace engine;
+    // A clear image so presses between rows still start a drag.
+    Image* frame = UiBuilder::CreateImage("ListRod", panel, static_cast<const Sprite*>(nullptr), kListSize);
+    frame->color = Color::Clear();
+    UiBuilder::Place(RectTransform::Of(frame->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, kListBottom});
+    GameObject* list = frame->GetGameObject();
+
+    RectTransform* viewport = UiBuilder::CreateRect("Viewport", list->GetTransform());
+    viewport->StretchToParent();
+    viewport->GetGameObject()->AddComponent<RectMask2D>();
+    RectTransform* content = UiBuilder::CreateRect("Content", viewport);
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5f});
+    content->SetSizeDelta({0, 0});
+    content->SetAnchoredPosition({0, 0});
+    auto* layout = content->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = kRowSpacing;
+    layout->padding = {12, 12, 0, 0};
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    layout->childAlignment = TextAnchor::MiddleLeft;
+    auto* fitter = content->GetGameObject()->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->viewport = viewport;
+    scroll->content = content;
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    return scroll;
+}
+
+// Fades the popup in and scales its panel up, on real time; played backwards to hide.
+engine::UiStepAnimation* CreateShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
+                                             engine::Transform* panel) {
+    using namespace engine;
+    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
+    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
+        CanvasGroup* target = group.Get();
+        if (!target) return {};
+        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
+                          [group](float alpha) {
+                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
+                          },
+                          1.0f, kFadeSeconds)
+            .From(0.0f)
+            .SetEase(Ease::Linear)
+            .SetTarget(target)
+            .SetUpdate(true);
+    });
+    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
+        Transform* target = panel.Get();
+        if (!target) return {};
+        return Tweens::Scale(target, 1.0f, kScaleSeconds)
+            .From(Vector3{kScaleFrom, kScaleFrom, 1})
+            .SetEase(Ease::OutBack)
+            .SetUpdate(true);
+    });
+    return show;
+}
+}  // namespace
+
+engine::TemplatePtr PopupRod::CreateTemplate() {
+    using namespace engine;
+    return std::make_shared<Template>("PopupRodShop", [](GameObject& root) {
+        Transform* rootTransform = root.GetTransform();
+        auto* group = root.AddComponent<CanvasGroup>();
+
+        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
+        Image* dim =
+            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
+        dim->color = {0, 0, 0, 0.6f};
+
+        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
+        Transform* panelTransform = panel->GetGameObject()->GetTransform();
+
+        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
+                                            TextAnchor::MiddleCenter, {700, 120});
+        title->fontStyle = FontStyle::Bold;
+        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -50});
+        Localized(title, PlainPopupTitleTerm(TypePopup::PopupRodShop));
+
+        Button* back = UiBuilder::CreateButton("BtnBack", panelTransform, "ui/icon_close", "", {120, 120});
+        UiBuilder::Place(RectTransform::Of(back->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+
+        RectTransform* bar =
+            UiBuilder::CreateRect("UiTabPopupRod", panelTransform, {2 * kTabSize.x + kTabGap, kTabSize.y});
+        UiBuilder::Place(bar, {0.5f, 1}, {0.5f, 1}, {0, -kTabsTop});
+        auto* tabs = bar->GetGameObject()->AddComponent<UiTabPopupRod>();
+        const float tabX = (kTabSize.x + kTabGap) / 2;
+        tabs->elementUiTabPopupRods = {
+            CreateTab(bar->GetGameObject()->GetTransform(), "TabNormal", "RodShop/Tab/Normal", -tabX),
+            CreateTab(bar->GetGameObject()->GetTransform(), "TabLimited", "RodShop/Tab/Limited", tabX),
+        };
+
+        ScrollRect* list = CreateRowList(panelTransform);
+        auto* rows = list->GetGameObject()->AddComponent<UiRenderPopupRod>();
+        rows->parent = list->content->GetGameObject()->GetTransform();
+        rows->rectContent = list->content.Get();
+        rows->prefabElementRod = ElementUiRenderPopupRod::CreateTemplate();
+
+        auto* popup = root.AddComponent<PopupRod>();
+        popup->typeSort = TypeSort::Last;
+        popup->typeUi = TypeUi::Popup;
+        popup->btnBack = back;
+        popup->uiTabPopupRod = tabs;
+        popup->uiRenderPopupRod = rows;
+
+        popup->hasTweenStart = true;
+        popup->uiTweensStartComplete = CreateShowAnimation(rootTransform, group, panelTransform);
+        popup->hasTweenStop = true;
+        popup->isPlayRevert = true;
+    });
+}
