@@ -7,4 +7,5 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene("Loading", BuildLoadingScene);
     scenes.RegisterScene("Lobby", BuildLobbyScene);
     scenes.RegisterScene("MainGame", BuildMainGameScene);
+    scenes.RegisterScene("Puzzle", BuildPuzzleScene);
 }

@@ -5,3 +5,4 @@
 void BuildLoadingScene(engine::Scene& scene);
 void BuildLobbyScene(engine::Scene& scene);
 void BuildMainGameScene(engine::Scene& scene);
+void BuildPuzzleScene(engine::Scene& scene);

@@ -1,0 +1,16 @@
+#pragma once
+// A state action of the puzzle's example state machine, which nothing constructs.
+#include "framework/FSM/FSMAction.h"
+
+class GameManager;
+
+class EndgameAction : public Common::FSM::FSMAction {
+public:
+    EndgameAction(GameManager* _gameController, Common::FSM::FSMState* owner)
+        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    void OnEnter() override { FSMAction::OnEnter(); }
+    void OnExit() override { FSMAction::OnExit(); }
+    void ProcessWinLose(int gold) { (void)gold; }
+
+    GameManager* gameManager;
+};

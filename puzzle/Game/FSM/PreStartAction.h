@@ -1,0 +1,15 @@
+#pragma once
+// A state action of the puzzle's example state machine, which nothing constructs.
+#include "framework/FSM/FSMAction.h"
+
+class GameManager;
+
+class PreStartAction : public Common::FSM::FSMAction {
+public:
+    PreStartAction(GameManager* _gameController, Common::FSM::FSMState* owner)
+        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    void OnEnter() override { FSMAction::OnEnter(); }
+    void OnExit() override { FSMAction::OnExit(); }
+
+    GameManager* gameManager;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A state action of the puzzle's example state machine, which nothing constructs.
+#include "framework/FSM/FSMAction.h"
+
+class GameManager;
+
+class ReviveAction : public Common::FSM::FSMAction {
+public:
+    ReviveAction(GameManager* _gameController, Common::FSM::FSMState* owner)
+        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    void OnEnter() override { FSMAction::OnEnter(); }
+    void OnExit() override { FSMAction::OnExit(); }
+    static constexpr float timeCountDown = 3.0f;
+    float timeCountDownLeft = 0;  // nothing reads it
+
+    GameManager* gameManager;
+};

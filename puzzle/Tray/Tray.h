@@ -1,0 +1,80 @@
+#pragma once
+// One tray slot: shows its piece at a reduced scale, grows it to board size while it is dragged and
+// flies it back when it is dropped off a fitting place. A piece that fits nowhere on the board is shown
+// under a brick overlay and cannot be picked up. The tray's object carries the TrayCollider tagged "Tray"
+// that the pointer finds.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/TweenHandle.h"
+#include "puzzle/Tray/IInteractTray.h"
+
+namespace engine {
+class Transform;
+}
+class BlockView;
+class GameManager;
+class TrayManager;
+struct DataGrid;
+struct StartDragEvent;
+struct ContinueDragEvent;
+struct EndDragEvent;
+struct EventChangedGrid;
+
+class Tray : public engine::Component, public IInteractTray {
+public:
+    static constexpr float kShowSeconds = 0.25f;
+    static constexpr float kReturnSeconds = 0.25f;
+    static constexpr float kBrickFadeSeconds = 0.5f;
+
+    // Design time.
+    engine::Ref<engine::Transform> container;  // holds the piece's views; moved and scaled while dragging
+
+    // State.
+    int id = 0;
+    std::shared_ptr<BlockModel> currentModel;
+    engine::Ref<TrayManager> trayManager;
+    engine::Ref<GameManager> gameManager;
+    bool canGet = true;  // the piece fits somewhere on the board
+    std::vector<engine::Ref<BlockView>> spawned;
+    engine::Vector2 offSetTray;
+    float scaleTray = 0;   // resting scale
+    float scaleBoard = 0;  // dragging scale
+    engine::TweenHandle tweenReturnToTray;
+    engine::TweenHandle tweenReturnScaleToTray;
+
+    void Init(int _id, TrayManager* _trayManager, GameManager* _gameManager);
+    // Empties the tray without a model, else shows it growing from scale 0; then SetState.
+    void Reload(std::shared_ptr<BlockModel> blockModel, const DataGrid* dataGrid);
+    void SetState(const DataGrid* dataGrid);
+    void SetCanGet(bool _canGet) { canGet = _canGet; }
+    BlockView* GetFromPool();
+    void Recycle(BlockView* g);
+
+    void OnStartDrag(const StartDragEvent& evt);
+    void OnContinueDrag(const ContinueDragEvent& evt);
+    void OnEndDrag(const EndDragEvent& evt);
+    void OnGridChange(const EventChangedGrid& evt);
+
+    // IInteractTray.
+    int GetId() const override { return id; }
+    engine::GameObject* GetContainer() const override;
+    void OnGetTray() override;
+    void ReturnToTray(bool hasTween) override;
+    bool CanGetTray() const override { return canGet && currentModel != nullptr; }
+    std::shared_ptr<BlockModel> GetCurrentModel() const override { return currentModel; }
+    engine::Vector2 GetOffSetTray() const override { return offSetTray; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SetOrders(int order);
+    void KillReturnTweens();
+    engine::TweenHandle tweenShow;  // the growth of a newly dealt piece; stopped by a pick-up
+    bool listening = false;
+};
