@@ -20,6 +20,8 @@
 #include "monetisation/Pacing/MonetService.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/DailyReward/DailyPopup.h"
+#include "ui/FishShop/FishShopCoinOfferPopup.h"
+#include "ui/FishShop/PopupFishShop.h"
 #include "ui/PopupMap/PopupMap.h"
 #include "ui/RodShop/PopupRod.h"
 #include "ui/Setting/SettingPopup.h"
@@ -41,6 +43,8 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     registerScreen(TypePopup::PopupSetting, &SettingPopup::CreateTemplate);
     registerScreen(TypePopup::PopupDailyReward, &DailyPopup::CreateTemplate);
     registerScreen(TypePopup::PopupRodShop, &PopupRod::CreateTemplate);
+    registerScreen(TypePopup::PopupFishShop, &PopupFishShop::CreateTemplate);
+    registerScreen(TypePopup::PopupFishCoinOffer, &FishShopCoinOfferPopup::CreateTemplate);
     RegisterPlainPopupTemplates(*table);
     return table;
 }

@@ -8,7 +8,9 @@ void AdsManager::ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete)
     if (onComplete) onComplete();
 }
 
-void AdsManager::ShowReward(engine::Action, const std::string&) {}
+void AdsManager::ShowReward(engine::Action onComplete, const std::string& strEvent) {
+    rewardRequests.push_back({strEvent, std::move(onComplete)});
+}
 
 void AdsManager::ShowBanner() {
     ++bannerRequests;

@@ -4,6 +4,8 @@
 // Stand-in: no ad SDK is linked in this build, so no ad is ever ready. An interstitial request runs its
 // completion at once (as the facade does when it refuses one), a rewarded request does nothing, and the
 // open-game ad only logs which format it would ask for.
+//
+// Requests are recorded for the screens' tests; a rewarded request keeps its completion, never run here.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,12 @@ public:
     // Interstitial requests seen, in order (nothing serves them yet).
     std::vector<TypeAdsInter> interRequests;
     int bannerRequests = 0;  // ShowBanner calls seen (no banner shows)
+    struct RewardRequest {
+        std::string placement;
+        engine::Action onComplete;
+    };
+    // Rewarded requests seen, in order (none is served).
+    std::vector<RewardRequest> rewardRequests;
 
     // Runs onComplete when the interstitial closes, or at once when the request is refused.
     void ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete);

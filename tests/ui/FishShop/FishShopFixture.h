@@ -1,0 +1,166 @@
+#pragma once
+// Shared by the fish shop tests: the real game, fish and coin services over a memory store and the
+// game's own fish database and terms, a manual wall clock, recording toast and sound services, and the
+// popup service with the shop and the coin offer under their addresses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/Services/DataCoin.h"
+#include "data/Services/DataFish.h"
+#include "data/Services/DataGame.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Templates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/l10n/Localization.h"
+#include "engine/l10n/Localize.h"
+#include "engine/l10n/LocalizeParams.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/time/DateTime.h"
+#include "engine/time/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/Popup/DataPopup.h"
+#include "framework/Popup/PopupManager.h"
+#include "framework/Services/ServiceLocator.h"
+#include "framework/Toast/IToastService.h"
+#include "monetisation/Ads/AdsManager.h"
+#include "ui/Common/UiCommonFixture.h"
+#include "ui/FishShop/ElementUiRenderPopupFishShop.h"
+#include "ui/FishShop/ElementUiTabPopupFishShop.h"
+#include "ui/FishShop/FishShopCoinOfferPopup.h"
+#include "ui/FishShop/PopupFishShop.h"
+#include "ui/FishShop/UiRenderPopupFishShop.h"
+#include "ui/FishShop/UiTabPopupFishShop.h"
+
+namespace fishshop_test {
+
+inline constexpr float kDt = 1.0f / 64.0f;
+inline const std::string kShopAddress = "Test/PopupFishShop";
+inline const std::string kOfferAddress = "Test/PopupFishCoinOffer";
+
+class RecordingToast : public IToastService {
+public:
+    std::vector<std::pair<std::string, float>> shown;
+    void Show(const std::string& message, float duration) override { shown.emplace_back(message, duration); }
+};
+
+template <typename Base>
+class FishShopFixtureOf : public Base {
+protected:
+    FishShopFixtureOf() {
+        ServiceLocator::ClearAll();
+        EventBus::ClearAll();
+        engine::Templates::Clear();
+        engine::KeyValueStore::SetCurrent(&store);
+        engine::WallClock::SetCurrent(&wallClock);
+        engine::Localization::Reset();
+        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
+        engine::Localization::SetCurrentLanguage("English");
+
+        ServiceLocator::Register<IDataGame>(dataGame);
+        ServiceLocator::Register<IDataFish>(dataFish);
+        ServiceLocator::Register<IDataCoin>(dataCoin);
+        ServiceLocator::Register<IToastService>(toast);
+        ServiceLocator::Register<ISoundService>(sound);
+        engine::Task<bool> load = dataFish->LoadDatabaseIfNeeded();
+        for (int i = 0; i < 10 && !load.IsDone(); ++i) this->StepFrames(1, kDt);
+        EXPECT_TRUE(load.IsDone() && load.Result());
+
+        engine::Templates::Register(kShopAddress, PopupFishShop::CreateTemplate());
+        engine::Templates::Register(kOfferAddress, FishShopCoinOfferPopup::CreateTemplate());
+        auto table = std::make_shared<DataPopup>();
+        table->SetAddress(TypePopup::PopupFishShop, kShopAddress);
+        table->SetAddress(TypePopup::PopupFishCoinOffer, kOfferAddress);
+
+        engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
+        engine::RectTransform* root = engine::UiBuilder::CreateRect("PopupRoot", canvas->GetTransform());
+        root->StretchToParent();
+        engine::GameObject* object = engine::GameObject::Create("PopupManager");
+        engine::World::ConstructionScope scope(this->world());
+        popups = object->AddComponent<PopupManager>();
+        popups->dataPopup = table;
+        popups->popupRoot = root->GetGameObject()->GetTransform();
+        popups->canvas = canvas;
+    }
+    ~FishShopFixtureOf() override {
+        this->world_.reset();
+        EventBus::ClearAll();
+        ServiceLocator::ClearAll();
+        engine::Templates::Clear();
+        engine::Localization::Reset();
+        engine::WallClock::SetCurrent(nullptr);
+        engine::KeyValueStore::SetCurrent(nullptr);
+    }
+
+    // Opens the shop through the popup service and lets its rows and tabs start.
+    PopupFishShop& OpenShop() {
+        engine::Task<engine::Ref<PopupFishShop>> task =
+            popups->ShowAsync<PopupFishShop>(TypePopup::PopupFishShop);
+        for (int i = 0; i < 10 && !task.IsDone(); ++i) this->StepFrames(1, kDt);
+        EXPECT_TRUE(task.IsDone());
+        shop = task.Result().Get();
+        EXPECT_NE(shop, nullptr);
+        this->StepFrames(1, kDt);
+        return *shop;
+    }
+    // Adds `count` fish of this id as a catch does, at the record's price.
+    void Catch(int fishId, int count) {
+        const DataFishConfig* record = dataFish->GetFishConfig(fishId);
+        ASSERT_NE(record, nullptr);
+        dataGame->AddCaughtFish(fishId, record->typeFish, record->pounds, record->UnitPrice, count);
+    }
+
+    ElementUiRenderPopupFishShop& Row(int fishId) {
+        ElementUiRenderPopupFishShop* row = shop->uiRenderPopupFishShop->RowOf(fishId);
+        EXPECT_NE(row, nullptr) << "fish " << fishId;
+        return *row;
+    }
+    ElementUiTabPopupFishShop& Tab(int tier) {
+        return *shop->uiTabPopupFishShop->elementUiTabPopupFishShops.at(tier);
+    }
+    // The coin offer once it is open (a sale opens it on a later frame), or null.
+    FishShopCoinOfferPopup* Offer() {
+        auto* offer = dynamic_cast<FishShopCoinOfferPopup*>(popups->CachedInstance(kOfferAddress));
+        return offer && offer->isShow ? offer : nullptr;
+    }
+    // Presses a row's sell button and lets the offer open and start.
+    FishShopCoinOfferPopup* SellOne(int fishId) {
+        Row(fishId).btnCellFish->Press();
+        this->StepFrames(2, kDt);
+        return Offer();
+    }
+    static std::string Shown(engine::LocalizeParams* params) {
+        return params->GetGameObject()->template GetComponent<engine::Text>()->text;
+    }
+    std::vector<AdsManager::RewardRequest>& Rewards() { return AdsManager::Instance()->rewardRequests; }
+    std::vector<TypeAdsInter>& Inters() { return AdsManager::Instance()->interRequests; }
+    // Runs the completion of the last rewarded request, as a rewarded ad that closes does.
+    void FinishRewardedAd() {
+        ASSERT_FALSE(Rewards().empty());
+        engine::Action complete = Rewards().back().onComplete;
+        complete();
+    }
+    int RewardedSalesToday() { return store.GetInt(DataGame::KEY_SHOW_REWARD_ADS_SELL_FISH, 0); }
+
+    engine::MemoryStore store;
+    engine::ManualWallClock wallClock{engine::DateTime::FromCivil(2026, 3, 14, 9, 30, 0)};
+    std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
+    std::shared_ptr<DataFish> dataFish = std::make_shared<DataFish>();
+    std::shared_ptr<DataCoin> dataCoin = std::make_shared<DataCoin>();
+    std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
+    std::shared_ptr<uitest::RecordingSoundService> sound = std::make_shared<uitest::RecordingSoundService>();
+    PopupManager* popups = nullptr;
+    PopupFishShop* shop = nullptr;
+};
+
+using FishShopFixture = FishShopFixtureOf<testing_support::WorldFixture>;
+
+}  // namespace fishshop_test

@@ -1,0 +1,63 @@
+#include "ui/FishShop/FishShopTemplateParts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/l10n/Localize.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiStepAnimation.h"
+
+namespace {
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kScaleSeconds = 0.25f;
+constexpr float kScaleFrom = 0.8f;
+}  // namespace
+
+engine::Localize* FishShopTemplateParts::Localized(engine::Text* text, const std::string& term) {
+    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
+    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
+        if (engine::Text* target = label.Get()) target->text = translation;
+    });
+    return localize;
+}
+
+engine::Text* FishShopTemplateParts::CreateTopLeftText(const char* name, engine::Transform* parent,
+                                                       int fontSize, engine::Color color,
+                                                       engine::Vector2 topLeft, engine::Vector2 size) {
+    using namespace engine;
+    Text* text = UiBuilder::CreateText(name, parent, "", fontSize, color, TextAnchor::MiddleLeft, size);
+    UiBuilder::Place(RectTransform::Of(text->GetGameObject()), {0, 1}, {0, 1}, {topLeft.x, -topLeft.y});
+    return text;
+}
+
+engine::UiStepAnimation* FishShopTemplateParts::CreateShowAnimation(engine::Transform* root,
+                                                                    engine::CanvasGroup* group,
+                                                                    engine::Transform* panel) {
+    using namespace engine;
+    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
+    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
+        CanvasGroup* target = group.Get();
+        if (!target) return {};
+        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
+                          [group](float alpha) {
+                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
+                          },
+                          1.0f, kFadeSeconds)
+            .From(0.0f)
+            .SetEase(Ease::Linear)
+            .SetTarget(target)
+            .SetUpdate(true);
+    });
+    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
+        Transform* target = panel.Get();
+        if (!target) return {};
+        return Tweens::Scale(target, 1.0f, kScaleSeconds)
+            .From(Vector3{kScaleFrom, kScaleFrom, 1})
+            .SetEase(Ease::OutBack)
+            .SetUpdate(true);
+    });
+    return show;
+}
