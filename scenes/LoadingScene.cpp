@@ -24,6 +24,12 @@
 #include "ui/FishShop/PopupFishShop.h"
 #include "ui/PopupMap/PopupMap.h"
 #include "ui/RodShop/PopupRod.h"
+#include "ui/Reward/PopupNotConnected.h"
+#include "ui/Reward/PopupTakeABreak.h"
+#include "ui/Reward/RateUsPopup.h"
+#include "ui/Reward/RewardCoinUI.h"
+#include "ui/Reward/RewardTryRodPopup.h"
+#include "ui/Reward/RewardUi.h"
 #include "ui/Setting/SettingPopup.h"
 
 namespace {
@@ -45,6 +51,12 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     registerScreen(TypePopup::PopupRodShop, &PopupRod::CreateTemplate);
     registerScreen(TypePopup::PopupFishShop, &PopupFishShop::CreateTemplate);
     registerScreen(TypePopup::PopupFishCoinOffer, &FishShopCoinOfferPopup::CreateTemplate);
+    registerScreen(TypePopup::PopupGetFish, &RewardUi::CreateTemplate);
+    registerScreen(TypePopup::PopupRewardCoin, &RewardCoinUI::CreateTemplate);
+    registerScreen(TypePopup::PopupRewardTryRod, &RewardTryRodPopup::CreateTemplate);
+    registerScreen(TypePopup::PopupRateUs, &RateUsPopup::CreateTemplate);
+    registerScreen(TypePopup::PopupTakeABreak, &PopupTakeABreak::CreateTemplate);
+    registerScreen(TypePopup::PopupNoInternet, &PopupNotConnected::CreateTemplate);
     RegisterPlainPopupTemplates(*table);
     return table;
 }
