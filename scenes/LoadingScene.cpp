@@ -23,13 +23,13 @@
 #include "ui/FishShop/FishShopCoinOfferPopup.h"
 #include "ui/FishShop/PopupFishShop.h"
 #include "ui/PopupMap/PopupMap.h"
-#include "ui/RodShop/PopupRod.h"
 #include "ui/Reward/PopupNotConnected.h"
 #include "ui/Reward/PopupTakeABreak.h"
 #include "ui/Reward/RateUsPopup.h"
 #include "ui/Reward/RewardCoinUI.h"
 #include "ui/Reward/RewardTryRodPopup.h"
 #include "ui/Reward/RewardUi.h"
+#include "ui/RodShop/PopupRod.h"
 #include "ui/Setting/SettingPopup.h"
 
 namespace {
