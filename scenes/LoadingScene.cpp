@@ -19,6 +19,7 @@
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Pacing/MonetService.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/CharShop/PopupCharacter.h"
 #include "ui/DailyReward/DailyPopup.h"
 #include "ui/FishShop/FishShopCoinOfferPopup.h"
 #include "ui/FishShop/PopupFishShop.h"
@@ -57,6 +58,7 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     registerScreen(TypePopup::PopupRateUs, &RateUsPopup::CreateTemplate);
     registerScreen(TypePopup::PopupTakeABreak, &PopupTakeABreak::CreateTemplate);
     registerScreen(TypePopup::PopupNoInternet, &PopupNotConnected::CreateTemplate);
+    registerScreen(TypePopup::PopupCharShop, &PopupCharacter::CreateTemplate);
     RegisterPlainPopupTemplates(*table);
     return table;
 }

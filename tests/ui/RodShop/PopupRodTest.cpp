@@ -147,7 +147,7 @@ TEST_F(PopupRodTest, EquippingAnOwnedRodStoresItAndMovesTheEquippedMark) {
     // The equipped button only says so.
     Row(2).btnEquiped->Press();
     ASSERT_EQ(toast->shown.size(), 1u);
-    EXPECT_EQ(toast->shown[0], std::make_pair(std::string("This rod is already equipped"), 2.0f));
+    EXPECT_EQ(toast->shown[0], std::make_pair(std::string("Already equipped"), 2.0f));
     EXPECT_EQ(store.GetInt(DataGame::KEY_ROD, -1), 2);
     EXPECT_TRUE(sound->sfx.empty());
     EXPECT_TRUE(popup->isShow);
