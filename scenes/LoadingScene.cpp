@@ -17,7 +17,10 @@
 #include "framework/Toast/ToastService.h"
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "monetisation/Consent/UMPManager.h"
+#include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
 #include "monetisation/Pacing/MonetService.h"
+#include "monetisation/RemoteConfig/FirebaseManager.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/CharShop/PopupCharacter.h"
 #include "ui/DailyReward/DailyPopup.h"
@@ -85,12 +88,16 @@ SoundService* CreateSoundService() {
 
 }  // namespace
 
-// The first scene: the start-up sequence, the scene, popup, sound and toast services, the ad managers and
-// the first loader. Builders run inside a construction scope, so every field below is set before Awake.
+// The first scene: the start-up sequence, the scene, popup, sound and toast services, the ad managers, the
+// remote configuration, consent and native-ad managers and the first loader. Builders run inside a
+// construction scope, so every field below is set before Awake.
 void BuildLoadingScene(engine::Scene&) {
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     engine::GameObject::Create("AdmobAdsManager")->AddComponent<AdmobAdsManager>();
     engine::GameObject::Create("MonetService")->AddComponent<MonetService>();
+    engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
+    engine::GameObject::Create("UMPManager")->AddComponent<UMPManager>();
+    engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
 
     CreateSoundService();
     CreatePopupService();
