@@ -1,8 +1,10 @@
+#include "data/Services/IDataFish.h"
 #include "data/Services/IDataMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "framework/Services/ServiceLocator.h"
+#include "gameplay/Fish/FishBase.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "scenes/SceneBuilders.h"
@@ -13,12 +15,13 @@ constexpr engine::Color kWater{0.18f, 0.66f, 0.88f, 1};
 }  // namespace
 
 // The main game: the camera and the level manager, which builds the current map when the scene starts.
-// The maps' templates are registered here from the map records, which are loaded by now.
+// The maps' and the fish's templates are registered here from their records, which are loaded by now.
 void BuildMainGameScene(engine::Scene&) {
     if (IDataMap* dataMap = ServiceLocator::TryGet<IDataMap>())
         MapManager::RegisterTemplates(dataMap->GetTotalMap());
     else
         engine::Log::Error("MainGame: no map service is registered; no map template is available");
+    if (IDataFish* dataFish = ServiceLocator::TryGet<IDataFish>()) FishBase::RegisterTemplates(*dataFish);
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");

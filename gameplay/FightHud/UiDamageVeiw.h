@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "framework/Popup/UiCanvas.h"
-#include "gameplay/FightHud/TypeDamage.h"
+#include "gameplay/Fish/TypeDamage.h"
 
 namespace engine {
 class Canvas;

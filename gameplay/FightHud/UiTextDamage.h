@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/task/Task.h"
-#include "gameplay/FightHud/TypeDamage.h"
+#include "gameplay/Fish/TypeDamage.h"
 
 namespace engine {
 class Camera;
