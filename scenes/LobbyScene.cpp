@@ -1,5 +1,8 @@
 #include <string>
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localize.h"
 #include "engine/render/Camera.h"
@@ -9,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "gameplay/Character/CharacterLobby.h"
+#include "gameplay/Character/CharacterSkin.h"
 #include "gameplay/SceneFlow/LobbyCar.h"
 #include "gameplay/SceneFlow/LobbyManager.h"
 #include "gameplay/SceneFlow/LobbyUI.h"
@@ -23,8 +28,11 @@ constexpr engine::Color kSky{0.49f, 0.80f, 1.0f, 1};
 constexpr int kBackgroundStrips = 3;  // enough to cover the widest canvas while one strip wraps
 constexpr float kBackgroundSpeed = 30;
 constexpr engine::Vector2 kBackgroundSize{1080, 1920};
-constexpr engine::Vector2 kCarPosition{0, 150};  // on the sand, above the bottom edge
-constexpr float kCarExitX = 1400;                // past the right edge of any canvas
+constexpr engine::Vector2 kCarPosition{0, 150};           // on the sand, above the bottom edge
+constexpr float kCarExitX = 1400;                         // past the right edge of any canvas
+constexpr engine::Vector2 kCharacterPosition{-330, 110};  // on the sand, left of the car, feet at the pivot
+constexpr engine::Vector2 kCharacterSize{300, 420};
+constexpr float kCharacterScale = 1.45f;
 constexpr engine::Vector2 kPlaySize{620, 230};
 constexpr engine::Vector2 kPlayPosition{0, -120};
 constexpr int kPlayFontSize = 110;
@@ -67,6 +75,18 @@ LobbyCar* CreateCar(engine::Transform* screen) {
     return lobbyCar;
 }
 
+CharacterLobby* CreateCharacter(engine::Transform* screen) {
+    engine::RectTransform* rect = engine::UiBuilder::CreateRect("CharacterLobby", screen, kCharacterSize);
+    engine::UiBuilder::Place(rect, {0.5f, 0}, {0.5f, 0}, kCharacterPosition);
+    rect->GetTransform()->SetLocalScale({kCharacterScale, kCharacterScale, 1});
+    auto* graphic = rect->GetGameObject()->AddComponent<engine::SkeletonGraphic>();
+    graphic->skeletonDataAsset =
+        engine::Assets::LoadAssetNow<engine::SkeletonData>(CharacterSkin::kSkeletonAddress);
+    auto* character = rect->GetGameObject()->AddComponent<CharacterLobby>();
+    character->skeletonGraphic = graphic;
+    return character;
+}
+
 ButtonExtension* CreatePlayButton(engine::Transform* screen) {
     ButtonExtension* play = CreateButton("PlayButton", screen, "ui/button_green", kPlaySize);
     engine::UiBuilder::Place(engine::RectTransform::Of(play->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
@@ -95,8 +115,8 @@ engine::GameObject* CreateSettingButton(engine::Transform* screen) {
 
 }  // namespace
 
-// The lobby: a scrolling beach, the car that drives off once a map is chosen, the play and settings
-// buttons, and the manager that uncovers the screen when the scene starts.
+// The lobby: a scrolling beach, the car that drives off once a map is chosen, the selected character, the
+// play and settings buttons, and the manager that uncovers the screen when the scene starts.
 void BuildLobbyScene(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -107,6 +127,7 @@ void BuildLobbyScene(engine::Scene&) {
     engine::Transform* screen = canvas->GetTransform();
     CreateBackground(screen);
     LobbyCar* car = CreateCar(screen);
+    CreateCharacter(screen);
     ButtonExtension* play = CreatePlayButton(screen);
     engine::GameObject* setting = CreateSettingButton(screen);
 
