@@ -6,6 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
 #include "framework/Popup/UiCanvas.h"
+#include "gameplay/Fish/IRewardFishPopup.h"
 
 namespace engine {
 class Button;
@@ -16,7 +17,7 @@ class Text;
 
 class IDataFish;
 
-class RewardUi : public UiCanvas {
+class RewardUi : public UiCanvas, public IRewardFishPopup {
 public:
     // Design time.
     engine::Ref<engine::Image> rewardImg;
@@ -30,7 +31,7 @@ public:
 
     void Init(engine::Action action, engine::Action _actionOnClose) override;
     // Fills the popup for a fish; an unknown id is logged and changes nothing.
-    void GetReward(int IdFish);
+    void GetReward(int IdFish) override;
     void OnClose();
 
     // The popup on a wooden panel (RewardUiTemplate.cpp).

@@ -15,9 +15,11 @@
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/Popup/IPopupSerive.h"
 #include "framework/Services/ServiceLocator.h"
+#include "gameplay/Fish/IRewardFishPopup.h"
 #include "scenes/GameScenes.h"
 #include "support/WorldFixture.h"
 #include "ui/Reward/PopupNotConnected.h"
@@ -103,6 +105,21 @@ TEST_F(RewardPopupServiceTest, EachKindOpensItsOwnPopupAndClosesOffTheStack) {
         popup.InitActionCheck([&popup] { popup.Show(false); });
         popup.btnCheck->Press();
     });
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+// A caught fish opens the catch popup as a plain popup and fills it through its reward interface.
+TEST_F(RewardPopupServiceTest, TheCatchPopupIsFilledThroughTheFishsRewardInterface) {
+    ASSERT_NE(popups, nullptr);
+    engine::Task<engine::Ref<UiCanvas>> show = popups->ShowAsync<UiCanvas>(TypePopup::PopupGetFish);
+    for (int i = 0; i < 30 && !show.IsDone(); ++i) StepFrames(1, kDt);
+    ASSERT_TRUE(show.IsDone());
+    auto* reward = dynamic_cast<IRewardFishPopup*>(show.Result().Get());
+    ASSERT_NE(reward, nullptr);
+    reward->GetReward(3);
+    auto* popup = dynamic_cast<RewardUi*>(show.Result().Get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->rewardInfoTxt->text.find(" Kg"), std::string::npos) << popup->rewardInfoTxt->text;
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
 }
 
