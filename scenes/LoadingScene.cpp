@@ -18,6 +18,9 @@
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Consent/UMPManager.h"
+#include "monetisation/IAP/IAPManager.h"
+#include "monetisation/IAP/RemoveAdsPopup.h"
+#include "monetisation/IAP/ShowNotification.h"
 #include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
 #include "monetisation/Pacing/MonetService.h"
 #include "monetisation/RemoteConfig/FirebaseManager.h"
@@ -62,6 +65,8 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     registerScreen(TypePopup::PopupTakeABreak, &PopupTakeABreak::CreateTemplate);
     registerScreen(TypePopup::PopupNoInternet, &PopupNotConnected::CreateTemplate);
     registerScreen(TypePopup::PopupCharShop, &PopupCharacter::CreateTemplate);
+    registerScreen(TypePopup::PopupRemoveAd, &RemoveAdsPopup::CreateTemplate);
+    registerScreen(TypePopup::PopupNotifiacation, &ShowNotification::CreateTemplate);
     RegisterPlainPopupTemplates(*table);
     return table;
 }
@@ -89,7 +94,7 @@ SoundService* CreateSoundService() {
 }  // namespace
 
 // The first scene: the start-up sequence, the scene, popup, sound and toast services, the ad managers, the
-// remote configuration, consent and native-ad managers and the first loader. Builders run inside a
+// remote configuration, consent, native-ad and purchase managers and the first loader. Builders run inside a
 // construction scope, so every field below is set before Awake.
 void BuildLoadingScene(engine::Scene&) {
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
@@ -98,6 +103,7 @@ void BuildLoadingScene(engine::Scene&) {
     engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
     engine::GameObject::Create("UMPManager")->AddComponent<UMPManager>();
     engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
+    engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
 
     CreateSoundService();
     CreatePopupService();

@@ -16,6 +16,10 @@ void AdsManager::ShowBanner() {
     ++bannerRequests;
 }
 
+void AdsManager::HideBanner() {
+    ++bannerHides;
+}
+
 void AdsManager::ShowAdsOpenGame() {
     engine::Log::Info(std::string("AdsManager: ShowAdsOpenGame enable_inter_or_appopen=") +
                       (RemoteConfig::enable_inter_or_appopen ? "true" : "false"));

@@ -18,6 +18,7 @@ public:
     // Interstitial requests seen, in order (nothing serves them yet).
     std::vector<TypeAdsInter> interRequests;
     int bannerRequests = 0;  // ShowBanner calls seen (no banner shows)
+    int bannerHides = 0;     // HideBanner calls seen
     struct RewardRequest {
         std::string placement;
         engine::Action onComplete;
@@ -31,6 +32,8 @@ public:
     void ShowReward(engine::Action onComplete, const std::string& strEvent);
     // Turns the bottom banner on.
     void ShowBanner();
+    // Takes both SDKs' banners down at once.
+    void HideBanner();
     // The ad shown once by the first loader when it sees an open-game ad ready.
     void ShowAdsOpenGame();
 };

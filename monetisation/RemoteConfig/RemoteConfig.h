@@ -2,6 +2,9 @@
 // Process-wide values that the remote configuration may tune, holding their built-in defaults until the
 // one read per launch replaces them (FirebaseManager). Each field is read from the remote key of its own
 // name; written and read on the main thread only.
+#include <cmath>
+#include <string>
+
 class RemoteConfig {
 public:
     RemoteConfig() = delete;
@@ -34,6 +37,16 @@ public:
     static inline bool enable_popup_native = false;
     // The crossed-out list price of the remove-ads product.
     static inline float origin_price_localize_remove_ads = 9.99f;
+
+    // The remove-ads product's crossed-out old price beside the store's `price`: the remote value where it
+    // suits the currency (VND above 1000, USD below 1000), else about twice the price.
+    static float GetPriceRemote(const std::string& currencyCode, double price) {
+        const float o = origin_price_localize_remove_ads;
+        const float p = static_cast<float>(price);
+        if (currencyCode == "VND" && o > 1000) return o;
+        if (currencyCode == "USD") return o < 1000 ? o : std::ceil(2 * p) - 0.01f;
+        return std::ceil(2 * p);
+    }
 
     // Not remote keys. open_game: set when FirebaseManager starts, consumed by the first native-banner
     // manager that starts while enable_popup_native is set. IsFetchRemoteComplete: nothing sets it.

@@ -1,6 +1,6 @@
 #pragma once
-// The seam to the attribution SDK: ad-revenue records. Current() is the stand-in of this build unless a
-// test sets its own.
+// The seam to the attribution SDK: ad-revenue records and in-app events. Current() is the stand-in of this
+// build unless a test sets its own.
 #include <map>
 #include <string>
 
@@ -23,6 +23,8 @@ public:
 
     virtual void LogAdRevenue(const AdRevenueData& data,
                               const std::map<std::string, std::string>& additional) = 0;
+    // An in-app event ("af_purchase") with its text values.
+    virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
 
     // Non-owning; nullptr restores the stand-in.
     static IAttributionSdk& Current();

@@ -23,3 +23,9 @@ void AttributionSdkStandIn::LogAdRevenue(const AdRevenueData& data,
     records.push_back({data, additional});
     engine::Log::Info("[Attribution] ad revenue from " + data.monetizationNetwork);
 }
+
+void AttributionSdkStandIn::SendEvent(const std::string& name,
+                                      const std::map<std::string, std::string>& values) {
+    events.push_back({name, values});
+    engine::Log::Info("[Attribution] event " + name);
+}

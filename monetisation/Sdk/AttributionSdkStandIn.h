@@ -11,7 +11,13 @@ public:
         std::map<std::string, std::string> additional;
     };
     std::vector<Record> records;
+    struct Event {
+        std::string name;
+        std::map<std::string, std::string> values;
+    };
+    std::vector<Event> events;
 
     void LogAdRevenue(const AdRevenueData& data,
                       const std::map<std::string, std::string>& additional) override;
+    void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override;
 };

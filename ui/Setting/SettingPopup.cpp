@@ -4,7 +4,7 @@
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/GameEvent.h"
 #include "monetisation/Ads/AdsManager.h"
-#include "monetisation/IAPManager.h"
+#include "monetisation/IAP/IAPManager.h"
 
 void SettingPopup::Start() {
     UiCanvas::Start();

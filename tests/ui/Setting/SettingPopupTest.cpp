@@ -21,7 +21,7 @@
 #include "framework/Sound/SoundService.h"
 #include "framework/Vibrate/VibrateService.h"
 #include "monetisation/Ads/AdsManager.h"
-#include "monetisation/IAPManager.h"
+#include "monetisation/IAP/IAPManager.h"
 #include "support/WorldFixture.h"
 #include "ui/Setting/SettingButton.h"
 #include "ui/Setting/SettingButtonGroup.h"

@@ -1,3 +1,0 @@
-#include "monetisation/IAPManager.h"
-
-DataEvent<> IAPManager::OnRestore;

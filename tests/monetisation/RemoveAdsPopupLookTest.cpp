@@ -1,0 +1,104 @@
+// Draws the remove-ads offer with store prices and the purchase notice on the software renderer, in both
+// languages, and checks that every text drawn shows whole. The pictures land in FISHING_SHOT_DIR when it
+// is set, else in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "IAPFixture.h"
+#include "engine/assets/TempDir.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/PixelBuffer.h"
+#include "engine/render/SortingLayers.h"
+
+namespace {
+
+std::string WithoutSpaces(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n') out += c;
+    return out;
+}
+
+class RemoveAdsPopupLookTest : public monet_test::IAPFixture {
+protected:
+    RemoveAdsPopupLookTest() {
+        display = engine::Display::Create(world(), {.headless = true});
+        EXPECT_FALSE(display->IsNull());
+        engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+        cameraObject->GetTransform()->SetPosition({0, 0, -10});
+        cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.18f, 0.66f, 0.88f, 1};
+        if (const char* dir = std::getenv("FISHING_SHOT_DIR"))
+            shots = dir;
+        else
+            shots = temp.Path();
+        std::filesystem::create_directories(shots);
+    }
+    ~RemoveAdsPopupLookTest() override {
+        display.reset();
+        engine::SortingLayers::Reset();
+    }
+
+    // Draws a frame into `name` and checks that no text under `root` lost a character.
+    void Shoot(const std::string& name, engine::GameObject* root, int minTexts) {
+        const std::string path = (shots / name).string();
+        engine::ScreenCapture::CaptureScreenshot(path);
+        StepFrames(1);
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_EQ(engine::PixelBuffer::LoadPng(path).Width(), 540);
+        int drawn = 0;
+        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
+            if (text->CachedFontSize() == 0 || text->text.empty()) continue;
+            ++drawn;
+            std::string lines;
+            for (const std::string& line : text->CachedLines()) lines += line;
+            EXPECT_EQ(WithoutSpaces(lines), WithoutSpaces(text->text)) << name << ": " << text->GetName();
+        }
+        EXPECT_GE(drawn, minTexts) << name;
+    }
+
+    std::unique_ptr<engine::Display> display;
+    engine_tests::TempDir temp;
+    std::filesystem::path shots;
+};
+
+TEST_F(RemoveAdsPopupLookTest, TheOfferWithItsPricesAndTheNoticeInBothLanguages) {
+    struct Shot {
+        const char* language;
+        const char* suffix;
+        double price;
+        const char* currency;
+    };
+    const Shot shotsToTake[] = {{"English", "en", 4.99, "USD"}, {"Vietnamese", "vi", 49000, "VND"}};
+    for (const Shot& shot : shotsToTake) {
+        SCOPED_TRACE(shot.language);
+        IAPManager::m_StoreController = nullptr;
+        IAPManager::m_StoreExtensionProvider = nullptr;
+        popups->ReleaseAll();
+        StepFrames(2);
+        engine::Localization::SetCurrentLanguage(shot.language);
+        if (!manager) StartManager(false);
+        fakeStore.AddProduct(KeysPackageIAP::remove_ads, shot.price, shot.currency);
+        fakeStore.SucceedInit();
+        OpenOffer();
+        StepSeconds(0.5, 0.125f);
+        Shoot(std::string("remove-ads-") + shot.suffix + ".png", offer->GetGameObject(), 5);
+
+        offer->removeAdsBtn->Press();
+        StepFrames(2);
+        Shoot(std::string("remove-ads-busy-") + shot.suffix + ".png", offer->GetGameObject(), 5);
+        fakeStore.Sell();
+        StepSeconds(1, 0.125f);
+        Shoot(std::string("remove-ads-notice-") + shot.suffix + ".png", Notice()->GetGameObject(), 1);
+        StepSeconds(4, 0.125f);
+        DataGame::IsRemoveAds = false;
+    }
+    for (const std::string& line : ErrorLines()) ADD_FAILURE() << line;
+}
+
+}  // namespace
