@@ -17,6 +17,7 @@
 #include "framework/Toast/ToastService.h"
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "monetisation/Ads/MaxAdsManager.h"
 #include "monetisation/Consent/UMPManager.h"
 #include "monetisation/IAP/IAPManager.h"
 #include "monetisation/IAP/RemoveAdsPopup.h"
@@ -98,6 +99,7 @@ SoundService* CreateSoundService() {
 // construction scope, so every field below is set before Awake.
 void BuildLoadingScene(engine::Scene&) {
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    engine::GameObject::Create("MaxAdsManager")->AddComponent<MaxAdsManager>();
     engine::GameObject::Create("AdmobAdsManager")->AddComponent<AdmobAdsManager>();
     engine::GameObject::Create("MonetService")->AddComponent<MonetService>();
     engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();

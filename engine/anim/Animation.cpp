@@ -52,7 +52,7 @@ Vector2 Animation::Sample(const std::vector<Vector2Key>& keys, float time) {
     return f > 0 ? Vector2::Lerp(keys[i].value, keys[i + 1].value, f) : keys[i].value;
 }
 
-Color Animation::Sample(const std::vector<ColorKey>& keys, float time) {
+Color Animation::Sample(const std::vector<SlotColorKey>& keys, float time) {
     float f = 0;
     size_t i = Locate(keys, time, f);
     return f > 0 ? Color::Lerp(keys[i].color, keys[i + 1].color, f) : keys[i].color;

@@ -24,7 +24,7 @@ struct Vector2Key {
     CurveType curve = CurveType::Linear;
 };
 
-struct ColorKey {
+struct SlotColorKey {
     float time = 0;
     Color color = Color::White();
     CurveType curve = CurveType::Linear;
@@ -46,7 +46,7 @@ struct BoneTimeline {
 struct SlotTimeline {
     int slot = 0;
     std::vector<AttachmentKey> attachment;
-    std::vector<ColorKey> color;
+    std::vector<SlotColorKey> color;
 };
 
 struct EventKey {
@@ -66,7 +66,7 @@ struct Animation {
     // Sampling at `time` (keys sorted by time, none empty).
     static float Sample(const std::vector<FloatKey>& keys, float time);
     static Vector2 Sample(const std::vector<Vector2Key>& keys, float time);
-    static Color Sample(const std::vector<ColorKey>& keys, float time);
+    static Color Sample(const std::vector<SlotColorKey>& keys, float time);
     static const std::string& Sample(const std::vector<AttachmentKey>& keys, float time);
 };
 

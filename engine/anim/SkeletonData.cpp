@@ -114,7 +114,7 @@ Animation ReadAnimation(const SkeletonData& data, const std::string& name, const
                                                           key.name = Text(k, "name", at);
                                                   });
         timeline.color =
-            Keys<ColorKey>(ArrayAt(timelines, "color", at), at, duration, [&](const json& k, ColorKey& key) {
+            Keys<SlotColorKey>(ArrayAt(timelines, "color", at), at, duration, [&](const json& k, SlotColorKey& key) {
                 key.color = ColorOf(k.value("color", json("#FFFFFF")), at);
                 key.curve = CurveOf(k, at);
             });

@@ -20,6 +20,7 @@ class PixelBuffer;
 struct AdValueEventArgs {
     ::AdValue AdValue;  // the value of the impression
 };
+#include "monetisation/Sdk/AdRequest.h"
 
 class INativeAd {
 public:
@@ -45,8 +46,6 @@ public:
     // A paid impression; the sender is this ad.
     engine::UiEvent<INativeAd*, const AdValueEventArgs&> OnPaidEvent;
 };
-
-struct AdRequest {};
 
 class INativeAdLoader {
 public:

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/assets/NextFrameQueue.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -22,4 +23,12 @@ void SocialSdkStandIn::LogAppEvent(const std::string& name, std::optional<float>
                                    const std::map<std::string, std::string>& parameters) {
     events.push_back({name, valueToSum, parameters});
     engine::Log::Info("[Social] app event " + name);
+}
+
+void SocialSdkStandIn::Init(std::function<void()> onInitComplete, std::function<void(bool)>) {
+    ++inits;
+    engine::NextFrameQueue::Post([this, onInitComplete = std::move(onInitComplete)] {
+        initialized = true;
+        if (onInitComplete) onInitComplete();
+    });
 }

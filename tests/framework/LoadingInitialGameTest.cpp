@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "../monetisation/FakeAdSdks.h"
 #include "SceneTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryStore.h"
@@ -32,6 +33,7 @@ protected:
     LoadingInitialGameTest() {
         ServiceLocator::ClearAll();
         RemoteConfig::enable_inter_or_appopen = true;
+        IAdNetworkSdk::SetCurrent(&adNetwork);
         world().Scenes().RegisterScene("Lobby", [this](engine::Scene&) { lobbyBuiltAt.push_back(T()); });
         ServiceLocator::Register<ITransitionService>(&transition);
         ServiceLocator::Register<IMonetService>(&monet);
@@ -45,6 +47,14 @@ protected:
         world_.reset();
         ServiceLocator::ClearAll();
         RemoteConfig::enable_inter_or_appopen = true;
+        IAdNetworkSdk::SetCurrent(nullptr);
+    }
+
+    // Fills the ads asked for as soon as the manager has started and asked for them.
+    void Fill() {
+        if (adNetwork.pendingInit) adNetwork.AnswerInit();
+        if (interReady && !adNetwork.interLoads.empty()) adNetwork.FillInterstitial(1);
+        if (appOpenReady && !adNetwork.appOpenLoads.empty()) adNetwork.FillAppOpen(2);
     }
 
     // Calls Initialize as the start-up sequence does, in a frame whose delta the first pass counts.
@@ -59,7 +69,8 @@ protected:
     // Steps frame by frame until `seconds` after Begin, noting when each visible change happens.
     void RunUntil(double seconds) {
         while (T() + 1e-9 < seconds) {
-            if (adReadyAt && T() + 1e-9 >= *adReadyAt) admob->interNoVideoReady = true;
+            if (adReadyAt && T() + 1e-9 >= *adReadyAt) interReady = true;
+            Fill();
             StepFrames(1, kDt);
             fills.push_back(bar ? bar->FillAmount() : -1.0f);
             if (!hiddenAt && view && !view->ActiveSelf()) hiddenAt = T();
@@ -77,6 +88,9 @@ protected:
     engine::Ref<engine::Image> bar;
     engine::Ref<engine::GameObject> view;
     AdmobAdsManager* admob = nullptr;
+    monet_test::FakeAdNetworkSdk adNetwork;
+    bool interReady = false;    // the non-video interstitial loads
+    bool appOpenReady = false;  // the app-open ad loads
     std::optional<engine::Task<>> task;
     double t0 = 0;
 
@@ -173,8 +187,8 @@ class OpenGameAdReadyTest : public LoadingInitialGameTest, public ::testing::Wit
 TEST_P(OpenGameAdReadyTest, TheRemoteFlagChoosesWhichAdCounts) {
     const ReadyCase c = GetParam();
     RemoteConfig::enable_inter_or_appopen = c.interOrAppOpen;
-    admob->interNoVideoReady = c.interReady;
-    admob->appOpenAdReady = c.appOpenReady;
+    interReady = c.interReady;
+    appOpenReady = c.appOpenReady;
     Begin(10);
     RunUntil(5);
     EXPECT_EQ(adShownAt.size(), c.adPath ? 1u : 0u);

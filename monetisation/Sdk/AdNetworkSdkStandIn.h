@@ -1,0 +1,19 @@
+#pragma once
+// The ad network of a build without ads: initialisation completes on the next frame, every load fails on
+// the next frame (no fill), banner views never fill, nothing is shown or paid, and the application never
+// leaves the foreground. The safe width is the screen's at the editor's density.
+#include "monetisation/Sdk/AdNetworkSdk.h"
+
+class AdNetworkSdkStandIn : public IAdNetworkSdk {
+public:
+    static constexpr const char* kNoFill = "No fill.";
+
+    void Initialize(std::function<void()> onComplete) override;
+    void LoadAppOpenAd(const std::string& adUnitId, const AdRequest& request,
+                       AdLoadCallback<IAppOpenAd> onLoaded) override;
+    void LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
+                            AdLoadCallback<IInterstitialAd> onLoaded) override;
+    std::unique_ptr<IBannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                  AdPosition position) override;
+    int GetDeviceSafeWidth() const override;
+};
