@@ -113,11 +113,11 @@ Animation ReadAnimation(const SkeletonData& data, const std::string& name, const
                                                       if (k.contains("name") && !k["name"].is_null())
                                                           key.name = Text(k, "name", at);
                                                   });
-        timeline.color =
-            Keys<SlotColorKey>(ArrayAt(timelines, "color", at), at, duration, [&](const json& k, SlotColorKey& key) {
-                key.color = ColorOf(k.value("color", json("#FFFFFF")), at);
-                key.curve = CurveOf(k, at);
-            });
+        timeline.color = Keys<SlotColorKey>(ArrayAt(timelines, "color", at), at, duration,
+                                            [&](const json& k, SlotColorKey& key) {
+                                                key.color = ColorOf(k.value("color", json("#FFFFFF")), at);
+                                                key.curve = CurveOf(k, at);
+                                            });
         animation.slots.push_back(std::move(timeline));
     }
     animation.events =
