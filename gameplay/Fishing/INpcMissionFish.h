@@ -1,6 +1,5 @@
 #pragma once
-// What the fish selection reads of a mission of the world's characters: the fish it asks for. The world
-// has no missions yet, so a map lists none and no fish counts as a mission fish.
+// What the fish selection reads of a mission of the world's characters: the fish it asks for.
 class INpcMissionFish {
 public:
     virtual ~INpcMissionFish() = default;

@@ -1,0 +1,68 @@
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localize.h"
+#include "engine/l10n/LocalizeParams.h"
+#include "engine/render/Palette.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextMesh.h"
+#include "gameplay/Mission/MissionData.h"
+#include "gameplay/Mission/NPCMission.h"
+
+namespace {
+// In world units, from the giver's feet.
+constexpr engine::Vector3 kBubblePosition{0.7f, 2.45f, 0};  // the tip of its tail
+constexpr engine::Vector3 kTextPosition{1.26f, 1.08f, 0};   // the middle of the bubble's body
+constexpr int kTextFontSize = 19;
+
+// Sorting orders, back to front.
+constexpr int kCharacterOrder = 0;
+constexpr int kBubbleOrder = 20;
+constexpr int kTextOrder = 21;
+
+engine::GameObject* Child(const std::string& name, engine::GameObject& parent, engine::Vector3 position) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent.GetTransform());
+    object->GetTransform()->SetLocalPosition(position);
+    return object;
+}
+
+engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, int sortingOrder) {
+    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::Sprites::Get(sprite);
+    renderer->sortingOrder = sortingOrder;
+    return renderer;
+}
+}  // namespace
+
+engine::TemplatePtr NPCMission::CreateTemplate(const std::string& missionAddress) {
+    using namespace engine;
+    return std::make_shared<Template>("NPCMission", [missionAddress](GameObject& root) {
+        AddSprite(*Child("Character", root, {}), "world/npc_mission_giver", kCharacterOrder);
+
+        GameObject* bubble = Child("BubbleDialog", root, kBubblePosition);
+        AddSprite(*bubble, "world/npc_mission_bubble", kBubbleOrder);
+
+        GameObject* textObject = Child("BobbleContentTxt", *bubble, kTextPosition);
+        auto* text = textObject->AddComponent<TextMesh>();
+        text->fontSize = kTextFontSize;
+        text->fontStyle = FontStyle::Bold;
+        text->color = Palette::Get("text_dark");
+        text->sortingOrder = kTextOrder;
+        // The parameters come first, so the first translation already finds them.
+        textObject->AddComponent<LocalizeParams>();
+        auto* localize = textObject->AddComponent<Localize>();
+        localize->SetTarget([label = Ref<TextMesh>(text)](const std::string& translation) {
+            if (TextMesh* target = label.Get()) target->text = translation;
+        });
+
+        auto* mission = root.AddComponent<NPCMission>();
+        mission->bubbleDialog = bubble;
+        mission->bobbleContentTxt = text;
+        // Each giver keeps its own copy: its fish is resolved when it starts.
+        if (auto loaded = Assets::LoadAssetNow<MissionData>(missionAddress))
+            mission->data = std::make_shared<MissionData>(*loaded);
+    });
+}
