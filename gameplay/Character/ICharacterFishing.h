@@ -1,6 +1,7 @@
 #pragma once
-// What the fishing controller sees of the character that cast: its rod and pulling force, the three turns
-// of a fight (bite, line break, catch) and where a caught fish lands.
+// What the fishing controller sees of the character that cast: its rod, character and pulling force, the
+// three turns of a fight (bite, line break, catch) and where a caught fish lands.
+struct DataCharacterConfig;
 struct DataRodConfig;
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
 
     // The rod in use; null when its record is missing.
     virtual const DataRodConfig* GetDataRodConfig() = 0;
+    // The selected character; null when its record is missing.
+    virtual const DataCharacterConfig* GetDataCharacterConfig() = 0;
     // The character's pulling force with the rod in use.
     virtual int GetTotalForce() = 0;
     // A fish has bitten.

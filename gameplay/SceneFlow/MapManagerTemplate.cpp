@@ -4,13 +4,22 @@
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "gameplay/Character/CharBase.h"
+#include "gameplay/Character/CharFishing.h"
+#include "gameplay/Fishing/FishingController.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "gameplay/World/DialogObject.h"
+#include "gameplay/World/FishingZone.h"
+#include "gameplay/World/MapInfo.h"
+#include "gameplay/World/NPCController.h"
 
 namespace {
 
@@ -23,9 +32,13 @@ constexpr float kFoamHeight = 2.56f;
 constexpr float kDeckX = 0.8f;  // the deck's centre, inland from the shore
 constexpr float kSpotX = 0.4f;  // the fishing spots, inland from the shore
 constexpr float kSpotYs[] = {-1.6f, 0.0f, 1.6f};
-constexpr float kDeadZoneStart = 0.3f;                   // the dead zone begins this far out in the water
-constexpr engine::Vector3 kSpawn{4.0f, -2.0f, 0};        // x inland
-constexpr engine::Vector3 kDialogObject{3.2f, 4.0f, 0};  // x inland
+constexpr float kDeadZoneStart = 0.3f;  // the dead zone begins this far out in the water
+constexpr float kZoneDepth = 3.0f;      // the fishing zone reaches this far inland
+constexpr float kZoneHeight = 6.4f;
+constexpr float kDialogRadius = 2.0f;                     // in the car's units
+constexpr engine::Vector3 kCompanionOffset{-1.2f, 0, 0};  // from the spawn point
+constexpr engine::Vector3 kSpawn{4.0f, -2.0f, 0};         // x inland
+constexpr engine::Vector3 kDialogObject{3.2f, 4.0f, 0};   // x inland
 constexpr float kDialogScale = 0.7f;
 constexpr float kBubbleHeight = 3.2f;  // in the car's units
 constexpr float kJoystickDiameter = 320;
@@ -88,14 +101,24 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     engine::GameObject* zone = Child("FishingZone", root, {inland * kDeckX, 0, 0});
     zone->SetTag("FishingZone");
     AddSprite(*zone, "world/fishing_deck", kDeckOrder);
+    auto* zoneArea = zone->AddComponent<engine::BoxCollider2D>();
+    zoneArea->isTrigger = true;
+    zoneArea->size = {kZoneDepth, kZoneHeight};
+    zoneArea->offset = {inland * (kZoneDepth * 0.5f - kDeckX), 0};
+    auto* fishingZone = zone->AddComponent<FishingZone>();
     int spot = 0;
     for (float y : kSpotYs)
-        Child("PosFishing_" + std::to_string(++spot), *zone, {inland * kSpotX - inland * kDeckX, y, 0});
+        fishingZone->posFishing.emplace_back(
+            Child("PosFishing_" + std::to_string(++spot), *zone, {inland * kSpotX - inland * kDeckX, y, 0})
+                ->GetTransform());
 
     // The water beyond the edge: falling in there ends in a respawn.
     const float deadHalfWidth = (kTile * kHalfColumns - kDeadZoneStart) * 0.5f;
     engine::GameObject* dead = Child("DeadZone", root, {water * (kDeadZoneStart + deadHalfWidth), 0, 0});
     dead->SetTag("DeadZone");
+    auto* deadArea = dead->AddComponent<engine::BoxCollider2D>();
+    deadArea->isTrigger = true;
+    deadArea->size = {deadHalfWidth * 2, kTile * kHalfRows * 2};
 
     engine::GameObject* spawn = Child("PosSqawn", root, {inland * kSpawn.x, kSpawn.y, 0});
 
@@ -107,9 +130,25 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     engine::GameObject* bubble = Child("BubbleDialog", *dialog, {0, kBubbleHeight, 0});
     AddSprite(*bubble, "world/dialog_bubble", kBubbleOrder);
     bubble->SetActive(false);
+    auto* dialogArea = dialog->AddComponent<engine::CircleCollider2D>();
+    dialogArea->isTrigger = true;
+    dialogArea->radius = kDialogRadius;
+    dialog->AddComponent<DialogObject>()->bubbleDialog = bubble;
 
-    // The player's and the second character's objects go here, with the fishing controller.
-    Child("Characters", root, spawn->GetTransform()->LocalPosition());
+    auto* info = root.AddComponent<MapInfo>();
+    info->playerSpawnPos = spawn->GetTransform();
+    info->fishingPos = fishingZone->posFishing;
+
+    // The player's avatar stands at the spawn point and the companion beside it. Their holder stays at the
+    // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
+    engine::GameObject* characters = Child("Characters", root);
+    auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
+    auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
+    player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
+    player->charFishing->fishingController = controller;
+    auto* companion = CharBase::CreateCompanionTemplate()->Instantiate<CharBase>(characters->GetTransform());
+    companion->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition() + kCompanionOffset);
+    companion->GetComponent<NPCController>()->player = player->GetTransform();
 
     engine::Canvas* canvas =
         engine::UiBuilder::CreateCanvas("MapCanvas", kJoystickCanvasOrder, 0.5f, root.GetTransform());
@@ -120,6 +159,9 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
 
     manager->posSqawn = spawn->GetTransform();
     manager->joystick = stick;
+    manager->character = player;
+    manager->npcCharacter = companion;
+    manager->fishingController = controller;
 }
 
 }  // namespace

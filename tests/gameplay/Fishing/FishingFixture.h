@@ -247,6 +247,7 @@ private:
 class TestCharacter : public engine::Component, public ICharacterFishing {
 public:
     const DataRodConfig* GetDataRodConfig() override { return hasRod ? &rod : nullptr; }
+    const DataCharacterConfig* GetDataCharacterConfig() override { return nullptr; }
     int GetTotalForce() override { return totalForce; }
     void SetFishBite(IFishInteract* fish) override {
         journal->push_back("SetFishBite " + std::to_string(fish->GetDataFishConfig().idFish));

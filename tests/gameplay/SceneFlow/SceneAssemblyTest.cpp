@@ -5,7 +5,10 @@
 #include <string>
 
 #include "SceneFlowFixture.h"
+#include "data/Services/DataCharacter.h"
+#include "data/Services/DataFish.h"
 #include "data/Services/DataMap.h"
+#include "data/Services/DataRod.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
@@ -77,13 +80,25 @@ TEST_F(SceneAssemblyTest, LobbyIsWiredFromPlayToTheMainGame) {
 // the spawn on the sand, a dialog object with its bubble hidden, the joystick, and room for characters.
 TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
     DataMap content;
+    DataCharacter characters;  // the characters standing on every map
+    DataRod rods;
+    DataFish fish;
     engine::Task<bool> load = content.LoadDatabaseIfNeeded();
-    for (int i = 0; i < 20 && !load.IsDone(); ++i) StepFrames(1, kDt);
+    engine::Task<bool> loadCharacters = characters.LoadDatabaseIfNeeded();
+    engine::Task<bool> loadRods = rods.LoadDatabaseIfNeeded();
+    engine::Task<bool> loadFish = fish.LoadDatabaseIfNeeded();
+    for (int i = 0;
+         i < 20 && !(load.IsDone() && loadCharacters.IsDone() && loadRods.IsDone() && loadFish.IsDone()); ++i)
+        StepFrames(1, kDt);
     ASSERT_TRUE(load.Result());
+    ASSERT_TRUE(loadCharacters.Result() && loadRods.Result() && loadFish.Result());
     const std::vector<DataMapConfig> records = content.GetTotalMap();
     ASSERT_EQ(records.size(), 6u);
     RegisterAll();
     ServiceLocator::Register<IDataMap>(&content);
+    ServiceLocator::Register<IDataCharacter>(&characters);
+    ServiceLocator::Register<IDataRod>(&rods);
+    ServiceLocator::Register<IDataFish>(&fish);
 
     for (const DataMapConfig& record : records) {
         SCOPED_TRACE("map " + std::to_string(record.mapId));

@@ -1,0 +1,5 @@
+#pragma once
+// The player's fishing character.
+#include "gameplay/Character/CharBase.h"
+
+class PlayerChar : public CharBase {};

@@ -1,0 +1,216 @@
+#include "gameplay/World/PlayerController.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MapWorldFixture.h"
+#include "gameplay/World/FishingZone.h"
+
+namespace world_test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+class PlayerControllerTest : public MapWorldFixture {};
+
+// The map hands the avatar its spawn point and joystick: it stands there idle; the stick drives the body at
+// moveSpeed times its input, turns the model only for a horizontal input, and walks the character.
+TEST_F(PlayerControllerTest, TheAvatarStandsAtTheSpawnAndWalksWithTheJoystick) {
+    EXPECT_TRUE(avatar->isInitDone);
+    const engine::Vector3 spawn = map->GetPosSqawn()->Position();
+    EXPECT_EQ(Where().x, spawn.x);
+    EXPECT_EQ(Where().y, spawn.y);
+    StepFrames(2, kStep);
+    EXPECT_EQ(Animation(), "IdleInGame");
+
+    Stick(1, 0);
+    StepSeconds(0.5, kStep);
+    EXPECT_NEAR(Velocity().x, 5.0f, 1e-4f);
+    EXPECT_NEAR(Where().x, spawn.x + 2.5f, 0.11f);
+    EXPECT_GT(Facing(), 0.0f);
+    EXPECT_EQ(Animation(), "Move");
+
+    Stick(-0.5f, 0);
+    StepSeconds(0.25, kStep);
+    EXPECT_NEAR(Velocity().x, -2.5f, 1e-4f);
+    EXPECT_LT(Facing(), 0.0f);
+
+    Stick(0, 1);  // purely vertical: no turn
+    StepSeconds(0.25, kStep);
+    EXPECT_NEAR(Velocity().y, 5.0f, 1e-4f);
+    EXPECT_LT(Facing(), 0.0f);
+    EXPECT_EQ(Animation(), "Move");
+
+    Release();
+    StepFrames(2, kStep);
+    EXPECT_EQ(Velocity().x, 0.0f);
+    EXPECT_EQ(Velocity().y, 0.0f);
+    EXPECT_EQ(Animation(), "IdleInGame");
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+// Walking into the fishing zone takes its spots; walking out keeps them and clears the flag.
+TEST_F(PlayerControllerTest, EnteringAndLeavingTheFishingZone) {
+    Stick(1, 0);  // the water is on the right: the zone lies between the spawn and the shore
+    for (int i = 0; i < 64 && !avatar->IsInFishingZone(); ++i) StepFrames(1, kStep);
+    ASSERT_TRUE(avatar->IsInFishingZone());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Ready"));
+    ASSERT_EQ(avatar->fishingTargets.size(), 3u);
+    EXPECT_EQ(avatar->fishingTargets[0].Get(), Find("FishingZone/PosFishing_1"));
+
+    Stick(-1, 0);
+    for (int i = 0; i < 128 && avatar->IsInFishingZone(); ++i) StepFrames(1, kStep);
+    EXPECT_FALSE(avatar->IsInFishingZone());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Waiting..."));
+    EXPECT_EQ(avatar->fishingTargets.size(), 3u);
+}
+
+// Inside the zone the HUD's walk goes to the nearest spot; on arrival the avatar stops facing the water, runs
+// the HUD's action, casts and reports it; the controller waits for a bite once the line lands. Cast out frees
+// the avatar for the joystick again.
+TEST_F(PlayerControllerTest, TheWalkToTheNearestSpotEndsInACast) {
+    Teleport({-2.0f, 1.2f, 0});
+    ASSERT_TRUE(avatar->IsInFishingZone());
+    Stick(-1, 0);  // the joystick is ignored during the walk
+    int camera = 0;
+    avatar->MoveToFishing(engine::Action([&camera] { ++camera; }));
+    EXPECT_EQ(avatar->targetTrs.Get(), Find("FishingZone/PosFishing_3"));  // y 1.6 is nearest
+    EXPECT_TRUE(avatar->isMovingFishingPos);
+
+    for (int i = 0; i < 64 && !avatar->hasReachedFishingTarget; ++i) StepFrames(1, kStep);
+    ASSERT_TRUE(avatar->hasReachedFishingTarget);
+    EXPECT_EQ(camera, 1);
+    EXPECT_TRUE(avatar->IsFishing());
+    EXPECT_GT(Facing(), 0.0f);  // toward the water on the right
+    EXPECT_THAT(journal, Contains("OnPlayerFishing true"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Fishing"));
+    EXPECT_EQ(Animation(), "StartFishing");
+    StepFrames(4, kStep);
+    EXPECT_EQ(Velocity().x, 0.0f);
+    EXPECT_EQ(camera, 1);  // at most once per walk
+
+    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(controller, nullptr);
+    for (int i = 0; i < 64 && controller->stateFishing != StateFishing::Wait; ++i) StepFrames(1, kStep);
+    EXPECT_EQ(controller->stateFishing, StateFishing::Wait);
+    world().Tasks().WaitForWorkers();
+
+    avatar->CastOut();
+    EXPECT_FALSE(avatar->IsFishing());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Not Fishing"));
+    StepFrames(2, kStep);
+    EXPECT_NEAR(Velocity().x, -5.0f, 1e-4f);
+}
+
+// Two spots at the same distance: the earlier one in the list wins.
+TEST_F(PlayerControllerTest, ATieGoesToTheEarlierSpot) {
+    Teleport({-2.0f, 0.8f, 0});  // halfway between the spots at y 0 and y 1.6
+    avatar->MoveToFishing(nullptr);
+    EXPECT_EQ(avatar->targetTrs.Get(), Find("FishingZone/PosFishing_2"));
+}
+
+// A walk that ends outside any zone still arrives and runs the HUD's action, but casts nothing; an action
+// that cancels the walk stops the arrival there.
+TEST_F(PlayerControllerTest, AWalkOutsideTheZoneOrCancelledOnArrivalCastsNothing) {
+    engine::GameObject* far = engine::GameObject::Create("FarSpot");
+    far->GetTransform()->SetPosition({-8, 6, 0});
+    avatar->GetFishingTarget({far->GetTransform()});
+    int camera = 0;
+    avatar->MoveToFishing(engine::Action([&camera] { ++camera; }));
+    for (int i = 0; i < 128 && !avatar->hasReachedFishingTarget; ++i) StepFrames(1, kStep);
+    EXPECT_EQ(camera, 1);
+    EXPECT_FALSE(avatar->IsFishing());
+    EXPECT_THAT(journal, Not(Contains("OnPlayerFishing true")));
+
+    avatar->CastOut();
+    Teleport({-1.0f, 0, 0});
+    ASSERT_TRUE(avatar->IsInFishingZone());
+    avatar->MoveToFishing(engine::Action([this] { avatar->CastOut(); }));
+    StepFrames(2, kStep);
+    EXPECT_FALSE(avatar->IsFishing());
+    EXPECT_THAT(journal, Not(Contains("OnPlayerFishing true")));
+}
+
+// Walking into the water: the avatar dies (stops, effect, sound, event), blinks 5 times, and 0.5 s of real
+// time later stands at the spawn, out of every zone, alive.
+TEST_F(PlayerControllerTest, DeathInTheWaterRespawnsAtTheSpawnPoint) {
+    Teleport({-0.5f, -3.5f, 0});
+    Stick(1, 0);
+    for (int i = 0; i < 64 && !avatar->isDead; ++i) StepFrames(1, kStep);
+    ASSERT_TRUE(avatar->isDead);
+    Release();
+    EXPECT_THAT(journal, Contains("OnPlayerDead"));
+    EXPECT_THAT(journal, Contains("PlaySFX Sfx_Char_Nga_Xuong_Nuoc once"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Die"));
+    EXPECT_TRUE(avatar->deadVFX->ActiveSelf());
+    EXPECT_FALSE(avatar->model->ActiveSelf());  // the blink's first hide
+    EXPECT_EQ(Velocity().x, 0.0f);
+    const float deathX = Where().x;
+    EXPECT_GT(deathX, 0.0f);
+
+    StepSeconds(0.4375, kStep);
+    EXPECT_THAT(journal, Not(Contains("OnPlayerRespawn")));
+    EXPECT_EQ(Where().x, deathX);
+    StepSeconds(0.0625, kStep);
+    EXPECT_THAT(journal, Contains("OnPlayerRespawn"));
+    EXPECT_FALSE(avatar->isDead);
+    EXPECT_FALSE(avatar->deadVFX->ActiveSelf());
+    EXPECT_EQ(Where().x, map->GetPosSqawn()->Position().x);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Info, "Blinkingggg"));
+    StepSeconds(0.75, kStep);  // ten waits of 0.1 s, each rounded up to whole frames
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Blinkingggg"));
+    EXPECT_TRUE(avatar->model->ActiveSelf());
+}
+
+// Paused (time scale 0), a death still respawns after 0.5 s of real time, while the blink waits.
+TEST_F(PlayerControllerTest, APausedDeathRespawnsOnRealTime) {
+    Teleport({3.0f, 0, 0});
+    ASSERT_TRUE(avatar->isDead);
+    engine::Time::SetTimeScale(0);
+    StepSeconds(0.5, kStep);
+    EXPECT_FALSE(avatar->isDead);
+    EXPECT_THAT(journal, Contains("OnPlayerRespawn"));
+    EXPECT_FALSE(avatar->model->ActiveSelf());  // still in its first hide
+    StepSeconds(2, kStep);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Info, "Blinkingggg"));
+    engine::Time::SetTimeScale(1);
+    StepSeconds(1.25, kStep);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Blinkingggg"));
+}
+
+// The dialog object: the avatar's arrival shows the bubble and offers the way back to the lobby, whose
+// action loads the lobby with the in-game-to-lobby transition; leaving hides both.
+TEST_F(PlayerControllerTest, TheDialogObjectOffersTheWayBackToTheLobby) {
+    engine::Transform* bubble = Find("DialogObject/BubbleDialog");
+    EXPECT_FALSE(bubble->GetGameObject()->ActiveSelf());
+    Teleport(Find("DialogObject")->Position());
+    EXPECT_THAT(journal, ElementsAre("OnShowInteractedButton true action"));
+    EXPECT_TRUE(bubble->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Something come"));
+
+    ASSERT_TRUE(interact);
+    interact();
+    ASSERT_EQ(scenes.requests.size(), 1u);
+    EXPECT_EQ(scenes.requests[0].scene, TypeScene::Lobby);
+    EXPECT_EQ(scenes.requests[0].loading, TypeLoading::InGameToLobby);
+    EXPECT_FALSE(scenes.requests[0].additive);
+
+    journal.clear();
+    Teleport(map->GetPosSqawn()->Position());
+    EXPECT_THAT(journal, ElementsAre("OnShowInteractedButton false none"));
+    EXPECT_FALSE(bubble->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Something out"));
+}
+
+// Before Init the avatar neither moves nor hears its triggers.
+TEST(PlayerControllerNotReady, IgnoresTriggersAndInputBeforeInit) {
+    PlayerController controller;
+    EXPECT_FALSE(controller.isInitDone);
+    controller.OnTriggerEnter2D(nullptr);
+    EXPECT_FALSE(controller.IsInFishingZone());
+}
+
+}  // namespace
+}  // namespace world_test
