@@ -1,39 +1,73 @@
 #pragma once
-// The one entry point through which the game asks for ads, kept across scenes.
+// The one entry point through which the game asks for ads, kept across scenes. Interstitials and rewarded
+// ads go to the mediation SDK, the open-game and app-open ads to the ad-network SDK, the banner to the SDK
+// the remote flags pick. It refuses interstitials with the ads removed, while the pacing service says no,
+// and during the one global cool-down: camp_time_inter seconds of game time after start, after every
+// interstitial passed to the SDK and after every rewarded ad closed.
 //
-// Stand-in: no ad SDK is linked in this build, so no ad is ever ready. An interstitial request runs its
-// completion at once (as the facade does when it refuses one), a rewarded request does nothing, and the
-// open-game ad only logs which format it would ask for.
-//
-// Requests are recorded for the screens' tests; a rewarded request keeps its completion, never run here.
+// Every request is also recorded, as the caller made it, so that the screens' tests can see what was asked
+// for (and pay a reward) without an SDK.
 #include <string>
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/task/CancelToken.h"
 #include "framework/Singleton/SingletonDontDestroy.h"
 #include "monetisation/Ads/TypeAdsInter.h"
 
+class IMonetService;
+
 class AdsManager : public VUKT::Ads::SingletonDontDestroy<AdsManager> {
 public:
-    // Interstitial requests seen, in order (nothing serves them yet).
-    std::vector<TypeAdsInter> interRequests;
-    int bannerRequests = 0;  // ShowBanner calls seen (no banner shows)
-    int bannerHides = 0;     // HideBanner calls seen
+    static constexpr const char* LastPopupDateKey = "LastPopupDate";
+
+    // Design time.
+    bool isTest = false;  // a rewarded request pays at once, without an ad
+
+    // State.
+    bool allowShowInter = false;            // false while the cool-down runs
+    IMonetService* monetService = nullptr;  // the pacing service, fetched at first use
+    float countTimeCapping = 0;             // game seconds passed while allowShowInter was false
+
+    // Requests seen, in order, whatever became of them.
     struct RewardRequest {
         std::string placement;
-        engine::Action onComplete;
+        engine::Action onComplete;  // the caller's reward
     };
-    // Rewarded requests seen, in order (none is served).
+    std::vector<TypeAdsInter> interRequests;
     std::vector<RewardRequest> rewardRequests;
+    int bannerRequests = 0;  // ShowBanner calls
+    int bannerHides = 0;     // HideBanner calls
 
-    // Runs onComplete when the interstitial closes, or at once when the request is refused.
+    // Runs onComplete when the interstitial closes, or at once when the request is refused, and not at all
+    // when it is passed on but no interstitial is ready.
     void ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete);
     // Runs onComplete, which pays the reward, when the rewarded ad closes; nothing when none is ready.
     void ShowReward(engine::Action onComplete, const std::string& strEvent);
-    // Turns the bottom banner on.
     void ShowBanner();
-    // Takes both SDKs' banners down at once.
+    // Takes both SDKs' banners down, whatever the flags.
     void HideBanner();
     // The ad shown once by the first loader when it sees an open-game ad ready.
     void ShowAdsOpenGame();
+    void ShowAppOpen();
+    // The failure callback of every rewarded request.
+    void OnAdsNotReady() {}
+    // (Re)starts the cool-down: interstitials refused for camp_time_inter seconds of game time.
+    void RoutineAllowShow();
+
+    // Nothing in the game calls these.
+    float GetCountTimeCapping() const { return countTimeCapping; }
+    bool CheckCappingTotalInter() const { return allowShowInter; }
+    // Stores today's local date under LastPopupDateKey when it differs; shows nothing.
+    void ShowDailyPopup();
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    IMonetService* MonetService();
+    void CompleteNow(const engine::Action& onComplete);
+
+    engine::CancelToken coolDown = engine::CancelToken::None();
 };

@@ -33,7 +33,7 @@ TEST_F(PopupTakeABreakTest, FreezesForOneAndAHalfRealSecondsThenClosesAndAsksFor
     EXPECT_FALSE(popup->isShow);
     EXPECT_EQ(closeCalls, 1);
     EXPECT_EQ(Ads().interRequests, std::vector<TypeAdsInter>{TypeAdsInter::Auto});
-    // The stand-in refuses the interstitial, which completes at once.
+    // The facade refuses the interstitial during its first cool-down, and it completes at once.
     EXPECT_EQ(completions, 1);
     StepSeconds(0.5);
     EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the reward, rate-us, break and no-internet popup tests: the real coin, user, fish, rod and game
 // services over a memory store, the game's own content and terms, a manual wall clock, a sound service
-// that records its effects, and the ad facade stand-in's record of requests.
+// that records its effects, and the ad facade's record of requests.
 #include <memory>
 #include <string>
 #include <vector>
