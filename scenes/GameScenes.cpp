@@ -8,4 +8,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene("Lobby", BuildLobbyScene);
     scenes.RegisterScene("MainGame", BuildMainGameScene);
     scenes.RegisterScene("Puzzle", BuildPuzzleScene);
+    scenes.RegisterScene("DemoAdsCountdown", BuildDemoAdsCountdownScene);
+    scenes.RegisterScene("DemoAds", BuildDemoAdsScene);
+    scenes.RegisterScene("NativeAdsSample", BuildNativeAdsSampleScene);
 }

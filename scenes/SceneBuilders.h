@@ -6,3 +6,6 @@ void BuildLoadingScene(engine::Scene& scene);
 void BuildLobbyScene(engine::Scene& scene);
 void BuildMainGameScene(engine::Scene& scene);
 void BuildPuzzleScene(engine::Scene& scene);
+void BuildDemoAdsCountdownScene(engine::Scene& scene);
+void BuildDemoAdsScene(engine::Scene& scene);
+void BuildNativeAdsSampleScene(engine::Scene& scene);
