@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "framework/Services/ServiceLocator.h"
 #include "gameplay/Fish/FishBase.h"
+#include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "scenes/SceneBuilders.h"
@@ -14,7 +15,8 @@ constexpr float kCameraSize = 9.6f;  // half the 1920-pixel reference height, at
 constexpr engine::Color kWater{0.18f, 0.66f, 0.88f, 1};
 }  // namespace
 
-// The main game: the camera and the level manager, which builds the current map when the scene starts.
+// The main game: the camera, the level manager, which builds the current map when the scene starts, and
+// the HUD.
 // The maps' and the fish's templates are registered here from their records, which are loaded by now.
 void BuildMainGameScene(engine::Scene&) {
     if (IDataMap* dataMap = ServiceLocator::TryGet<IDataMap>())
@@ -32,5 +34,8 @@ void BuildMainGameScene(engine::Scene&) {
 
     // The scene's own initialisables (the HUD and the gameplay manager) are listed in `inits` as they
     // are added to the scene.
-    engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+    auto* level = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
+
+    // The HUD binds to the level's map (the avatar and the fishing controller) once the map is built.
+    GameplayManager::CreateTemplate()->Instantiate<GameplayManager>()->levelManager = level;
 }

@@ -1,0 +1,304 @@
+#include "gameplay/Hud/GameplayManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/CustomUIButton/CustomUIButton.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/ObjectPooling/PoolService.h"
+#include "gameplay/Character/CharBase.h"
+#include "gameplay/Fishing/FishingController.h"
+#include "gameplay/Hud/FishingButtonController.h"
+#include "gameplay/Hud/IGameplayCamera.h"
+#include "gameplay/Hud/ISkillBarTarget.h"
+#include "gameplay/SceneFlow/LevelManager.h"
+#include "gameplay/SceneFlow/MapManager.h"
+#include "gameplay/World/PlayerController.h"
+
+namespace {
+
+// Adds (or removes) one bus handler of the manager: priority 0, sticky delivery.
+template <typename T>
+void Listen(bool add, GameplayManager* manager, void (GameplayManager::*handler)(const T&)) {
+    auto callback = engine::Delegate<void(const T&)>::Bind(manager, handler);
+    if (add)
+        EventBus::AddListener(std::move(callback), 0, true);
+    else
+        EventBus::RemoveListener(callback);
+}
+
+}  // namespace
+
+void GameplayManager::Subscribe(bool add) {
+    Listen(add, this, &GameplayManager::OnShowInteractButrton);
+    Listen(add, this, &GameplayManager::OnPlayerRespawn);
+    Listen(add, this, &GameplayManager::OnPlayerFishing);
+    Listen(add, this, &GameplayManager::OnCatchedFish);
+    Listen(add, this, &GameplayManager::OnFishBiteHook);
+    Listen(add, this, &GameplayManager::OnBrokeRope);
+    Listen(add, this, &GameplayManager::OnShakeScreen);
+    Listen(add, this, &GameplayManager::OnPause);
+}
+
+void GameplayManager::SetupCanvas(engine::Canvas* canvas) {
+    if (!canvas) return;
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = engine::Camera::Main();
+    canvas->sortingLayerName = kSortingLayer;
+}
+
+void GameplayManager::Awake() {
+    SetupCanvas(gameplayCanvas.Get());
+    SetupCanvas(ropeLengthCanvas.Get());
+    SetupCanvas(fishDamageCanvas.Get());
+    SetupCanvas(rightContentCanvas.Get());
+    if (engine::Canvas* canvas = gameplayCanvas.Get()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kGameplayOrder;
+    }
+    if (engine::Canvas* canvas = rightContentCanvas.Get()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kRightContentOrder;
+    }
+    if (engine::Canvas* canvas = fishDamageCanvas.Get()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kFishDamageOrder;
+    }
+}
+
+void GameplayManager::Start() {
+    if (engine::Button* button = interactButton.Get()) {
+        button->onClick.AddListener(engine::Action::Bind(this, &GameplayManager::OnInteractClick));
+        button->GetGameObject()->SetActive(false);
+    }
+    if (engine::Button* button = brokeRopeButton.Get()) {
+        button->onClick.AddListener(engine::Action::Bind(this, &GameplayManager::OnBrokeRopeClick));
+        button->GetGameObject()->SetActive(false);
+    }
+
+    currentFisingState = FishingState::CastOut;
+    ShowSkillBar(false);
+    UpdateText();
+
+    if (CustomUIButton* button = fishingButton.Get()) {
+        button->OnClick.AddListener(engine::Action::Bind(this, &GameplayManager::OnFishingClick));
+        button->OnHoldStart.AddListener(engine::Action::Bind(this, &GameplayManager::OnFishingClick));
+        button->OnHolding.AddListener(
+            engine::Delegate<void(float)>::Bind(this, &GameplayManager::OnFishingHold));
+        button->OnHoldEnd.AddListener(engine::Action::Bind(this, &GameplayManager::OnReleaseClick));
+    } else {
+        engine::Log::Error("GameplayManager: no fishing button; the player cannot fish");
+    }
+
+    Subscribe(true);
+    subscribed = true;
+}
+
+void GameplayManager::Update() {
+    if (mapBound) return;
+    if (LevelManager* level = levelManager.Get()) BindMap(level->GetMapManager());
+}
+
+void GameplayManager::OnDestroy() {
+    if (!subscribed) return;
+    subscribed = false;
+    Subscribe(false);
+}
+
+void GameplayManager::BindMap(MapManager* map) {
+    if (!map) return;
+    mapBound = true;
+    if (!playerController.Get()) {
+        if (auto* character = dynamic_cast<CharBase*>(map->character.Get()))
+            playerController = character->playerController;
+    }
+    if (!playerController.Get()) engine::Log::Error("GameplayManager: the map has no player controller");
+    if (auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get()))
+        controller->gamplayManager = engine::Ref<engine::Component>(this);
+    else
+        engine::Log::Error("GameplayManager: the map has no fishing controller to read the fishing button");
+}
+
+bool GameplayManager::GetIsHolding() {
+    CustomUIButton* button = fishingButton.Get();
+    return button && button->IsHolding();
+}
+
+IGameplayCamera* GameplayManager::Camera() const {
+    return dynamic_cast<IGameplayCamera*>(cameraController.Get());
+}
+
+ISkillBarTarget* GameplayManager::SkillBar() const {
+    return dynamic_cast<ISkillBarTarget*>(skillButtonController.Get());
+}
+
+void GameplayManager::ShowSkillBar(bool show) {
+    if (ISkillBarTarget* bar = SkillBar()) bar->ShowSkillBar(show);
+}
+
+void GameplayManager::SetFishingPanels(bool shown) {
+    for (const engine::Ref<engine::CanvasGroup>& ref : onFishingDiableObjects) {
+        engine::CanvasGroup* group = ref.Get();
+        if (!group) continue;
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->interactable = shown;
+        group->blocksRaycasts = shown;
+    }
+}
+
+void GameplayManager::OnFishingClick() {
+    if (currentFisingState == FishingState::ReelIn) return;
+    PlayerController* player = playerController.Get();
+    if (!player) {
+        engine::Log::Warning("GameplayManager: no player controller; the press is ignored");
+        return;
+    }
+    if (!player->isFishing) {
+        if (player->isInFishingZone) {
+            SetFishingPanels(false);
+            player->MoveToFishing(engine::Action::Bind(this, &GameplayManager::OnArrivedFishing));
+        } else {
+            ShowWarning();
+        }
+        return;
+    }
+    if (!canClick) return;
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->RodOutAnimation();
+    CachOutFishing();
+    if (CharBase* character = player->charBase.Get()) character->OnEndFishing();
+}
+
+void GameplayManager::OnArrivedFishing() {
+    IGameplayCamera* camera = Camera();
+    if (camera) camera->SwitchDefaultToFishingCamera();
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->RodInAnimation();
+    currentFisingState = FishingState::LetOut;
+    UpdateText();
+    canClick = false;
+    const float lock = camera ? camera->CastLockDuration() : 0.0f;
+    engine::Ref<GameplayManager> self(this);
+    engine::Tweens::DelayedCall(
+        lock,
+        [self] {
+            if (GameplayManager* manager = self.Get()) manager->canClick = true;
+        },
+        true)
+        .SetTarget(this);
+}
+
+void GameplayManager::ShowWarning() {
+    if (!warningPrefab) {
+        engine::Log::Warning(
+            "GameplayManager: no warning template; the press outside the fishing zones shows nothing");
+        return;
+    }
+    PoolService::Spawn<engine::RectTransform>(warningPrefab, warningRoot.Get());
+}
+
+void GameplayManager::OnFishingHold(float) {
+    PlayerController* player = playerController.Get();
+    if (!player || !player->isFishing || currentFisingState != FishingState::ReelIn) return;
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->targetSpeed = -rod->castSpeed;
+}
+
+void GameplayManager::OnReleaseClick() {
+    PlayerController* player = playerController.Get();
+    if (!player || !player->isFishing || currentFisingState != FishingState::ReelIn) return;
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->targetSpeed = rod->releaseSpeed;
+}
+
+void GameplayManager::OnBrokeRopeClick() {
+    PlayerController* player = playerController.Get();
+    if (!player || !player->isFishing) return;
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->ReturnAnimation();
+    CachOutFishing();
+    if (CharBase* character = player->charBase.Get()) character->OnEndFishingWhenFishBite();
+}
+
+void GameplayManager::OnInteractClick() {
+    if (interactEvent) interactEvent();
+}
+
+void GameplayManager::OnShowInteractButrton(const GameEvent::OnShowInteractedButton& e) {
+    if (engine::Button* button = interactButton.Get()) button->GetGameObject()->SetActive(e.IsShow);
+    interactEvent = e.OnInteract;
+}
+
+void GameplayManager::CachOutFishing() {
+    if (PlayerController* player = playerController.Get()) player->CastOut();
+    if (IGameplayCamera* camera = Camera()) camera->ChangeToDefaultCamera();
+    SetFishingPanels(true);
+    ShowSkillBar(false);
+    if (engine::Button* button = brokeRopeButton.Get()) button->GetGameObject()->SetActive(false);
+    currentFisingState = FishingState::CastOut;
+    UpdateText();
+    EventBus::Raise(GameEvent::OnMutantFishBite(false));
+}
+
+void GameplayManager::UpdateText() {
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->UpdateText(currentFisingState);
+}
+
+void GameplayManager::ShakeCameraButton(TypeShakeScreen typeShakeScreen) {
+    if (IGameplayCamera* camera = Camera()) camera->ShakeCurrentCamera(typeShakeScreen);
+}
+
+void GameplayManager::OnFishBiteHook(const GameEvent::OnFishBiteHook&) {
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->targetSpeed = rod->releaseSpeed;
+    currentFisingState = FishingState::ReelIn;
+    if (engine::Button* button = brokeRopeButton.Get()) button->GetGameObject()->SetActive(true);
+    if (ISkillBarTarget* bar = SkillBar()) {
+        bar->ShowSkillBar(true);
+        bar->LoadSkill();
+    }
+    UpdateText();
+    OnReleaseClick();
+}
+
+void GameplayManager::OnCatchedFish(const GameEvent::OnCatchedFish&) {
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->ReturnAnimation();
+    if (CustomUIButton* button = fishingButton.Get()) {
+        button->SetInteractable(false);
+        button->PlayReleaseEffect();
+    }
+    CachOutFishing();
+    SetFishingPanels(false);
+    engine::Ref<GameplayManager> self(this);
+    engine::Tweens::DelayedCall(
+        kCatchLock,
+        [self] {
+            GameplayManager* manager = self.Get();
+            if (!manager) return;
+            if (CustomUIButton* button = manager->fishingButton.Get()) button->SetInteractable(true);
+            manager->SetFishingPanels(true);
+        },
+        true)
+        .SetTarget(this);
+}
+
+void GameplayManager::OnBrokeRope(const GameEvent::OnBrokeRope&) {
+    if (FishingButtonController* rod = fishingButtonController.Get()) rod->ReturnAnimation();
+    CachOutFishing();
+}
+
+void GameplayManager::OnPlayerFishing(const GameEvent::OnPlayerFishing& e) {
+    if (!e.IsFishing) CachOutFishing();
+}
+
+void GameplayManager::OnPlayerRespawn(const GameEvent::OnPlayerRespawn&) {
+    CachOutFishing();
+}
+
+void GameplayManager::OnShakeScreen(const GameEvent::OnShakeScreenEvent& e) {
+    ShakeCameraButton(e.TypeShakeScreen);
+}
+
+void GameplayManager::OnPause(const GameEvent::OnPause& e) {
+    engine::Time::SetTimeScale(e.IsPause ? 0.0f : 1.0f);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The main game's HUD controller: the fishing button with its three-state label, the interact button, the
+// cut-line button and the skill bar. It turns presses into the avatar's and the character's fishing
+// actions, follows the fight through the bus, pauses the game, forwards camera shakes, and answers the
+// fishing controller's per-frame question whether the button is held.
+//
+// The map (avatar and fishing controller) is built after the HUD; the manager binds to the level's map
+// as soon as it is there: it takes the avatar's PlayerController and sets itself as the map fishing
+// controller's gamplayManager.
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Ref.h"
+#include "framework/EventBus/GameEvent.h"
+#include "gameplay/Fishing/IGameplayHold.h"
+#include "gameplay/Hud/FishingState.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+class CustomUIButton;
+class FishingButtonController;
+class IGameplayCamera;
+class ISkillBarTarget;
+class LevelManager;
+class MapManager;
+class PlayerController;
+
+class GameplayManager : public engine::Component, public IGameplayHold {
+public:
+    static constexpr const char* kSortingLayer = "Camera";
+    static constexpr int kGameplayOrder = 1;
+    static constexpr int kRightContentOrder = 1000;
+    static constexpr int kFishDamageOrder = 500;
+    static constexpr float kCatchLock = 1;  // real time
+
+    // Design time.
+    engine::Ref<PlayerController> playerController;
+    engine::Ref<engine::Component> cameraController;  // an IGameplayCamera; may be absent
+    engine::Ref<engine::Canvas> gameplayCanvas;
+    engine::Ref<engine::Canvas> ropeLengthCanvas;
+    engine::Ref<engine::Canvas> fishDamageCanvas;
+    engine::Ref<engine::Canvas> rightContentCanvas;
+    engine::Ref<CustomUIButton> fishingButton;
+    engine::Ref<FishingButtonController> fishingButtonController;
+    engine::TemplatePtr warningPrefab;
+    engine::Ref<engine::RectTransform> warningRoot;
+    engine::Ref<engine::Button> interactButton;
+    engine::Ref<engine::Button> brokeRopeButton;
+    engine::Ref<engine::Component> skillButtonController;  // an ISkillBarTarget; may be absent
+    std::vector<engine::Ref<engine::CanvasGroup>> onFishingDiableObjects;
+    // Where the map comes from; the manager binds to it once it is built.
+    engine::Ref<LevelManager> levelManager;
+
+    // State.
+    engine::Action interactEvent;
+    FishingState currentFisingState = FishingState::CastOut;
+    bool canClick = true;
+
+    bool GetIsHolding() override;
+
+    void OnFishingClick();
+    void OnFishingHold(float obj);
+    void OnReleaseClick();
+    void OnInteractClick();
+    void OnBrokeRopeClick();
+
+    void CachOutFishing();
+    void UpdateText();
+    void ShakeCameraButton(TypeShakeScreen typeShakeScreen);
+    static void SetupCanvas(engine::Canvas* canvas);
+    // Takes the map's avatar (unless one is set) and answers its fishing controller's hold question. The
+    // manager calls it itself once levelManager has built its map.
+    void BindMap(MapManager* map);
+
+    // The HUD of the main game, with this manager at its root (GameplayManagerTemplate.cpp).
+    static engine::TemplatePtr CreateTemplate();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnShowInteractButrton(const GameEvent::OnShowInteractedButton& e);
+    void OnPlayerRespawn(const GameEvent::OnPlayerRespawn& e);
+    void OnPlayerFishing(const GameEvent::OnPlayerFishing& e);
+    void OnCatchedFish(const GameEvent::OnCatchedFish& e);
+    void OnFishBiteHook(const GameEvent::OnFishBiteHook& e);
+    void OnBrokeRope(const GameEvent::OnBrokeRope& e);
+    void OnShakeScreen(const GameEvent::OnShakeScreenEvent& e);
+    void OnPause(const GameEvent::OnPause& e);
+
+    // Arrival at the fishing spot.
+    void OnArrivedFishing();
+    void Subscribe(bool add);
+    void SetFishingPanels(bool shown);
+    void ShowSkillBar(bool show);
+    void ShowWarning();
+    IGameplayCamera* Camera() const;
+    ISkillBarTarget* SkillBar() const;
+
+    bool subscribed = false;
+    bool mapBound = false;
+};

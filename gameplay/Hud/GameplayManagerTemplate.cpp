@@ -1,0 +1,110 @@
+#include <memory>
+#include <string>
+
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/l10n/Localize.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "framework/CustomUIButton/CustomUIButton.h"
+#include "gameplay/Hud/FishingButtonController.h"
+#include "gameplay/Hud/GameplayManager.h"
+
+namespace {
+
+// Layout in the 1080 x 1920 reference, from the screen's lower-right corner; the joystick keeps the
+// lower-left corner (its touch area reaches x = 540 and y = 660 from below).
+constexpr engine::Vector2 kLowerRight{1, 0};
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+constexpr float kFishingButtonSize = 300;
+constexpr engine::Vector2 kFishingButtonPosition{-220, 400};
+constexpr float kRodIconSize = 170;
+constexpr engine::Vector2 kLabelSize{420, 84};
+constexpr engine::Vector2 kLabelPosition{-220, 190};
+constexpr int kLabelFontSize = 48;
+constexpr float kSmallButtonSize = 180;
+constexpr engine::Vector2 kInteractPosition{-220, 700};
+constexpr engine::Vector2 kBrokeRopePosition{-450, 600};
+constexpr engine::Vector2 kWarningRootSize{900, 200};
+constexpr engine::Vector2 kWarningRootPosition{0, 180};  // above the screen's centre
+
+engine::Canvas* CreateHudCanvas(const char* name, engine::GameObject& root) {
+    return engine::UiBuilder::CreateCanvas(name, 0, 0.5f, root.GetTransform());
+}
+
+void BuildHud(engine::GameObject& root) {
+    engine::SortingLayers::Add(GameplayManager::kSortingLayer);
+
+    engine::Canvas* gameplay = CreateHudCanvas("GameplayCanvas", root);
+    engine::Canvas* ropeLength = CreateHudCanvas("RopeLengthCanvas", root);
+    engine::Canvas* fishDamage = CreateHudCanvas("FishDamageCanvas", root);
+    engine::Canvas* rightContent = CreateHudCanvas("RightContentCanvas", root);
+    engine::Transform* hud = gameplay->GetTransform();
+
+    // The fishing button: the rod icon spins on its pivot, the state's label sits below.
+    engine::Image* fishingImage = engine::UiBuilder::CreateImage(
+        "FishingButton", hud, "ui/gameplay/fishing_button", {kFishingButtonSize, kFishingButtonSize});
+    engine::UiBuilder::Place(engine::RectTransform::Of(fishingImage->GetGameObject()), kLowerRight, kCentre,
+                             kFishingButtonPosition);
+    auto* fishingButton = fishingImage->GetGameObject()->AddComponent<CustomUIButton>();
+    engine::RectTransform* pivot =
+        engine::UiBuilder::CreateRect("RodPivot", fishingImage->GetTransform(), {kRodIconSize, kRodIconSize});
+    engine::Image* rodIcon =
+        engine::UiBuilder::CreateImage("RodIcon", pivot, "ui/hud/icon_rod", {kRodIconSize, kRodIconSize});
+    rodIcon->raycastTarget = false;
+
+    engine::Text* label =
+        engine::UiBuilder::CreateText("FishingLabel", hud, "CastOut", kLabelFontSize, engine::Color::White(),
+                                      engine::TextAnchor::MiddleCenter, kLabelSize);
+    label->fontStyle = engine::FontStyle::Bold;
+    label->raycastTarget = false;
+    engine::UiBuilder::Place(engine::RectTransform::Of(label->GetGameObject()), kLowerRight, kCentre,
+                             kLabelPosition);
+    auto* outline = label->GetGameObject()->AddComponent<engine::Outline>();
+    outline->effectColor = {0.05f, 0.15f, 0.3f, 0.9f};
+    outline->effectDistance = {3, -3};
+    auto* localize = label->GetGameObject()->AddComponent<engine::Localize>();
+    localize->SetTarget([target = engine::Ref<engine::Text>(label)](const std::string& translation) {
+        if (engine::Text* text = target.Get()) text->text = translation;
+    });
+
+    auto* rod = fishingImage->GetGameObject()->AddComponent<FishingButtonController>();
+    rod->rodPivot = pivot;
+    rod->text = label;
+
+    engine::Button* interact = engine::UiBuilder::CreateButton(
+        "InteractButton", hud, "ui/gameplay/interact_button", "", {kSmallButtonSize, kSmallButtonSize});
+    engine::UiBuilder::Place(engine::RectTransform::Of(interact->GetGameObject()), kLowerRight, kCentre,
+                             kInteractPosition);
+    engine::Button* brokeRope = engine::UiBuilder::CreateButton(
+        "BrokeRopeButton", hud, "ui/gameplay/cut_line_button", "", {kSmallButtonSize, kSmallButtonSize});
+    engine::UiBuilder::Place(engine::RectTransform::Of(brokeRope->GetGameObject()), kLowerRight, kCentre,
+                             kBrokeRopePosition);
+
+    engine::RectTransform* warningRoot = engine::UiBuilder::CreateRect("WarningRoot", hud, kWarningRootSize);
+    engine::UiBuilder::Place(warningRoot, kCentre, kCentre, kWarningRootPosition);
+
+    auto* manager = root.AddComponent<GameplayManager>();
+    manager->gameplayCanvas = gameplay;
+    manager->ropeLengthCanvas = ropeLength;
+    manager->fishDamageCanvas = fishDamage;
+    manager->rightContentCanvas = rightContent;
+    manager->fishingButton = fishingButton;
+    manager->fishingButtonController = rod;
+    manager->warningRoot = warningRoot;
+    manager->interactButton = interact;
+    manager->brokeRopeButton = brokeRope;
+}
+
+}  // namespace
+
+engine::TemplatePtr GameplayManager::CreateTemplate() {
+    return std::make_shared<engine::Template>("GameplayManager", BuildHud);
+}
