@@ -16,6 +16,7 @@
 #include "gameplay/Character/PlayerChar.h"
 #include "gameplay/Character/RodTipFollower.h"
 #include "gameplay/Rope/Rope.h"
+#include "gameplay/Skills/SkillEffects.h"
 #include "gameplay/World/NPCController.h"
 #include "gameplay/World/PlayerController.h"
 
@@ -74,6 +75,7 @@ CharBase* BuildCharacter(engine::GameObject& root, CharBase* character, float mo
     fishing->getFishDonePos = landing->GetTransform();
     fishing->objEffect = effect;
     fishing->particleSystemEffect = biteSplash;
+    AddSkillEffects(*model, *fishing);
     character->charVeiw = view;
     character->charFishing = fishing;
     return character;

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/GameEvent.h"
@@ -24,9 +25,44 @@
 #include "framework/Vibrate/IVibrateService.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharVeiw.h"
+#include "gameplay/Character/CharacterAnimation.h"
 #include "gameplay/Fish/IFishInteract.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Rope/Rope.h"
+
+namespace {
+
+using StartSkillListener = engine::Delegate<void(const GameEvent::OnStartSkillUse&)>;
+using EventSkillListener = engine::Delegate<void(const GameEvent::OnEventSkill&)>;
+using CompleteSkillListener = engine::Delegate<void(const GameEvent::OnCompleteSkill&)>;
+
+constexpr float kCarFlight = 0.4f;
+constexpr float kCarExplosionBack = 1.5f;
+
+// value × base in float, truncated toward zero and held within int32.
+int Scaled(float value, int base) {
+    const float product = value * static_cast<float>(base);
+    if (!(product == product)) return 0;
+    if (product >= 2147483520.0f) return std::numeric_limits<int>::max();
+    if (product <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(product);
+}
+
+void ShowAndPlay(const engine::Ref<engine::ParticleSystem>& ref) {
+    engine::ParticleSystem* effect = ref.Get();
+    if (!effect) return;
+    effect->GetGameObject()->SetActive(true);
+    effect->Play();
+}
+
+void StopAndHide(const engine::Ref<engine::ParticleSystem>& ref) {
+    engine::ParticleSystem* effect = ref.Get();
+    if (!effect) return;
+    effect->Stop(true);
+    effect->GetGameObject()->SetActive(false);
+}
+
+}  // namespace
 
 void CharFishing::Initialize(const DataCharacterConfig* _characterConfig, const DataRodConfig* _rodConfig,
                              IDataRod* _dataRod, IDataCharacter* _dataCharacter, CharBase* owner) {
@@ -53,6 +89,26 @@ void CharFishing::Start() {
         engine::Log::Error("CharFishing: no record of the current map; the water is taken to be on the left");
     typeDirectionMap = map ? map->directionMap : TypeDirectionMap::LeftWater;
     indexDir = typeDirectionMap == TypeDirectionMap::RightWater ? 1 : -1;
+    if (!listening_) {
+        EventBus::AddListener<GameEvent::OnStartSkillUse>(
+            StartSkillListener::Bind(this, &CharFishing::OnStartUseSkill), 0, true);
+        EventBus::AddListener<GameEvent::OnEventSkill>(
+            EventSkillListener::Bind(this, &CharFishing::OnEventUseSkill), 0, true);
+        EventBus::AddListener<GameEvent::OnCompleteSkill>(
+            CompleteSkillListener::Bind(this, &CharFishing::OnStopUseSkill), 0, true);
+        listening_ = true;
+    }
+}
+
+void CharFishing::OnDestroy() {
+    if (!listening_) return;
+    listening_ = false;
+    EventBus::RemoveListener<GameEvent::OnStartSkillUse>(
+        StartSkillListener::Bind(this, &CharFishing::OnStartUseSkill));
+    EventBus::RemoveListener<GameEvent::OnEventSkill>(
+        EventSkillListener::Bind(this, &CharFishing::OnEventUseSkill));
+    EventBus::RemoveListener<GameEvent::OnCompleteSkill>(
+        CompleteSkillListener::Bind(this, &CharFishing::OnStopUseSkill));
 }
 
 // ---- The cast ----
@@ -205,6 +261,265 @@ void CharFishing::OnStopSkill() {
     for (engine::ParticleSystem* effect : SkillEffects()) {
         effect->Stop(true);
         effect->GetGameObject()->SetActive(false);
+    }
+}
+
+// ---- Skills ----
+
+void CharFishing::OnStartUseSkill(const GameEvent::OnStartSkillUse& e) {
+    if (!characterConfig || e.CharacterID != characterConfig->characterId || !isFishing) return;
+    const DataSkillCharacterConfig* record =
+        dataCharacter ? dataCharacter->GetDataSkillCharacterConfig(characterConfig->characterId, e.SkillID)
+                      : nullptr;
+    if (!record) {
+        engine::Log::Error("CharFishing: no record of skill " + std::to_string(e.SkillID) + " of character " +
+                           std::to_string(e.CharacterID));
+        return;
+    }
+    Straighten();
+    timeCountSkillPerSecond = 0;
+    timeCountSkillOnce = 0;
+    isUseSkill = true;
+
+    if (CharVeiw* view = charVeiw.Get()) {
+        engine::Ref<CharVeiw> viewRef(view);
+        engine::Action complete([viewRef] {
+            if (CharVeiw* v = viewRef.Get()) v->OnCompleteSkill();
+        });
+        view->OnStartSkill(e.SkillID, e.CharacterID, *record, complete, engine::Action());
+    }
+
+    dataEffectSkillCharacter = record->dataEffectSkillCharacters;
+    IDataGame* game = Game();
+    const int rodDamage = dataRod && game ? dataRod->GetCurrentDamage(game->LoadCurrentRod()) : 0;
+    FishingController* controller = fishingController.Get();
+    for (const DataEffectSkillCharacter& effect : dataEffectSkillCharacter) {
+        switch (effect.typeEffect) {
+            case TypeEffectSkillCharacter::IncreaseTraction:
+                if (controller) controller->AddForce(Scaled(effect.valueEffect, GetTotalForce()));
+                break;
+            case TypeEffectSkillCharacter::DamageBonusOnce:
+                timeCompareSkillOnce = record->timeSkill / static_cast<float>(effect.amountEffect + 1);
+                damageSkillOnce = Scaled(effect.valueEffect, rodDamage);
+                break;
+            case TypeEffectSkillCharacter::DamageBonusPerSecond:
+                damageSkillPerSecond = Scaled(effect.valueEffect, rodDamage);
+                break;
+            default:
+                break;
+        }
+    }
+    StartSkillVisuals(e.CharacterID, e.SkillID);
+    isDamageAfter = e.CharacterID == 0 && e.SkillID == 1;
+}
+
+void CharFishing::Update() {
+    if (!isUseSkill) return;
+    FishingController* controller = fishingController.Get();
+    const float dt = engine::Time::DeltaTime();
+    for (const DataEffectSkillCharacter& effect : dataEffectSkillCharacter) {
+        if (effect.typeEffect == TypeEffectSkillCharacter::DamageBonusOnce && !isDamageAfter) {
+            if (timeCountSkillOnce >= timeCompareSkillOnce) {
+                if (controller) controller->DamageSkill(damageSkillOnce, TypeDamage::Skill);
+                timeCountSkillOnce = 0;
+            } else {
+                timeCountSkillOnce += dt;
+            }
+        } else if (effect.typeEffect == TypeEffectSkillCharacter::DamageBonusPerSecond) {
+            if (timeCountSkillPerSecond >= timeCompareSkillPerSecond) {
+                if (controller) controller->DamageSkill(damageSkillPerSecond, TypeDamage::Skill);
+                timeCountSkillPerSecond = 0;
+            } else {
+                timeCountSkillPerSecond += dt;
+            }
+        }
+    }
+}
+
+void CharFishing::OnEventUseSkill(const GameEvent::OnEventSkill& e) {
+    if (!characterConfig || e.CharacterID != characterConfig->characterId || !isFishing) return;
+    ISoundService* sound = Sound();
+    if (e.NameEvent == CharacterAnimation::kEventCarDrop) ThrowCar();
+    if (e.NameEvent == CharacterAnimation::kEvent02Skill03) {
+        ShowAndPlay(particleSystemChar_2_Skill_2_explosition);
+        ShowAndPlay(particleSystemChar_2_Skill_2_effect);
+        if (sound) sound->PlaySFX(AudioKey::Sfx_00_skill_02_02, false, 1);
+    }
+    if (e.NameEvent == CharacterAnimation::kEvent03Skill01) ShowAndPlay(particleSystemChar_3_Skill_0);
+    if (e.NameEvent == CharacterAnimation::kEventAttackVfx) {
+        ShowAndPlay(particleSystemChar_4_Skill_2);
+        if (sound) sound->PlaySFX(AudioKey::Sfx_04_skill_03, false, 1);
+    }
+    if (e.NameEvent == CharacterAnimation::kEvent05Skill03) {
+        ShowAndPlay(particleSystemChar_5_Skill_2_explosion);
+        if (sound) sound->PlaySFX(AudioKey::Sfx_00_skill_02_02, false, 1);
+    }
+}
+
+void CharFishing::ThrowCar() {
+    engine::GameObject* car = objCar.Get();
+    if (!car) return;
+    FishingController* controller = fishingController.Get();
+    engine::Transform* head = controller ? controller->GetPosHeadFish() : nullptr;
+    if (!head) {
+        car->SetActive(false);
+        return;
+    }
+    engine::Transform* carTransform = car->GetTransform();
+    carTransform->SetParent(nullptr, true);
+    carTween_.Kill();
+    engine::Ref<CharFishing> self(this);
+    engine::Ref<engine::Transform> headRef(head);
+    carTween_ = engine::Tweens::Move(carTransform, head->Position(), kCarFlight).OnComplete([self, headRef] {
+        if (CharFishing* character = self.Get()) character->OnCarArrived(headRef);
+    });
+}
+
+void CharFishing::OnCarArrived(engine::Ref<engine::Transform> head) {
+    if (engine::GameObject* car = objCar.Get()) {
+        car->GetTransform()->SetParent(parentCar.Get(), false);
+        car->GetTransform()->SetLocalPosition({});
+        car->SetActive(false);
+    }
+    // The fight ended while the car flew (catch, break, cut line): no explosion and no hit.
+    if (!isFishing) return;
+    engine::Transform* target = head.Get();
+    if (engine::ParticleSystem* explosion = particleSystemExploCar.Get()) {
+        explosion->GetTransform()->SetParent(nullptr, true);
+        if (target) explosion->GetTransform()->SetPosition(target->Position());
+        explosion->GetGameObject()->SetActive(true);
+        explosion->Play();
+    }
+    if (isDamageAfter)
+        if (FishingController* controller = fishingController.Get())
+            controller->DamageSkill(damageSkillOnce, TypeDamage::Skill);
+    if (ISoundService* sound = Sound()) sound->PlaySFX(AudioKey::Sfx_00_skill_02_02, false, 1);
+    engine::Ref<CharFishing> self(this);
+    engine::Tweens::DelayedCall(kCarExplosionBack, [self] {
+        if (CharFishing* character = self.Get()) character->InvokeFxExploCar();
+    }).SetTarget(this);
+}
+
+void CharFishing::InvokeFxExploCar() {
+    if (engine::ParticleSystem* explosion = particleSystemExploCar.Get())
+        explosion->GetTransform()->SetParent(parentCar.Get(), true);
+}
+
+void CharFishing::OnStopUseSkill(const GameEvent::OnCompleteSkill& e) {
+    if (!characterConfig || e.CharacterID != characterConfig->characterId) return;
+    StopSkillVisuals(e.CharacterID, e.SkillID);
+    if (!isFishing) return;
+    FishingController* controller = fishingController.Get();
+    for (const DataEffectSkillCharacter& effect : dataEffectSkillCharacter)
+        if (effect.typeEffect == TypeEffectSkillCharacter::IncreaseTraction && controller)
+            controller->SubForce(Scaled(effect.valueEffect, GetTotalForce()));
+    isUseSkill = false;
+    dataEffectSkillCharacter.clear();
+    StartWobble();
+}
+
+void CharFishing::StartSkillVisuals(int idCharacter, int idSkill) {
+    Rope* line = rope.Get();
+    switch (idCharacter * 10 + idSkill) {
+        case 1:
+            if (line) line->ActiveRenderRope(false);
+            if (engine::GameObject* car = objCar.Get()) {
+                car->GetTransform()->SetParent(parentCar.Get(), false);
+                car->GetTransform()->SetLocalPosition({});
+                car->SetActive(true);
+            }
+            break;
+        case 2:
+            ShowAndPlay(particleSystemChar_0_Skill_2);
+            break;
+        case 10:
+            ShowAndPlay(particleSystemChar_1_Skill_0);
+            break;
+        case 11:
+            ShowAndPlay(particleSystemChar_1_Skill_1);
+            break;
+        case 12:
+            ShowAndPlay(particleSystemChar_1_Skill_2);
+            break;
+        case 20:
+            ShowAndPlay(particleSystemChar_2_Skill_0);
+            break;
+        case 21:
+            ShowAndPlay(particleSystemChar_2_Skill_1);
+            if (line) line->ActiveRenderRope(false);
+            break;
+        case 22:
+            ShowAndPlay(particleSystemChar_2_Skill_2_aura);
+            break;
+        case 32:
+            ShowAndPlay(particleSystemChar_3_Skill_2_aura);
+            ShowAndPlay(particleSystemChar_3_Skill_2_effect);
+            break;
+        case 51:
+            ShowAndPlay(particleSystemChar_5_Skill_1_aura);
+            ShowAndPlay(particleSystemChar_5_Skill_1_effect);
+            break;
+        case 52:
+            ShowAndPlay(particleSystemChar_5_Skill_2_effect);
+            if (ISoundService* sound = Sound()) sound->PlaySFX(AudioKey::Sfx_05_skill_03, false, 1);
+            break;
+        default:
+            break;
+    }
+}
+
+void CharFishing::StopSkillVisuals(int idCharacter, int idSkill) {
+    Rope* line = rope.Get();
+    switch (idCharacter * 10 + idSkill) {
+        case 1:
+            if (line) line->ActiveRenderRope(true);
+            break;
+        case 2:
+            StopAndHide(particleSystemChar_0_Skill_2);
+            break;
+        case 10:
+            StopAndHide(particleSystemChar_1_Skill_0);
+            break;
+        case 11:
+            StopAndHide(particleSystemChar_1_Skill_1);
+            break;
+        case 12:
+            StopAndHide(particleSystemChar_1_Skill_2);
+            break;
+        case 20:
+            StopAndHide(particleSystemChar_2_Skill_0);
+            break;
+        case 21:
+            StopAndHide(particleSystemChar_2_Skill_1);
+            if (line) line->ActiveRenderRope(true);
+            break;
+        case 22:
+            StopAndHide(particleSystemChar_2_Skill_2_aura);
+            StopAndHide(particleSystemChar_2_Skill_2_effect);
+            StopAndHide(particleSystemChar_2_Skill_2_explosition);
+            break;
+        case 30:
+            StopAndHide(particleSystemChar_3_Skill_0);
+            break;
+        case 32:
+            if (engine::ParticleSystem* effect = particleSystemChar_3_Skill_0.Get())
+                effect->GetGameObject()->SetActive(false);
+            StopAndHide(particleSystemChar_3_Skill_2_aura);
+            StopAndHide(particleSystemChar_3_Skill_2_effect);
+            break;
+        case 42:
+            StopAndHide(particleSystemChar_4_Skill_2);
+            break;
+        case 51:
+            StopAndHide(particleSystemChar_5_Skill_1_aura);
+            StopAndHide(particleSystemChar_5_Skill_1_effect);
+            break;
+        case 52:
+            StopAndHide(particleSystemChar_5_Skill_2_effect);
+            StopAndHide(particleSystemChar_5_Skill_2_explosion);
+            break;
+        default:
+            break;
     }
 }
 

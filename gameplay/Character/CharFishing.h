@@ -13,6 +13,8 @@
 #include "engine/task/CancelToken.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TweenHandle.h"
+#include "framework/EventBus/GameEvent.h"
 #include "framework/Sound/AudioKey.h"
 #include "gameplay/Character/ICharacterFishing.h"
 
@@ -119,6 +121,16 @@ public:
     void OnBreakLine();
     void OnStopSkill();
 
+    // Skills (bus handlers): only for this character while a fish is hooked; the stop also ends the
+    // visuals when no fish is hooked any more.
+    void OnStartUseSkill(const GameEvent::OnStartSkillUse& e);
+    void OnEventUseSkill(const GameEvent::OnEventSkill& e);
+    void OnStopUseSkill(const GameEvent::OnCompleteSkill& e);
+    // Puts the thrown car's explosion back under the car's holder.
+    void InvokeFxExploCar();
+    void TestStartSkill(const GameEvent::OnStartSkillUse& e) { OnStartUseSkill(e); }
+    void TestStopSkill(const GameEvent::OnCompleteSkill& e) { OnStopUseSkill(e); }
+
     // ICharacterFishing.
     const DataRodConfig* GetDataRodConfig() override { return rodConfig; }
     const DataCharacterConfig* GetDataCharacterConfig() override { return characterConfig; }
@@ -133,6 +145,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     IDataGame* Game();
@@ -150,6 +164,13 @@ private:
     std::vector<engine::ParticleSystem*> SkillEffects() const;
     engine::Task<> WaitGetFishDone();
     void PlayMainAfter(AudioKey key);
+    // The table of visuals per (character, skill), at the start and at the end of a skill.
+    void StartSkillVisuals(int idCharacter, int idSkill);
+    void StopSkillVisuals(int idCharacter, int idSkill);
+    void ThrowCar();
+    void OnCarArrived(engine::Ref<engine::Transform> head);
 
     bool wobbleStarted_ = false;  // seq was made once
+    bool listening_ = false;      // the skill handlers are on the bus
+    engine::TweenHandle carTween_;
 };

@@ -8,10 +8,12 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "gameplay/Camera/CameraViewController.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/Fishing/FishingController.h"
@@ -149,6 +151,15 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     auto* companion = CharBase::CreateCompanionTemplate()->Instantiate<CharBase>(characters->GetTransform());
     companion->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition() + kCompanionOffset);
     companion->GetComponent<NPCController>()->player = player->GetTransform();
+    // The scene's camera director follows the player's avatar.
+    if (engine::GameObject* directorObject = engine::GameObject::Find("CameraViewController"))
+        if (auto* director = directorObject->GetComponent<CameraViewController>()) {
+            director->targetFollower = player->GetTransform();
+            director->targetSkillCameraFollower = player->GetTransform();
+            CameraViewController::SetCameraFollow(director->defaultCam.Get(), player->GetTransform());
+            CameraViewController::SetCameraFollow(director->focusCam.Get(), player->GetTransform());
+            CameraViewController::SetCameraFollow(director->focusSkillCam.Get(), player->GetTransform());
+        }
 
     engine::Canvas* canvas =
         engine::UiBuilder::CreateCanvas("MapCanvas", kJoystickCanvasOrder, 0.5f, root.GetTransform());

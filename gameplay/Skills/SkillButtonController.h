@@ -1,0 +1,37 @@
+#pragma once
+// The fight's bar of skill buttons: one button per skill the selected character has unlocked, in record
+// order. Buttons are made only when the bar needs more than it has (at most maxSlot) and are reused by every
+// later rebuild; the ones beyond the character's skills are hidden.
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+class ButtonSkill;
+class IDataCharacter;
+class IDataGame;
+struct DataSkillCharacterConfig;
+
+class SkillButtonController : public engine::Component {
+public:
+    // Design time.
+    engine::TemplatePtr buttonPrefab;
+    int maxSlot = 8;
+
+    // State.
+    IDataGame* dataGame = nullptr;
+    IDataCharacter* dataCharacter = nullptr;
+    std::vector<const DataSkillCharacterConfig*> skillCharacterConfigs;
+    std::vector<engine::Ref<ButtonSkill>> buttonSkills;
+
+    // Rebuilds the bar for the selected character; every button shown returns to ready.
+    void LoadSkill();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool listening_ = false;
+};
