@@ -37,7 +37,7 @@ engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* par
 
 // The camera director with its three virtual cameras, its impulse source and the mutant-bite focus glow;
 // the map hands it the player to follow when it is built.
-void AddCameraDirector() {
+CameraViewController* AddCameraDirector() {
     engine::GameObject* root = engine::GameObject::Create("CameraViewController");
     auto* director = root->AddComponent<CameraViewController>();
     director->defaultCam = AddVirtualCamera("DefaultCam", root->GetTransform(), kCameraSize);
@@ -53,6 +53,7 @@ void AddCameraDirector() {
     glow->color = {1, 0.3f, 0.3f, 0.35f};
     glow->sortingOrder = kFocusFxOrder;
     director->focusFX = focus;
+    return director;
 }
 }  // namespace
 
@@ -73,12 +74,14 @@ void BuildMainGameScene(engine::Scene&) {
     camera->orthographicSize = kCameraSize;
     camera->backgroundColor = kWater;
     cameraObject->AddComponent<engine::CameraBrain>()->defaultBlend = kCameraBlend;
-    AddCameraDirector();
+    CameraViewController* director = AddCameraDirector();
 
     // The scene's own initialisables (the HUD and the gameplay manager) are listed in `inits` as they
     // are added to the scene.
     auto* level = engine::GameObject::Create("LevelManager")->AddComponent<LevelManager>();
 
     // The HUD binds to the level's map (the avatar and the fishing controller) once the map is built.
-    GameplayManager::CreateTemplate()->Instantiate<GameplayManager>()->levelManager = level;
+    auto* hud = GameplayManager::CreateTemplate()->Instantiate<GameplayManager>();
+    hud->levelManager = level;
+    hud->cameraController = director;
 }

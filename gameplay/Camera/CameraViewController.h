@@ -14,6 +14,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "framework/EventBus/GameEvent.h"
 #include "framework/EventBus/TypeShakeScreen.h"
+#include "gameplay/Hud/IGameplayCamera.h"
 
 namespace engine {
 class CameraBrain;
@@ -27,7 +28,7 @@ class IDataCharacter;
 class IDataGame;
 class IDataMap;
 
-class CameraViewController : public engine::Component {
+class CameraViewController : public engine::Component, public IGameplayCamera {
 public:
     // Design time.
     engine::Ref<engine::Transform> targetFollower;
@@ -68,11 +69,12 @@ public:
     // The brain's default blend time, 0 without a brain.
     float CamDuration() const;
     float TotalZoomDuration() const { return zoomInDuration + zoomOutDuration + CamDuration(); }
+    float CastLockDuration() const override { return TotalZoomDuration(); }
 
     // Called by the HUD.
-    void SwitchDefaultToFishingCamera();
-    void ChangeToDefaultCamera();
-    void ShakeCurrentCamera(TypeShakeScreen type);
+    void SwitchDefaultToFishingCamera() override;
+    void ChangeToDefaultCamera() override;
+    void ShakeCurrentCamera(TypeShakeScreen type) override;
 
     // Switches for design-time events.
     void EnableDefaultCam();

@@ -27,6 +27,10 @@ void SkillButtonController::OnDestroy() {
         engine::Delegate<void()>::Bind(this, &SkillButtonController::LoadSkill));
 }
 
+void SkillButtonController::ShowSkillBar(bool show) {
+    GetGameObject()->SetActive(show);
+}
+
 void SkillButtonController::LoadSkill() {
     skillCharacterConfigs.clear();
     if (!dataGame) dataGame = ServiceLocator::TryGet<IDataGame>();

@@ -7,13 +7,14 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "gameplay/Hud/ISkillBarTarget.h"
 
 class ButtonSkill;
 class IDataCharacter;
 class IDataGame;
 struct DataSkillCharacterConfig;
 
-class SkillButtonController : public engine::Component {
+class SkillButtonController : public engine::Component, public ISkillBarTarget {
 public:
     // Design time.
     engine::TemplatePtr buttonPrefab;
@@ -26,7 +27,9 @@ public:
     std::vector<engine::Ref<ButtonSkill>> buttonSkills;
 
     // Rebuilds the bar for the selected character; every button shown returns to ready.
-    void LoadSkill();
+    void LoadSkill() override;
+    // Shows or hides the bar with its buttons.
+    void ShowSkillBar(bool show) override;
 
 protected:
     void Start() override;
