@@ -13,9 +13,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
 #include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/GameplayManager.h"
+#include "gameplay/Skills/ButtonSkill.h"
+#include "gameplay/Skills/SkillButtonController.h"
 
 namespace {
 
@@ -32,6 +35,11 @@ constexpr int kLabelFontSize = 48;
 constexpr float kSmallButtonSize = 180;
 constexpr engine::Vector2 kInteractPosition{-220, 700};
 constexpr engine::Vector2 kBrokeRopePosition{-450, 600};
+// The skill bar: a column of skill buttons (220 x 300 each) above the interact button, drawn smaller.
+constexpr float kSkillBarScale = 0.6f;
+constexpr float kSkillBarSpacing = 20;
+constexpr engine::Vector2 kSkillBarSize{220, 3 * 300 + 2 * kSkillBarSpacing};
+constexpr engine::Vector2 kSkillBarPosition{-130, 1092};
 constexpr engine::Vector2 kWarningRootSize{900, 200};
 constexpr engine::Vector2 kWarningRootPosition{0, 180};  // above the screen's centre
 
@@ -88,6 +96,17 @@ void BuildHud(engine::GameObject& root) {
     engine::UiBuilder::Place(engine::RectTransform::Of(brokeRope->GetGameObject()), kLowerRight, kCentre,
                              kBrokeRopePosition);
 
+    engine::RectTransform* skillBar = engine::UiBuilder::CreateRect("SkillBar", hud, kSkillBarSize);
+    engine::UiBuilder::Place(skillBar, kLowerRight, kCentre, kSkillBarPosition);
+    skillBar->SetLocalScale({kSkillBarScale, kSkillBarScale, 1});
+    auto* column = skillBar->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = kSkillBarSpacing;
+    column->childAlignment = engine::TextAnchor::UpperCenter;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    auto* skills = skillBar->GetGameObject()->AddComponent<SkillButtonController>();
+    skills->buttonPrefab = ButtonSkill::CreateTemplate();
+
     engine::RectTransform* warningRoot = engine::UiBuilder::CreateRect("WarningRoot", hud, kWarningRootSize);
     engine::UiBuilder::Place(warningRoot, kCentre, kCentre, kWarningRootPosition);
 
@@ -101,6 +120,7 @@ void BuildHud(engine::GameObject& root) {
     manager->warningRoot = warningRoot;
     manager->interactButton = interact;
     manager->brokeRopeButton = brokeRope;
+    manager->skillButtonController = skills;
 }
 
 }  // namespace
