@@ -60,37 +60,41 @@ void BuildPlainPopup(engine::GameObject& root, TypePopup typePopup) {
         if (UiCanvas* canvas = self.Get()) canvas->Show(false);
     });
 
-    engine::GameObject* tweenObject =
-        engine::GameObject::CreateWith<engine::RectTransform>("TweenShow", rootTransform);
-    auto* show = tweenObject->AddComponent<engine::UiStepAnimation>();
-    show->animation.AddStep([group = engine::Ref<engine::CanvasGroup>(group)]() -> engine::TweenHandle {
-        engine::CanvasGroup* target = group.Get();
-        if (!target) return {};
-        return engine::Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                                  [group](float alpha) {
-                                      if (engine::CanvasGroup* g = group.Get()) g->alpha = alpha;
-                                  },
-                                  1.0f, kFadeSeconds)
-            .From(0.0f)
-            .SetEase(engine::Ease::Linear)
-            .SetTarget(target)
-            .SetUpdate(true);
-    });
-    show->animation.AddStep(
-        [panel = engine::Ref<engine::Transform>(panelTransform)]() -> engine::TweenHandle {
-            engine::Transform* target = panel.Get();
-            if (!target) return {};
-            return engine::Tweens::Scale(target, 1.0f, kScaleSeconds)
-                .From(engine::Vector3{kScaleFrom, kScaleFrom, 1})
-                .SetEase(engine::Ease::OutBack)
-                .SetUpdate(true);
-        });
+    engine::UiStepAnimation* show = CreatePopupShowAnimation(rootTransform, group, panelTransform);
     popup->hasTweenStart = true;
     popup->uiTweensStartComplete = show;
     popup->hasTweenStop = true;
     popup->isPlayRevert = true;
 }
 }  // namespace
+
+engine::UiStepAnimation* CreatePopupShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
+                                                  engine::Transform* panel) {
+    using namespace engine;
+    auto* show = GameObject::CreateWith<RectTransform>("TweenShow", root)->AddComponent<UiStepAnimation>();
+    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
+        CanvasGroup* target = group.Get();
+        if (!target) return {};
+        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
+                          [group](float alpha) {
+                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
+                          },
+                          1.0f, kFadeSeconds)
+            .From(0.0f)
+            .SetEase(Ease::Linear)
+            .SetTarget(target)
+            .SetUpdate(true);
+    });
+    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
+        Transform* target = panel.Get();
+        if (!target) return {};
+        return Tweens::Scale(target, 1.0f, kScaleSeconds)
+            .From(Vector3{kScaleFrom, kScaleFrom, 1})
+            .SetEase(Ease::OutBack)
+            .SetUpdate(true);
+    });
+    return show;
+}
 
 std::string PlainPopupTitleTerm(TypePopup typePopup) {
     return "Popup/Title/" + TypePopupName(typePopup);

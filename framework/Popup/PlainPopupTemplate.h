@@ -8,9 +8,20 @@
 #include "framework/Popup/DataPopup.h"
 #include "framework/Popup/TypePopup.h"
 
+namespace engine {
+class CanvasGroup;
+class Transform;
+class UiStepAnimation;
+}  // namespace engine
+
 // "Popup/Title/<kind name>".
 std::string PlainPopupTitleTerm(TypePopup typePopup);
 engine::TemplatePtr CreatePlainPopupTemplate(TypePopup typePopup);
+// Fades the popup's group in and scales its panel up from 0.8, on real time, as one step list on a child of
+// `root` named "TweenShow"; popups play it backwards to hide.
+engine::UiStepAnimation* CreatePopupShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
+                                                  engine::Transform* panel);
+
 // Registers a plain popup under every address of the table that has no template yet, so the screens
 // registered before it keep theirs. Returns how many it registered.
 int RegisterPlainPopupTemplates(const DataPopup& dataPopup);

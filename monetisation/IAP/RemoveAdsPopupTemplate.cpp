@@ -23,9 +23,6 @@ namespace {
 using namespace engine;
 
 constexpr Vector2 kPanelSize{880, 1240};
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kScaleSeconds = 0.25f;
-constexpr float kScaleFrom = 0.8f;
 constexpr int kSpinnerDots = 8;
 constexpr float kSpinnerRadius = 56;
 
@@ -85,28 +82,7 @@ GameObject* CreateLoading(Transform* root) {
 }
 
 void SetShowAnimation(RemoveAdsPopup& popup, Transform* root, CanvasGroup* group, Transform* panel) {
-    auto* show = GameObject::CreateWith<RectTransform>("TweenShow", root)->AddComponent<UiStepAnimation>();
-    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
-        CanvasGroup* target = group.Get();
-        if (!target) return {};
-        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                          [group](float alpha) {
-                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
-                          },
-                          1.0f, kFadeSeconds)
-            .From(0.0f)
-            .SetEase(Ease::Linear)
-            .SetTarget(target)
-            .SetUpdate(true);
-    });
-    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
-        Transform* target = panel.Get();
-        if (!target) return {};
-        return Tweens::Scale(target, 1.0f, kScaleSeconds)
-            .From(Vector3{kScaleFrom, kScaleFrom, 1})
-            .SetEase(Ease::OutBack)
-            .SetUpdate(true);
-    });
+    UiStepAnimation* show = CreatePopupShowAnimation(root, group, panel);
     popup.typeSort = TypeSort::Last;
     popup.typeUi = TypeUi::Popup;
     popup.hasTweenStart = true;

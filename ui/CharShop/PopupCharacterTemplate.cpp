@@ -45,9 +45,6 @@ constexpr engine::Vector2 kListSize{920, 540};
 constexpr float kListBottom = 34;
 constexpr engine::Vector2 kCellSize{286, 250};
 constexpr engine::Vector2 kCellSpacing{31, 20};
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kScaleSeconds = 0.25f;
-constexpr float kScaleFrom = 0.8f;
 
 engine::Localize* Localized(engine::Text* text, const std::string& term = "") {
     auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
@@ -289,34 +286,6 @@ UiListCharPopupChar* CreateList(engine::Transform* panel) {
     return cells;
 }
 
-// Fades the popup in and scales its panel up, on real time; played backwards to hide.
-engine::UiStepAnimation* CreateShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
-                                             engine::Transform* panel) {
-    using namespace engine;
-    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
-    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
-        CanvasGroup* target = group.Get();
-        if (!target) return {};
-        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                          [group](float alpha) {
-                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
-                          },
-                          1.0f, kFadeSeconds)
-            .From(0.0f)
-            .SetEase(Ease::Linear)
-            .SetTarget(target)
-            .SetUpdate(true);
-    });
-    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
-        Transform* target = panel.Get();
-        if (!target) return {};
-        return Tweens::Scale(target, 1.0f, kScaleSeconds)
-            .From(Vector3{kScaleFrom, kScaleFrom, 1})
-            .SetEase(Ease::OutBack)
-            .SetUpdate(true);
-    });
-    return show;
-}
 }  // namespace
 
 engine::TemplatePtr PopupCharacter::CreateTemplate() {
@@ -353,7 +322,7 @@ engine::TemplatePtr PopupCharacter::CreateTemplate() {
         popup->uiRenderPopupChar = detail;
 
         popup->hasTweenStart = true;
-        popup->uiTweensStartComplete = CreateShowAnimation(rootTransform, group, panelTransform);
+        popup->uiTweensStartComplete = CreatePopupShowAnimation(rootTransform, group, panelTransform);
         popup->hasTweenStop = true;
         popup->isPlayRevert = true;
     });

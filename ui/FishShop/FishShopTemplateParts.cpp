@@ -9,12 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStepAnimation.h"
+#include "framework/Popup/PlainPopupTemplate.h"
 
-namespace {
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kScaleSeconds = 0.25f;
-constexpr float kScaleFrom = 0.8f;
-}  // namespace
+namespace {}  // namespace
 
 engine::Localize* FishShopTemplateParts::Localized(engine::Text* text, const std::string& term) {
     auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
@@ -36,28 +33,5 @@ engine::Text* FishShopTemplateParts::CreateTopLeftText(const char* name, engine:
 engine::UiStepAnimation* FishShopTemplateParts::CreateShowAnimation(engine::Transform* root,
                                                                     engine::CanvasGroup* group,
                                                                     engine::Transform* panel) {
-    using namespace engine;
-    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
-    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
-        CanvasGroup* target = group.Get();
-        if (!target) return {};
-        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                          [group](float alpha) {
-                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
-                          },
-                          1.0f, kFadeSeconds)
-            .From(0.0f)
-            .SetEase(Ease::Linear)
-            .SetTarget(target)
-            .SetUpdate(true);
-    });
-    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
-        Transform* target = panel.Get();
-        if (!target) return {};
-        return Tweens::Scale(target, 1.0f, kScaleSeconds)
-            .From(Vector3{kScaleFrom, kScaleFrom, 1})
-            .SetEase(Ease::OutBack)
-            .SetUpdate(true);
-    });
-    return show;
+    return CreatePopupShowAnimation(root, group, panel);
 }

@@ -21,38 +21,7 @@ namespace {
 constexpr engine::Vector2 kPanelSize{980, 1640};
 constexpr engine::Vector2 kListSize{880, 1380};
 constexpr float kCellSpacing = 28;
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kScaleSeconds = 0.25f;
-constexpr float kScaleFrom = 0.8f;
 
-// Fades the popup in and scales its panel up, on real time; played backwards to hide.
-engine::UiStepAnimation* CreateShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
-                                             engine::Transform* panel) {
-    using namespace engine;
-    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
-    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
-        CanvasGroup* target = group.Get();
-        if (!target) return {};
-        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                          [group](float alpha) {
-                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
-                          },
-                          1.0f, kFadeSeconds)
-            .From(0.0f)
-            .SetEase(Ease::Linear)
-            .SetTarget(target)
-            .SetUpdate(true);
-    });
-    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
-        Transform* target = panel.Get();
-        if (!target) return {};
-        return Tweens::Scale(target, 1.0f, kScaleSeconds)
-            .From(Vector3{kScaleFrom, kScaleFrom, 1})
-            .SetEase(Ease::OutBack)
-            .SetUpdate(true);
-    });
-    return show;
-}
 }  // namespace
 
 engine::TemplatePtr PopupMap::CreateTemplate() {
@@ -93,7 +62,7 @@ engine::TemplatePtr PopupMap::CreateTemplate() {
         popup->parent = list->content.Get();
 
         popup->hasTweenStart = true;
-        popup->uiTweensStartComplete = CreateShowAnimation(rootTransform, group, panelTransform);
+        popup->uiTweensStartComplete = CreatePopupShowAnimation(rootTransform, group, panelTransform);
         popup->hasTweenStop = true;
         popup->isPlayRevert = true;
     });

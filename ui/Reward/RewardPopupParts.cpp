@@ -10,13 +10,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStepAnimation.h"
+#include "framework/Popup/PlainPopupTemplate.h"
 #include "framework/Popup/UiCanvas.h"
 
 namespace RewardPopupParts {
 namespace {
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kScaleSeconds = 0.25f;
-constexpr float kScaleFrom = 0.8f;
 constexpr int kTitleFontSize = 62;
 constexpr float kTitleMargin = 70;
 }  // namespace
@@ -66,28 +64,7 @@ engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, in
 
 void SetShowAnimation(UiCanvas& popup, engine::Transform* root, const Frame& frame) {
     using namespace engine;
-    auto* show = GameObject::CreateWith<RectTransform>("TweenShow", root)->AddComponent<UiStepAnimation>();
-    show->animation.AddStep([group = Ref<CanvasGroup>(frame.group)]() -> TweenHandle {
-        CanvasGroup* target = group.Get();
-        if (!target) return {};
-        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                          [group](float alpha) {
-                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
-                          },
-                          1.0f, kFadeSeconds)
-            .From(0.0f)
-            .SetEase(Ease::Linear)
-            .SetTarget(target)
-            .SetUpdate(true);
-    });
-    show->animation.AddStep([panel = Ref<Transform>(frame.panel)]() -> TweenHandle {
-        Transform* target = panel.Get();
-        if (!target) return {};
-        return Tweens::Scale(target, 1.0f, kScaleSeconds)
-            .From(Vector3{kScaleFrom, kScaleFrom, 1})
-            .SetEase(Ease::OutBack)
-            .SetUpdate(true);
-    });
+    UiStepAnimation* show = CreatePopupShowAnimation(root, frame.group, frame.panel);
     popup.typeSort = TypeSort::Last;
     popup.typeUi = TypeUi::Popup;
     popup.hasTweenStart = true;

@@ -24,9 +24,6 @@ constexpr float kKnobSize = 84;
 constexpr float kKnobTravel = 52;  // from the track's centre to either end
 constexpr float kRowHeight = 170;
 constexpr float kFirstRowY = 260;  // below the panel's top edge
-constexpr float kFadeSeconds = 0.2f;
-constexpr float kScaleSeconds = 0.25f;
-constexpr float kScaleFrom = 0.8f;
 
 void Localized(engine::Text* text, const std::string& term) {
     auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
@@ -79,33 +76,6 @@ void CreateSwitchRow(engine::Transform* panel, SettingType type, const char* nam
     group->offIcon = off->GetGameObject();
 }
 
-engine::UiStepAnimation* CreateShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
-                                             engine::Transform* panel) {
-    using namespace engine;
-    auto* show = GameObject::Create("TweenShow", root)->AddComponent<UiStepAnimation>();
-    show->animation.AddStep([group = Ref<CanvasGroup>(group)]() -> TweenHandle {
-        CanvasGroup* target = group.Get();
-        if (!target) return {};
-        return Tweens::To([group] { return group ? group->alpha : 1.0f; },
-                          [group](float alpha) {
-                              if (CanvasGroup* g = group.Get()) g->alpha = alpha;
-                          },
-                          1.0f, kFadeSeconds)
-            .From(0.0f)
-            .SetEase(Ease::Linear)
-            .SetTarget(target)
-            .SetUpdate(true);
-    });
-    show->animation.AddStep([panel = Ref<Transform>(panel)]() -> TweenHandle {
-        Transform* target = panel.Get();
-        if (!target) return {};
-        return Tweens::Scale(target, 1.0f, kScaleSeconds)
-            .From(Vector3{kScaleFrom, kScaleFrom, 1})
-            .SetEase(Ease::OutBack)
-            .SetUpdate(true);
-    });
-    return show;
-}
 }  // namespace
 
 engine::TemplatePtr SettingPopup::CreateTemplate() {
@@ -147,7 +117,7 @@ engine::TemplatePtr SettingPopup::CreateTemplate() {
         popup->restoreBtn = restore;
 
         popup->hasTweenStart = true;
-        popup->uiTweensStartComplete = CreateShowAnimation(rootTransform, group, panelTransform);
+        popup->uiTweensStartComplete = CreatePopupShowAnimation(rootTransform, group, panelTransform);
         popup->hasTweenStop = true;
         popup->isPlayRevert = true;
     });
