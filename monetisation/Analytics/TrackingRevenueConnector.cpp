@@ -8,7 +8,12 @@
 
 namespace {
 
-constexpr const char* kCurrency = "USD";
+// An SDK value that names no currency is read as dollars, the network's reporting currency.
+constexpr const char* kDefaultCurrency = "USD";
+
+std::string CurrencyOf(const AdValue& adValue) {
+    return adValue.CurrencyCode.empty() ? std::string(kDefaultCurrency) : adValue.CurrencyCode;
+}
 
 // The shortest text that reads back as the same double.
 std::string ShortestText(double value) {
@@ -31,7 +36,7 @@ void TrackingRevenueConnector::SendRevenue_ToFirebase_Admob(const AdValue* adVal
                                                            {"ad_platform", std::string("Android")},
                                                            {"ad_format", AdTypeName(adType)},
                                                            {"value", value},
-                                                           {"currency", std::string(kCurrency)},
+                                                           {"currency", CurrencyOf(*adValue)},
                                                        });
 }
 
@@ -40,7 +45,7 @@ void TrackingRevenueConnector::SendRevenue_ToAppflyer_Admob(const AdValue* adVal
     AdRevenueData data;
     data.monetizationNetwork = kAdNetworkName;
     data.mediationNetwork = MediationNetwork::GoogleAdMob;
-    data.currencyIso4217Code = kCurrency;
+    data.currencyIso4217Code = CurrencyOf(*adValue);
     data.eventRevenue = ConvertRevenue(static_cast<double>(adValue->Value), RevenueSource::Admob);
     IAttributionSdk::Current().LogAdRevenue(
         data, {{"ad_source", kAdNetworkName}, {"ad_format", AdTypeName(adType)}});

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the ad-network SDK's paid impressions (app-open, non-video interstitial, banner and native ads)
-// into one analytics "ad_impression" event and one attribution ad-revenue record each, in US dollars.
+// into one analytics "ad_impression" event and one attribution ad-revenue record each, in the currency the
+// SDK names for the value.
 #include "monetisation/Analytics/AdType.h"
 #include "monetisation/Sdk/AdValue.h"
 

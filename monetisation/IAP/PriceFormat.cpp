@@ -57,7 +57,8 @@ Rounded Round(const std::string& text, int digits) {
     const size_t dot = s.find('.');
     std::string whole = s.substr(0, dot);
     std::string fraction = dot == std::string::npos ? "" : s.substr(dot + 1);
-    if (whole.empty()) whole = "0";
+    // Not `= "0"`: inlined into its callers, that draws a false -Wrestrict from g++ 12.
+    if (whole.empty()) whole.assign(1, '0');
     const bool up = static_cast<int>(fraction.size()) > digits && fraction[digits] >= '5';
     fraction.resize(digits, '0');
     if (up) {
@@ -93,6 +94,17 @@ std::string Group(const std::string& whole, const std::string& separator, bool i
     return out;
 }
 
+// The currency format of `culture` applied to a decimal text.
+std::string FormatCurrencyText(const std::string& decimal, const std::string& culture) {
+    const CurrencyCulture& data = CultureData(culture);
+    const Rounded rounded = Round(decimal, data.digits);
+    std::string number = Group(rounded.whole, data.groupSeparator, data.indianGroups);
+    if (data.digits > 0) number += data.decimalSeparator + rounded.fraction;
+    std::string text =
+        data.symbolFirst ? std::string(data.symbol) + data.gap + number : number + data.gap + data.symbol;
+    return rounded.negative ? "-" + text : text;
+}
+
 std::string FloatText(float value) {
     char buffer[128];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
@@ -119,27 +131,11 @@ std::string PriceFormat::CultureOfCurrency(const std::string& currencyCode) {
 }
 
 std::string PriceFormat::FormatCurrency(double price, const std::string& culture) {
-    const CurrencyCulture& data = CultureData(culture);
-    const Rounded rounded = Round(DecimalText(price), data.digits);
-    std::string number = Group(rounded.whole, data.groupSeparator, data.indianGroups);
-    if (data.digits > 0) number += data.decimalSeparator + rounded.fraction;
-    std::string text =
-        data.symbolFirst ? std::string(data.symbol) + data.gap + number : number + data.gap + data.symbol;
-    return rounded.negative ? "-" + text : text;
+    return FormatCurrencyText(DecimalText(price), culture);
 }
 
 std::string PriceFormat::FormatOldPrice(const std::string& currencyCode, float price) {
+    // The float's own shortest text, so 9.99f rounds as 9.99 and not as 9.98999977.
     const std::string text = std::isfinite(price) ? FloatText(price) : "0";
-    if (currencyCode == "VND") {
-        const Rounded rounded = Round(text, 0);
-        const std::string number = Group(rounded.whole, ".", false) + " ₫";
-        return rounded.negative ? "-" + number : number;
-    }
-    // "#": no leading zero, no trailing zeros of the fraction.
-    Rounded rounded = Round(text, 2);
-    std::string whole = rounded.whole == "0" ? "" : rounded.whole;
-    std::string fraction = rounded.fraction;
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    std::string number = "$" + whole + (fraction.empty() ? "" : "." + fraction);
-    return rounded.negative ? "-" + number : number;
+    return FormatCurrencyText(text, CultureOfCurrency(currencyCode));
 }

@@ -177,6 +177,14 @@ void FirebaseManager::ReadNativeAdIds() {
                            "\" is not a list of native ad units; the list stays: " + e.what());
         return;
     }
+    // An empty unit would make every request of its slot fail.
+    for (const std::string& id : data.ads_ids) {
+        if (engine::Str::Trim(id).empty()) {
+            engine::Log::Error(std::string("FirebaseManager: \"") + kNativeIdsKey +
+                               "\" holds an empty native ad unit; the list stays");
+            return;
+        }
+    }
     std::shared_ptr<TirvaneNativeAdsSettings> settings = TirvaneNativeAdsSettings::Load();
     if (!settings || data.ads_ids.empty() || data.ads_ids.size() != settings->lstNativeAdsID.size()) return;
     settings->lstNativeAdsID = std::move(data.ads_ids);

@@ -4,7 +4,7 @@
 #include <string>
 
 struct AdValue {
-    int64_t Value = 0;  // millionths of the currency unit
-    std::string CurrencyCode;
+    int64_t Value = 0;         // millionths of the currency unit
+    std::string CurrencyCode;  // ISO 4217
     int Precision = 0;
 };

@@ -236,7 +236,7 @@ TEST_F(FirebaseManagerTest, AMissingOrUnreadableKeyStopsTheRead) {
     }
 }
 
-TEST_F(FirebaseManagerTest, TheNativeUnitListIsReplacedOnlyByAListOfTheSameLength) {
+TEST_F(FirebaseManagerTest, TheNativeUnitListIsReplacedOnlyByAListOfTheSameLengthWithNoEmptyId) {
     struct Case {
         const char* text;
         std::vector<std::string> expected;
@@ -247,6 +247,8 @@ TEST_F(FirebaseManagerTest, TheNativeUnitListIsReplacedOnlyByAListOfTheSameLengt
         {R"({"ads_ids":["a","b"]})", {"a", "b"}, false}, {R"({"ads_ids":[]})", original, false},
         {R"({"ads_ids":["a"]})", original, false},       {R"({"ads_ids":["a","b","c"]})", original, false},
         {R"({"ads_ids":"a"})", original, true},          {"not json", original, true},
+        {R"({"ads_ids":["",""]})", original, true},      {R"({"ads_ids":["a",""]})", original, true},
+        {R"({"ads_ids":["a"," "]})", original, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -37,15 +37,20 @@ TEST(PriceFormatTest, TheCurrencyFormatOfEachCulture) {
             << c.currency << " " << c.price;
 }
 
-TEST(PriceFormatTest, TheOldPriceFormats) {
-    EXPECT_EQ(PriceFormat::FormatOldPrice("USD", 9.99f), "$9.99");
-    EXPECT_EQ(PriceFormat::FormatOldPrice("EUR", 10), "$10");
-    EXPECT_EQ(PriceFormat::FormatOldPrice("USD", 9.5f), "$9.5");
-    EXPECT_EQ(PriceFormat::FormatOldPrice("USD", 0.5f), "$.5");
-    EXPECT_EQ(PriceFormat::FormatOldPrice("USD", 9.995f), "$10");
-    EXPECT_EQ(PriceFormat::FormatOldPrice("VND", 98000), "98.000 ₫");
-    EXPECT_EQ(PriceFormat::FormatOldPrice("VND", 1999999.5f), "2.000.000 ₫");
-    EXPECT_EQ(PriceFormat::FormatOldPrice("VND", 999), "999 ₫");
+TEST(PriceFormatTest, TheOldPriceIsWrittenInTheCurrencyFormatOfItsProduct) {
+    struct Case {
+        const char* currency;
+        float price;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"USD", 9.99f, "$9.99"},     {"USD", 10, "$10.00"},           {"USD", 9.995f, "$10.00"},
+        {"EUR", 10, "10,00\u00A0€"}, {"VND", 98000, "98.000\u00A0₫"}, {"VND", 1999999.5f, "2.000.000\u00A0₫"},
+        {"JPY", 600, "¥600"},        {"INR", 262000, "₹2,62,000.00"}, {"CHF", 10, "¤10.00"},
+    };
+    // Rounded on the float's own text: 9.995f is 9.99499989 as a double, and still gives 10.00.
+    for (const Case& c : cases)
+        EXPECT_EQ(PriceFormat::FormatOldPrice(c.currency, c.price), c.text) << c.currency << " " << c.price;
 }
 
 TEST(PriceFormatTest, TheRemoteOldPriceSuitsTheCurrency) {

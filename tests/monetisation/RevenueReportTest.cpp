@@ -28,7 +28,7 @@ std::vector<std::string> Flat(const std::vector<AnalyticsParameter>& parameters)
 
 class RevenueReportTest : public monet_test::MonetisationFixture {};
 
-TEST_F(RevenueReportTest, AnAdNetworkImpressionIsReportedInDollarsToBothServices) {
+TEST_F(RevenueReportTest, AnAdNetworkImpressionIsReportedInTheSdksCurrencyToBothServices) {
     const std::pair<AdType, const char*> formats[] = {
         {AdType::AppOpen, "appopen"},           {AdType::Banner, "banner"},
         {AdType::Interstitial, "interstitial"}, {AdType::NativeNormal, "nativenormal"},
@@ -45,17 +45,33 @@ TEST_F(RevenueReportTest, AnAdNetworkImpressionIsReportedInDollarsToBothServices
         EXPECT_EQ(analytics.events[0].name, "ad_impression");
         EXPECT_EQ(Flat(analytics.events[0].parameters),
                   (std::vector<std::string>{"ad_platform=Android", std::string("ad_format=") + name,
-                                            "value=" + std::to_string(1.5), "currency=USD"}));
+                                            "value=" + std::to_string(1.5), "currency=EUR"}));
         ASSERT_EQ(attribution.records.size(), 1u);
         const AdRevenueData& data = attribution.records[0].data;
         EXPECT_EQ(data.monetizationNetwork, "admob");
         EXPECT_EQ(data.mediationNetwork, MediationNetwork::GoogleAdMob);
-        EXPECT_EQ(data.currencyIso4217Code, "USD");
+        EXPECT_EQ(data.currencyIso4217Code, "EUR");
         EXPECT_DOUBLE_EQ(data.eventRevenue, 1.5);
         EXPECT_EQ(attribution.records[0].additional,
                   (std::map<std::string, std::string>{{"ad_source", "admob"}, {"ad_format", name}}));
     }
     EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
+}
+
+TEST_F(RevenueReportTest, EachAdNetworkImpressionCarriesItsOwnCurrencyAndNoneReadsAsDollars) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"USD", "USD"}, {"VND", "VND"}, {"JPY", "JPY"}, {"", "USD"}};
+    for (auto [sdkCode, reported] : cases) {
+        SCOPED_TRACE(sdkCode);
+        analytics.events.clear();
+        attribution.records.clear();
+        const AdValue value{250000, sdkCode, 1};
+        TrackingRevenueConnector::OnAdRevenuePaidEvent(&value, AdType::Banner);
+        ASSERT_EQ(analytics.events.size(), 1u);
+        EXPECT_EQ(Flat(analytics.events[0].parameters).back(), std::string("currency=") + reported);
+        ASSERT_EQ(attribution.records.size(), 1u);
+        EXPECT_EQ(attribution.records[0].data.currencyIso4217Code, reported);
+    }
 }
 
 TEST_F(RevenueReportTest, NoPaidValueReportsNothing) {
