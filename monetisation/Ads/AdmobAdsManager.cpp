@@ -8,6 +8,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
 #include "engine/time/WallClock.h"
+#include "monetisation/Ads/AdLoadBackOff.h"
 #include "monetisation/Ads/AdUnitSettings.h"
 #include "monetisation/Ads/MaxAdsManager.h"
 #include "monetisation/Analytics/AdClickTracking.h"
@@ -49,6 +50,14 @@ void AdmobAdsManager::Start() {
     });
 }
 
+void AdmobAdsManager::Update() {
+    // A held ad past its life is never shown: replace it (not while it is on screen; its close replaces it).
+    if (appOpenAd && !appOpenOnScreen_ && !isLoading_AppOpen && LocalNow() >= _expireTime) {
+        engine::Log::Info("The app open ad expired; loading a new one.");
+        LoadAppOpenAds(appOpenID);
+    }
+}
+
 void AdmobAdsManager::OnDestroy() {
     if (subscribed_)
         Sdk().AppStateChanged.Remove(
@@ -88,6 +97,7 @@ void AdmobAdsManager::ShowInterNoVideo() {
 
 void AdmobAdsManager::ShowAppOpenAds() {
     if (!DataGame::IsRemoveAds && IsAdAvailable()) {
+        appOpenOnScreen_ = true;
         appOpenAd->Show();
         return;
     }
@@ -124,6 +134,7 @@ void AdmobAdsManager::OnAdRevenuePaidEvent(const AdValue& adValue, AdType adType
 
 void AdmobAdsManager::LoadAppOpenAds(const std::string& appOpenAdsID) {
     ForgetAppOpenAd();
+    isLoading_AppOpen = true;
     engine::Log::Info("Loading the app open ad.");
     engine::Ref<AdmobAdsManager> self(this);
     Sdk().LoadAppOpenAd(appOpenAdsID, AdRequest{},
@@ -134,12 +145,17 @@ void AdmobAdsManager::LoadAppOpenAds(const std::string& appOpenAdsID) {
 
 void AdmobAdsManager::OnAppOpenAdLoaded(std::unique_ptr<IAppOpenAd> ad,
                                         const std::optional<std::string>& error) {
+    isLoading_AppOpen = false;
     if (error || !ad) {
         // Expected in a build without ads, so not an error line.
         engine::Log::Warning("app open ad failed to load an ad with error : " + error.value_or(""));
         AppOpenAdsLoadFailed();
+        ++retryAttemptAppOpen;
+        DelayCallback(AdLoadBackOffSeconds(retryAttemptAppOpen),
+                      engine::Action::Bind(this, &AdmobAdsManager::RetryAppOpenAd));
         return;
     }
+    retryAttemptAppOpen = 0;
     engine::Log::Info("App open ad loaded with response : " + ad->GetResponseInfo());
     _expireTime = LocalNow() + engine::TimeSpan::FromHours(kAppOpenValidHours);
     ForgetAppOpenAd();  // only one load is ever under way; this keeps a second one from leaking
@@ -182,17 +198,28 @@ void AdmobAdsManager::LoadInterstitialAd(const std::string& adUnitID) {
     isLoading_Inter = true;
     engine::Ref<AdmobAdsManager> self(this);
     Sdk().LoadInterstitialAd(
-        adUnitID, AdRequest{},
-        [self, adUnitID](std::unique_ptr<IInterstitialAd> ad, std::optional<std::string> error) {
+        adUnitID, AdRequest{}, [self](std::unique_ptr<IInterstitialAd> ad, std::optional<std::string> error) {
             AdmobAdsManager* me = self.Get();
             if (!me) return;
             me->isLoading_Inter = false;
             if (error || !ad) {
-                me->LoadInterstitialAd(adUnitID);
+                // Later, on the frame loop: an SDK that fails at once would otherwise recurse.
+                ++me->retryAttemptInter;
+                me->DelayCallback(AdLoadBackOffSeconds(me->retryAttemptInter),
+                                  engine::Action::Bind(me, &AdmobAdsManager::RetryInterstitial));
                 return;
             }
+            me->retryAttemptInter = 0;
             me->OnInterstitialLoaded(std::move(ad));
         });
+}
+
+void AdmobAdsManager::RetryAppOpenAd() {
+    if (!appOpenAd && !isLoading_AppOpen) LoadAppOpenAds(appOpenID);
+}
+
+void AdmobAdsManager::RetryInterstitial() {
+    if (!interstitialNotVideo && !isLoading_Inter) LoadInterstitialAd(interNotVideoID);
 }
 
 void AdmobAdsManager::OnInterstitialLoaded(std::unique_ptr<IInterstitialAd> ad) {
@@ -271,7 +298,15 @@ void AdmobAdsManager::DelayEndOfFrameRealTime(engine::Action callback) {
     });
 }
 
+void AdmobAdsManager::DelayCallback(float seconds, engine::Action callback) {
+    engine::StartRoutine(this, [seconds, callback]() -> engine::Task<> {
+        co_await engine::Delay(seconds);
+        callback();
+    });
+}
+
 void AdmobAdsManager::ForgetAppOpenAd() {
+    appOpenOnScreen_ = false;
     if (!appOpenAd) return;
     appOpenAd->Destroy();
     appOpenAd.reset();

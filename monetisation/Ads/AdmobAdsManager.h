@@ -4,7 +4,8 @@
 // preferred open-game ad; and the bottom banner when the remote flag picks this SDK. Paid impressions go to
 // the revenue report, clicks on the full-screen ads to the social SDK. One per run, kept across scenes.
 //
-// A failed app-open load is logged and not retried; a failed interstitial load is retried at once. SDK
+// A failed load of either full-screen ad is retried after the mediation manager's back-off (2, 4, ... 64 s
+// of game time), never from inside the SDK's callback; an app-open ad past its 4 hours is replaced. SDK
 // callbacks must arrive on the main loop: the handlers touch the manager and call the SDK directly.
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
     engine::DateTime _expireTime;     // local clock: load time plus 4 hours
     int currentTimesLoadOpenAds = 0;  // app-open load failures, wrapping at maxTimesLoadOpenAds
     bool isLoading_Inter = false;
+    bool isLoading_AppOpen = false;
+    int retryAttemptAppOpen = 0;  // consecutive load failures
+    int retryAttemptInter = 0;
     std::unique_ptr<IInterstitialAd> interstitialNotVideo;
     std::unique_ptr<IBannerView> bannerView;
 
@@ -61,6 +65,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -76,10 +81,16 @@ private:
     void ListenToAdEvents();
     // Runs callback at the end of the current frame.
     void DelayEndOfFrameRealTime(engine::Action callback);
+    // Runs callback after `seconds` of game time.
+    void DelayCallback(float seconds, engine::Action callback);
+    // The retries after a failed load: they load only when nothing is held or loading by then.
+    void RetryAppOpenAd();
+    void RetryInterstitial();
     void OnAppStateChanged(AppState state);
 
     void ForgetAppOpenAd();
     void ForgetInterstitial();
 
-    bool subscribed_ = false;  // to the application-state notifier; duplicates never are
+    bool subscribed_ = false;       // to the application-state notifier; duplicates never are
+    bool appOpenOnScreen_ = false;  // the held app-open ad was shown and has not closed or failed
 };

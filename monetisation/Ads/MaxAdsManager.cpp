@@ -1,7 +1,5 @@
 #include "monetisation/Ads/MaxAdsManager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
 #include "engine/time/Time.h"
+#include "monetisation/Ads/AdLoadBackOff.h"
 #include "monetisation/Ads/AdUnitSettings.h"
 #include "monetisation/Ads/MaxKeys.h"
 #include "monetisation/Analytics/MaxRevenueReport.h"
@@ -16,7 +15,6 @@
 
 namespace {
 
-constexpr int kMaxBackOffExponent = 6;  // 64 s
 constexpr float kReleaseShowingSeconds = 5.0f;
 
 template <typename Event, typename Method>
@@ -26,10 +24,6 @@ void On(Event& event, MaxAdsManager* self, Method method) {
 template <typename Event, typename Method>
 void Off(Event& event, MaxAdsManager* self, Method method) {
     event.Remove(Event::Handler::Bind(self, method));
-}
-
-float BackOffSeconds(int failures) {
-    return std::pow(2.0f, static_cast<float>(std::min(kMaxBackOffExponent, failures)));
 }
 
 IMediationSdk& Sdk() {
@@ -247,7 +241,7 @@ void MaxAdsManager::OnInterstitialLoadedEvent(const std::string&, const MaxAdInf
 
 void MaxAdsManager::OnInterstitialLoadFailedEvent(const std::string&, const MaxErrorInfo&) {
     ++retryAttemptInterstitial;
-    DelayCallback(BackOffSeconds(retryAttemptInterstitial),
+    DelayCallback(AdLoadBackOffSeconds(retryAttemptInterstitial),
                   engine::Action::Bind(this, &MaxAdsManager::LoadInterstitial));
 }
 
@@ -255,7 +249,9 @@ void MaxAdsManager::OnInterstitialDisplayedEvent(const std::string&, const MaxAd
 
 void MaxAdsManager::OnInterstitialAdFailedToDisplayEvent(const std::string&, const MaxErrorInfo&,
                                                          const MaxAdInfo&) {
-    // adsIsShowing stays set and onComplete stays stored.
+    // Nothing is on screen: the flag would otherwise block the foreground rule until a later close.
+    // onComplete stays stored.
+    adsIsShowing = false;
     LoadInterstitial();
 }
 
@@ -281,7 +277,7 @@ void MaxAdsManager::OnRewardedAdLoadedEvent(const std::string&, const MaxAdInfo&
 
 void MaxAdsManager::OnRewardedAdLoadFailedEvent(const std::string&, const MaxErrorInfo&) {
     ++retryAttemptRewarded;
-    DelayCallback(BackOffSeconds(retryAttemptRewarded),
+    DelayCallback(AdLoadBackOffSeconds(retryAttemptRewarded),
                   engine::Action::Bind(this, &MaxAdsManager::LoadRewardedAd));
 }
 
@@ -289,6 +285,7 @@ void MaxAdsManager::OnRewardedAdDisplayedEvent(const std::string&, const MaxAdIn
 
 void MaxAdsManager::OnRewardedAdFailedToDisplayEvent(const std::string&, const MaxErrorInfo&,
                                                      const MaxAdInfo&) {
+    adsIsShowing = false;  // nothing is on screen
     // Both callbacks stay stored; a copy runs, so that a request it makes may replace them.
     engine::Action fail = onFail;
     if (fail) fail();

@@ -5,8 +5,9 @@
 // also starts the social SDK. One per run, kept across scenes.
 //
 // One onComplete/onFail pair serves both full-screen formats; each request overwrites it. adsIsShowing is
-// set when a full-screen ad is handed to the SDK and cleared 5 s of game time after an ad closed. SDK
-// events must arrive on the main loop: the handlers start routines and touch the callbacks directly.
+// set when a full-screen ad is handed to the SDK, cleared when it fails to display and 5 s of game time
+// after an ad closed. SDK events must arrive on the main loop: the handlers start routines and touch the
+// callbacks directly.
 #include <string>
 
 #include "engine/core/Delegate.h"

@@ -33,6 +33,13 @@ protected:
         return types;
     }
 
+    // Steps frames until `loads` holds `count` entries (at most `limit` seconds); the seconds it took.
+    double SecondsUntil(const std::vector<std::string>& loads, size_t count, double limit = 100) {
+        const double start = engine::Time::Now();
+        while (loads.size() < count && engine::Time::Now() - start < limit) StepFrames(1, kDt);
+        return engine::Time::Now() - start;
+    }
+
     std::vector<bool> completions;
 };
 
@@ -57,7 +64,7 @@ TEST_F(AdmobAdsManagerTest, OnceTheSdkIsInitialisedTheAppOpenAdAndTheInterstitia
     EXPECT_FALSE(manager->HasInterNoVideo());
 }
 
-TEST_F(AdmobAdsManagerTest, AnAppOpenAdIsAvailableForFourHoursAfterItLoadsAndStaysHeldAfterwards) {
+TEST_F(AdmobAdsManagerTest, AnAppOpenAdIsAvailableForFourHoursAfterItLoadsAndIsThenReplaced) {
     AdmobAdsManager* manager = StartedAdmob();
     RecordCompletions(manager);
     monet_test::FakeAdNetworkSdk::AdState& ad = adNetwork.FillAppOpen(7);
@@ -65,41 +72,94 @@ TEST_F(AdmobAdsManagerTest, AnAppOpenAdIsAvailableForFourHoursAfterItLoadsAndSta
     EXPECT_TRUE(manager->IsAdAvailable());
 
     clock.Advance(4 * 3600.0 - 1);
+    StepFrames(1, kDt);
     EXPECT_TRUE(manager->IsAdAvailable());
+    EXPECT_TRUE(adNetwork.appOpenLoads.empty());
     clock.Advance(1);
     EXPECT_FALSE(manager->IsAdAvailable());
     EXPECT_TRUE(manager->HasAppOpenAd());
     manager->ShowAppOpenAds();
     EXPECT_EQ(ad.shows, 0);
     EXPECT_EQ(completions, std::vector<bool>{false});
-    // Neither replaced nor reloaded.
-    StepSeconds(10);
-    EXPECT_TRUE(adNetwork.appOpenLoads.empty());
-    EXPECT_FALSE(ad.destroyed);
+
+    // The next frame drops it and asks for a new one, once.
+    StepFrames(1, kDt);
+    EXPECT_TRUE(ad.destroyed);
+    EXPECT_FALSE(manager->HasAppOpenAd());
+    EXPECT_EQ(adNetwork.appOpenLoads.size(), 1u);
+    StepSeconds(1, kDt);
+    EXPECT_EQ(adNetwork.appOpenLoads.size(), 1u);
+    monet_test::FakeAdNetworkSdk::AdState& fresh = adNetwork.FillAppOpen(8);
+    EXPECT_TRUE(manager->IsAdAvailable());
+    manager->ShowAppOpenAds();
+    EXPECT_EQ(fresh.shows, 1);
 }
 
-TEST_F(AdmobAdsManagerTest, AFailedAppOpenLoadIsLoggedAsAWarningAndNeverRetried) {
+TEST_F(AdmobAdsManagerTest, AnAppOpenAdOnScreenWhenItsLifeEndsIsReplacedByItsCloseOnly) {
+    AdmobAdsManager* manager = StartedAdmob();
+    monet_test::FakeAdNetworkSdk::AdState& ad = adNetwork.FillAppOpen(1);
+    clock.Advance(4 * 3600.0 - 1);
+    manager->ShowAppOpenAds();
+    ASSERT_EQ(ad.shows, 1);
+    clock.Advance(5);
+    StepFrames(3, kDt);
+    EXPECT_FALSE(ad.destroyed);
+    EXPECT_TRUE(adNetwork.appOpenLoads.empty());
+    ad.Close();
+    EXPECT_TRUE(ad.destroyed);
+    EXPECT_EQ(adNetwork.appOpenLoads.size(), 1u);
+    StepFrames(3, kDt);
+    EXPECT_EQ(adNetwork.appOpenLoads.size(), 1u);
+}
+
+TEST_F(AdmobAdsManagerTest, AFailedAppOpenLoadIsLoggedAndRetriedAfterTheMediationBackOff) {
     AdmobAdsManager* manager = StartedAdmob();
     RecordCompletions(manager);
     adNetwork.FailAppOpen("no fill");
     EXPECT_TRUE(log().Contains(LogLevel::Warning, "app open ad failed to load an ad with error : no fill"));
     EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
     EXPECT_EQ(manager->currentTimesLoadOpenAds, 1);
-    StepSeconds(30);
-    EXPECT_EQ(adNetwork.appOpenUnits.size(), 1u);
+    EXPECT_TRUE(adNetwork.appOpenLoads.empty());  // not from inside the callback
 
+    // Seven failures in a row wait 2, 4, ... 64, 64 s; the counter of failures wraps after three.
+    std::vector<int> counts;
+    size_t loads = 1;
+    for (float expected : {2.0f, 4.0f, 8.0f, 16.0f, 32.0f, 64.0f, 64.0f}) {
+        EXPECT_NEAR(SecondsUntil(adNetwork.appOpenUnits, ++loads), expected, kDt / 2);
+        counts.push_back(manager->currentTimesLoadOpenAds);
+        adNetwork.FailAppOpen("no fill");
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 0, 1, 2, 0, 1}));
+    EXPECT_EQ(manager->retryAttemptAppOpen, 8);
+
+    // A success resets the series; a return to the foreground meanwhile found nothing to show.
     manager->SetActiveForeground();
     adNetwork.RaiseAppState(AppState::Foreground);
     EXPECT_EQ(completions, std::vector<bool>{false});
+    SecondsUntil(adNetwork.appOpenUnits, ++loads);
+    adNetwork.FillAppOpen(1);
+    EXPECT_EQ(manager->retryAttemptAppOpen, 0);
+    EXPECT_TRUE(manager->IsAdAvailable());
+    monet_test::FakeAdNetworkSdk::AdState& held = adNetwork.ads.back();
+    held.FailToShow();
+    adNetwork.FailAppOpen("no fill");
+    EXPECT_NEAR(SecondsUntil(adNetwork.appOpenUnits, loads + 2), 2, kDt / 2);
+}
 
-    // The failure counter wraps after three.
-    std::vector<int> counts;
-    for (int i = 0; i < 3; ++i) {
-        manager->OnLoadAppOpenAds();
-        adNetwork.FailAppOpen("no fill");
-        counts.push_back(manager->currentTimesLoadOpenAds);
-    }
-    EXPECT_EQ(counts, (std::vector<int>{2, 0, 1}));
+TEST_F(AdmobAdsManagerTest, ARetryDueWhileAnotherLoadRunsOrAnAdIsHeldAsksForNothing) {
+    AdmobAdsManager* manager = StartedAdmob();
+    adNetwork.FailAppOpen("no fill");
+    adNetwork.FailInterstitial("no fill");
+    // Loaded by hand before the retries are due.
+    manager->OnLoadAppOpenAds();
+    monet_test::FakeAdNetworkSdk::AdState& appOpen = adNetwork.FillAppOpen(1);
+    manager->OnLoadInterstitialNoVideo();
+    StepSeconds(10, kDt);
+    EXPECT_EQ(adNetwork.appOpenUnits.size(), 2u);
+    EXPECT_EQ(adNetwork.interUnits.size(), 2u);
+    EXPECT_FALSE(appOpen.destroyed);
+    monet_test::FakeAdNetworkSdk::AdState& inter = adNetwork.FillInterstitial(2);
+    EXPECT_FALSE(inter.destroyed);
 }
 
 TEST_F(AdmobAdsManagerTest,
@@ -133,15 +193,22 @@ TEST_F(AdmobAdsManagerTest,
     EXPECT_EQ(ClickedTypes(), std::vector<std::string>{"OPEN_ADS_DEFAULT"});
 }
 
-TEST_F(AdmobAdsManagerTest, TheInterstitialReloadsAtOnceAfterFailuresAndCompletesAtOnceWhenClosed) {
+TEST_F(AdmobAdsManagerTest, TheInterstitialReloadsAfterTheBackOffAndCompletesAtOnceWhenClosed) {
     AdmobAdsManager* manager = StartedAdmob();
     RecordCompletions(manager);
-    for (int i = 0; i < 3; ++i) adNetwork.FailInterstitial("no fill");
+    size_t loads = 1;
+    for (float expected : {2.0f, 4.0f, 8.0f}) {
+        adNetwork.FailInterstitial("no fill");
+        EXPECT_EQ(adNetwork.interUnits.size(), loads);  // never from inside the callback
+        EXPECT_FALSE(manager->isLoading_Inter);
+        EXPECT_NEAR(SecondsUntil(adNetwork.interUnits, ++loads), expected, kDt / 2);
+    }
     EXPECT_EQ(adNetwork.interUnits.size(), 4u);
     EXPECT_TRUE(manager->isLoading_Inter);
 
     monet_test::FakeAdNetworkSdk::AdState& ad = adNetwork.FillInterstitial(1);
     EXPECT_FALSE(manager->isLoading_Inter);
+    EXPECT_EQ(manager->retryAttemptInter, 0);
     EXPECT_TRUE(manager->HasInterNoVideo());
     ad.Pay(AdValue{10000, "USD", 1});
     ad.Click();
@@ -163,6 +230,17 @@ TEST_F(AdmobAdsManagerTest, TheInterstitialReloadsAtOnceAfterFailuresAndComplete
     EXPECT_EQ(ReportedFormats(), std::vector<std::string>{"interstitial"});
     EXPECT_EQ(ClickedTypes(), std::vector<std::string>{"OPEN_ADS_INTERTITIAL"});
     EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
+}
+
+TEST_F(AdmobAdsManagerTest, AnSdkThatFailsInsideTheLoadCallIsRetriedOnLaterFramesNotRecursively) {
+    adNetwork.failLoadsAtOnce = true;
+    AdmobAdsManager* manager = StartedAdmob();
+    EXPECT_EQ(adNetwork.interUnits.size(), 1u);
+    EXPECT_EQ(adNetwork.appOpenUnits.size(), 1u);
+    StepSeconds(2 + 4 + 8 + kDt, kDt);
+    EXPECT_EQ(adNetwork.interUnits.size(), 4u);
+    EXPECT_EQ(adNetwork.appOpenUnits.size(), 4u);
+    EXPECT_EQ(manager->retryAttemptInter, 4);
 }
 
 TEST_F(AdmobAdsManagerTest, WithNoInterstitialHeldTheOpenGameAdIsTheAppOpenAd) {

@@ -132,6 +132,9 @@ public:
     std::deque<AdState> ads;
     std::deque<BannerState> banners;
     int safeWidth = 411;
+    // Loads fail inside the call itself, as some SDKs do; a caller that reloads from the callback would
+    // recurse, so more than 100 nested loads throw.
+    bool failLoadsAtOnce = false;
 
     void Initialize(std::function<void()> onComplete) override {
         ++initCalls;
@@ -140,11 +143,13 @@ public:
     void LoadAppOpenAd(const std::string& unit, const AdRequest&,
                        AdLoadCallback<IAppOpenAd> onLoaded) override {
         appOpenUnits.push_back(unit);
+        if (failLoadsAtOnce) return FailInside(onLoaded);
         appOpenLoads.push_back({unit, std::move(onLoaded)});
     }
     void LoadInterstitialAd(const std::string& unit, const AdRequest&,
                             AdLoadCallback<IInterstitialAd> onLoaded) override {
         interUnits.push_back(unit);
+        if (failLoadsAtOnce) return FailInside(onLoaded);
         interLoads.push_back({unit, std::move(onLoaded)});
     }
     std::unique_ptr<IBannerView> CreateBannerView(const std::string& unit, AdSize size,
@@ -191,6 +196,14 @@ private:
     private:
         BannerState& state_;
     };
+
+    template <typename Ad>
+    void FailInside(const AdLoadCallback<Ad>& onLoaded) {
+        if (++nestedLoads_ > 100) throw std::logic_error("loads recurse inside the load callback");
+        onLoaded(nullptr, "no fill");
+        --nestedLoads_;
+    }
+    int nestedLoads_ = 0;
 
     template <typename Ad>
     static PendingLoad<Ad> Take(std::deque<PendingLoad<Ad>>& loads) {

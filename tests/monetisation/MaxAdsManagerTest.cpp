@@ -234,20 +234,25 @@ TEST_F(MaxAdsManagerTest, TheBackOffWaitsOnGameTime) {
     EXPECT_NEAR(SecondsUntil(Inter(), loads + 1), 2, kDt / 2);
 }
 
-TEST_F(MaxAdsManagerTest, AnInterstitialThatFailsToDisplayReloadsAndLeavesTheShowingFlagUntilALaterClose) {
+TEST_F(MaxAdsManagerTest, AnInterstitialThatFailsToDisplayReloadsAndClearsTheShowingFlagAtOnce) {
     MaxAdsManager* manager = StartedMax();
     mediation.interstitialReady = true;
     manager->ShowInterstitialAds(Record("complete"));
+    ASSERT_TRUE(manager->adsIsShowing);
     const int loads = mediation.Count(Inter());
     mediation.Interstitial.DisplayFailed.Raise(MaxKeys::interstitialID, MaxErrorInfo{}, Info());
     EXPECT_EQ(mediation.Count(Inter()), loads + 1);
+    // Nothing is on screen, so nothing blocks the next ad or the foreground rule.
+    EXPECT_FALSE(manager->adsIsShowing);
     StepSeconds(10, kDt);
-    EXPECT_TRUE(manager->adsIsShowing);
+    EXPECT_FALSE(manager->adsIsShowing);
     EXPECT_EQ(mediation.Count("complete"), 0);
 
-    // A rewarded ad that closes releases it 5 s later; the stored interstitial completion was replaced.
+    // The next ad sets it again and releases it 5 s after its close; the stored interstitial completion
+    // was replaced.
     mediation.rewardedReady = true;
     manager->ShowRewardedAds(Record("reward"), nullptr);
+    EXPECT_TRUE(manager->adsIsShowing);
     mediation.Rewarded.Hidden.Raise(MaxKeys::rewardedID, Info());
     StepSeconds(5 - kDt, kDt);
     EXPECT_TRUE(manager->adsIsShowing);
@@ -269,7 +274,7 @@ TEST_F(MaxAdsManagerTest, ARewardedAdThatFailsToDisplayRunsOnFailAndKeepsBothCal
     EXPECT_EQ(mediation.calls[mediation.calls.size() - 2], "f1");
     EXPECT_TRUE(manager->onComplete);
     EXPECT_TRUE(manager->onFail);
-    EXPECT_TRUE(manager->adsIsShowing);
+    EXPECT_FALSE(manager->adsIsShowing);
 
     // An interstitial request replaces onComplete alone.
     manager->ShowInterstitialAds(Record("c2"));
