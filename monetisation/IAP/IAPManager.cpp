@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "data/Services/DataGame.h"
 #include "data/Services/IDataGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,7 @@
 DataEvent<> IAPManager::OnRestore;
 
 // Forwards the store's answers to the manager while it lives. The store and its products outlive any
-// manager, so an initialisation still reaches the statics; a delivery with no manager grants nothing.
+// manager, so an initialisation still reaches the statics and a delivery still grants the product.
 class IAPManager::Listener : public IStoreListener {
 public:
     explicit Listener(IAPManager* manager) : manager_(manager) {}
@@ -41,6 +42,7 @@ public:
     }
     PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& args) override {
         if (IAPManager* manager = manager_.Get()) return manager->ProcessPurchase(args);
+        if (IsRemoveAdsDelivery(args)) GrantRemoveAds(nullptr);
         return PurchaseProcessingResult::Complete;
     }
     void OnPurchaseFailed(const Product* product, PurchaseFailureReason failureReason) override {
@@ -150,9 +152,33 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEventArgs& ar
         if (args.purchasedProduct) SendPurchaseEvent(*args.purchasedProduct);
         engine::Forget(ShowIAPNotification(true));
     } else {
-        engine::Log::Info("IAPManager: a delivery with no purchase in progress; a restore grants it");
+        engine::Log::Info(
+            "IAPManager: a delivery with no purchase in progress (a restore, or a purchase that "
+            "finished while the game was closed)");
+    }
+    // Every delivery of the product grants it: one the game did not ask for in this run, and one whose
+    // popup went before the store answered, have no success step of their own.
+    if (IsRemoveAdsDelivery(args) && !DataGame::IsRemoveAds) {
+        if (!dataGame) dataGame = ServiceLocator::TryGet<IDataGame>();
+        GrantRemoveAds(dataGame);
     }
     return PurchaseProcessingResult::Complete;
+}
+
+bool IAPManager::IsRemoveAdsDelivery(const PurchaseEventArgs& args) {
+    return args.purchasedProduct && args.purchasedProduct->definition.id == KeysPackageIAP::remove_ads;
+}
+
+void IAPManager::GrantRemoveAds(IDataGame* data) {
+    if (data) {
+        data->MarkRemoveAds();
+    } else {
+        // Before start-up has registered the game state: stored now, and read by its start-up check.
+        DataGame().MarkRemoveAds();
+    }
+    engine::Log::Info("IAPManager: remove_ads granted");
+    AdsManager::Instance()->HideBanner();
+    EventBus::Raise(GameEvent::OnRemovedAds{});
 }
 
 void IAPManager::OnPurchaseFailed(const Product* product, PurchaseFailureReason failureReason) {

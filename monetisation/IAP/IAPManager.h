@@ -5,8 +5,8 @@
 // its own object.
 //
 // Kept true: at most one purchase's callbacks are held; a store answer runs the matching one and forgets
-// the other. A delivery with no success callback held is completed without granting anything (a restore
-// grants it).
+// the other. Every delivery of "remove_ads" grants the entitlement, also one with no success callback
+// held (a restore, or a purchase that finished while the game was closed).
 #include <memory>
 #include <string>
 
@@ -72,6 +72,10 @@ private:
     class Listener;
 
     void InitializePurchasing();
+    static bool IsRemoveAdsDelivery(const PurchaseEventArgs& args);
+    // Stores the entitlement through `data` (the store itself when start-up has not registered the game
+    // state yet), removes the banners and raises OnRemovedAds.
+    static void GrantRemoveAds(IDataGame* data);
     // Reports "af_purchase" for `product` to the attribution SDK.
     static void SendPurchaseEvent(const Product& product);
     engine::Task<> ShowNotice(bool isIAP, bool isSuccess);

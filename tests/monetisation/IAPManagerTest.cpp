@@ -162,8 +162,9 @@ TEST_F(IAPManagerTest, EachStoreAnswerRunsItsOwnCallbackAndForgetsTheOther) {
     const engine::Action success([&successes] { ++successes; });
     const engine::Action failure([&failures] { ++failures; });
 
-    // A delivery with no purchase in progress is completed and grants nothing.
+    // A delivery with no purchase in progress is completed and grants the product, quietly.
     EXPECT_EQ(fakeStore.Sell("remove_ads"), PurchaseProcessingResult::Complete);
+    EXPECT_TRUE(DataGame::IsRemoveAds);
     StepFrames(2);
     EXPECT_FALSE(NoticeShown());
     EXPECT_TRUE(attribution.events.empty());
@@ -191,6 +192,62 @@ TEST_F(IAPManagerTest, EachStoreAnswerRunsItsOwnCallbackAndForgetsTheOther) {
     EXPECT_EQ(attribution.events.size(), 1u);
     StepFrames(2);
     EXPECT_EQ(NoticeText(), "You have purchased successfully");
+}
+
+// Deliveries that no success step of this run waits for: each must grant the entitlement.
+struct DeliveryCase {
+    const char* name;
+    bool buyThenLoseThePopup;  // the offer asked, then went before the store answered
+    bool gameStateRegistered;  // false: the store answers before start-up has registered the game state
+};
+
+class IAPDeliveryTest : public IAPManagerTest, public ::testing::WithParamInterface<DeliveryCase> {};
+
+TEST_P(IAPDeliveryTest, EveryDeliveryOfRemoveAdsGrantsTheEntitlement) {
+    const DeliveryCase& c = GetParam();
+    StartManager();
+    if (c.buyThenLoseThePopup) {
+        OpenOffer();
+        offer->removeAdsBtn->Press();
+        ASSERT_EQ(fakeStore.purchases.size(), 1u);
+        popups->ReleaseAll();
+        StepFrames(2);
+        offer = nullptr;  // released with the popup cache
+    }
+    if (!c.gameStateRegistered) ServiceLocator::Unregister<IDataGame>();
+
+    EXPECT_EQ(fakeStore.Sell("remove_ads"), PurchaseProcessingResult::Complete);
+    EXPECT_TRUE(DataGame::IsRemoveAds);
+    EXPECT_EQ(store.GetInt("RemoveAds", 0), 1);
+    EXPECT_EQ(removedAdsEvents, 1);
+    EXPECT_EQ(BannerHides(), 1);
+    // Start-up's check reads it back.
+    DataGame::IsRemoveAds = false;
+    DataGame().CheckRemoveAds();
+    EXPECT_TRUE(DataGame::IsRemoveAds);
+
+    // A second delivery changes nothing more.
+    fakeStore.Sell("remove_ads");
+    EXPECT_EQ(removedAdsEvents, 1);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Deliveries, IAPDeliveryTest,
+                         ::testing::Values(DeliveryCase{"unasked", false, true},
+                                           DeliveryCase{"popupGone", true, true},
+                                           DeliveryCase{"beforeStartUp", false, false}),
+                         [](const ::testing::TestParamInfo<DeliveryCase>& info) { return info.param.name; });
+
+// With no manager left the store's answer still grants the product.
+TEST_F(IAPManagerTest, ADeliveryAfterTheManagerWentStillGrantsTheProduct) {
+    StartManager();
+    engine::Destroy(manager->GetGameObject());
+    StepFrames(1);
+    manager = nullptr;
+    fakeStore.Sell("remove_ads");
+    EXPECT_TRUE(DataGame::IsRemoveAds);
+    EXPECT_EQ(store.GetInt("RemoveAds", 0), 1);
+    EXPECT_EQ(removedAdsEvents, 1);
 }
 
 TEST_F(IAPManagerTest, RestoreGrantsFromAReceiptEachTimeAndReportsNoReceipt) {
