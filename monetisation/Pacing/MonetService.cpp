@@ -1,5 +1,7 @@
 #include "monetisation/Pacing/MonetService.h"
 
+#include <functional>
+
 #include "data/Services/IDataGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -157,11 +159,31 @@ void MonetService::UpdateRateUs() {
 }
 
 void MonetService::UpdateRemoveAdsOffer() {
-    if (countCatchFishDone != 2) return;
+    // One request at a time: until its popup shows, no popup reads as open and the day's count is 0.
+    if (countCatchFishDone != 2 || removeAdsOfferInFlight_) return;
     if (dataGame->CountShowPopupRemoveAds() != 0 || IsTransitionRunning() || dataGame->GetIsFishing() ||
         IsPopupOpen() || dataGame->IsRemovedAds())
         return;
-    OpenPopup(TypePopup::PopupRemoveAd);
+    IPopupSerive* popups = PopupService();
+    if (!popups) {
+        engine::Log::Error("MonetService: no popup service to open " +
+                           TypePopupName(TypePopup::PopupRemoveAd));
+        return;
+    }
+    removeAdsOfferInFlight_ = true;
+    engine::Forget(OpenRemoveAdsOffer(this, popups));
+}
+
+engine::Task<> MonetService::OpenRemoveAdsOffer(engine::Ref<MonetService> self, IPopupSerive* popups) {
+    // Clears the flag however the request ends (shown, failed or cancelled), if the service is still there.
+    struct InFlight {
+        engine::Ref<MonetService> service;
+        ~InFlight() {
+            if (MonetService* monet = service.Get()) monet->removeAdsOfferInFlight_ = false;
+        }
+    } inFlight{self};
+    engine::Task<> show = popups->ShowAsync(TypePopup::PopupRemoveAd, nullptr);
+    co_await show;
 }
 
 void MonetService::OpenPopup(TypePopup typePopup) {
@@ -212,7 +234,22 @@ engine::Task<> MonetService::CheckNetworkAsync() {
     bool online = false;
     if (!ConnectError()) {
         engine::Task<bool> request = IReachabilityProbe::Current().Request(probeUrl, kProbeTimeoutSeconds);
-        online = co_await request;
+        // The time-out is kept here too, on real time (the no-internet popup freezes game time): a probe
+        // that never answers counts as offline, and its request is dropped with the task.
+        const double deadline = engine::Time::RealtimeSinceStartup() + kProbeTimeoutSeconds;
+        std::function<bool()> answeredOrLate = [&request, deadline] {
+            return request.IsDone() || engine::Time::RealtimeSinceStartup() >= deadline;
+        };
+        if (!request.IsDone()) co_await engine::WaitUntil(answeredOrLate);
+        if (request.IsDone()) {
+            try {
+                online = request.Result();
+            } catch (const std::exception& e) {
+                engine::Log::Warning(std::string("MonetService: the connectivity probe failed: ") + e.what());
+            }
+        } else {
+            engine::Log::Warning("MonetService: the connectivity probe did not answer within 5 s; offline");
+        }
     }
     if (online && isErrorNetwork) {
         isErrorNetwork = false;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/task/CancelToken.h"
 #include "engine/task/Task.h"
 #include "framework/Popup/TypePopup.h"
@@ -94,6 +95,7 @@ private:
     engine::Task<> ShowTakeABreak();
     void OnTakeABreakComplete() { canShowInterAuto = false; }
     void OpenPopup(TypePopup typePopup);
+    static engine::Task<> OpenRemoveAdsOffer(engine::Ref<MonetService> self, IPopupSerive* popups);
 
     void StartNetworkWait();
     engine::Task<> WaitThenCheck();
@@ -107,4 +109,5 @@ private:
     ITransitionService* transitionService = nullptr;
     engine::CancelToken pendingNetworkWait = engine::CancelToken::None();
     bool registered_ = false;
+    bool removeAdsOfferInFlight_ = false;  // its request waits for the popup to show
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AdSdkFixture.h"
@@ -13,6 +15,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/task/Awaitables.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -72,6 +75,23 @@ public:
     std::vector<TypePopup> requests;
     std::map<TypePopup, engine::Ref<UiCanvas>> instances;
 
+    // While set, template loads wait until ReleaseHeldLoads.
+    bool holdLoads = false;
+    std::vector<std::pair<std::string, TemplateHandle>> heldLoads;
+
+    void ReleaseHeldLoads() {
+        holdLoads = false;
+        for (auto& [address, held] : std::exchange(heldLoads, {})) {
+            TemplateHandle real = PopupManager::LoadTemplateAsync(address);
+            real.OnCompleted([held](const TemplateHandle& done) {
+                if (done.Succeeded())
+                    held.Succeed(done.Result());
+                else
+                    held.Fail(done.Error());
+            });
+        }
+    }
+
     int Requests(TypePopup type) const {
         int n = 0;
         for (TypePopup t : requests) n += t == type;
@@ -88,12 +108,19 @@ protected:
         instances[typePopup] = popup;
         co_return popup;
     }
+    TemplateHandle LoadTemplateAsync(const std::string& address) override {
+        if (!holdLoads) return PopupManager::LoadTemplateAsync(address);
+        TemplateHandle held = TemplateHandle::Start(address);
+        heldLoads.emplace_back(address, held);
+        return held;
+    }
 };
 
-// A web request answered as told, at once or when the test says.
+// A web request answered as told, at once, or never while `silent`.
 class FakeProbe : public IReachabilityProbe {
 public:
     bool answer = true;
+    bool silent = false;
     int requests = 0;
     std::string lastUrl;
     float lastTimeout = 0;
@@ -102,6 +129,10 @@ public:
         ++requests;
         lastUrl = std::move(url);
         lastTimeout = timeoutSeconds;
+        if (silent) {
+            std::function<bool()> never = [] { return false; };
+            co_await engine::WaitUntil(never);
+        }
         co_return answer;
     }
 };
@@ -493,6 +524,36 @@ TEST_F(MonetServiceTest, TheRemoveAdsOfferOpensAfterTheSecondCatchOnlyAndOnceADa
     EXPECT_EQ(popups->Requests(TypePopup::PopupRemoveAd), 1);
 }
 
+TEST_F(MonetServiceTest, TheRemoveAdsOfferIsAskedForOnceWhileItsPopupLoads) {
+    StartPacing();
+    popups->ReleaseAll();  // the preloaded template goes: the offer's request loads it again
+    popups->holdLoads = true;
+    monet->CatchFishDone();
+    monet->CatchFishDone();
+    StepSeconds(3, kDt);
+    EXPECT_EQ(popups->Requests(TypePopup::PopupRemoveAd), 1);
+    EXPECT_EQ(dataGame->CountShowPopupRemoveAds(), 0);
+
+    popups->ReleaseHeldLoads();
+    StepSeconds(1, kDt);
+    EXPECT_TRUE(Shown(TypePopup::PopupRemoveAd));
+    EXPECT_EQ(popups->Requests(TypePopup::PopupRemoveAd), 1);
+    EXPECT_EQ(dataGame->CountShowPopupRemoveAds(), 1);
+}
+
+TEST_F(MonetServiceTest, TheRemoveAdsOfferIsAskedForAgainAfterARequestThatFailed) {
+    StartPacing();
+    popups->ReleaseAll();
+    engine::Templates::Clear();  // nothing to load: each request fails, and is logged
+    monet->CatchFishDone();
+    monet->CatchFishDone();
+    StepFrames(8, kDt);
+    const int failed = popups->Requests(TypePopup::PopupRemoveAd);
+    EXPECT_GE(failed, 2);
+    EXPECT_LE(failed, 4);  // one at a time, each taking a frame or more
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "Cannot load popup"));
+}
+
 TEST_F(MonetServiceTest, TheRemoveAdsOfferNeverOpensWithTheAdsRemoved) {
     DataGame::IsRemoveAds = true;
     StartPacing();
@@ -547,6 +608,32 @@ TEST_F(MonetServiceTest, AFailedWebRequestCountsAsOffline) {
     probe.answer = false;
     EXPECT_LE(SecondsUntilRequested(TypePopup::PopupNoInternet, 2), 1.0 + kDt);
     EXPECT_TRUE(monet->isErrorNetwork);
+}
+
+TEST_F(MonetServiceTest, AProbeThatNeverAnswersCountsAsOfflineAfterFiveSecondsOfRealTime) {
+    StartPacing();
+    probe.silent = true;
+    // The first check starts a second after the start, and gives up 5 s later.
+    const double took = SecondsUntilRequested(TypePopup::PopupNoInternet, 10);
+    EXPECT_GE(took, 6.0 - kDt);
+    EXPECT_LE(took, 6.0 + 2 * kDt);
+    StepFrames(2, kDt);
+    EXPECT_TRUE(monet->isErrorNetwork);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+    EXPECT_TRUE(log().Contains(LogLevel::Warning, "did not answer within 5 s"));
+
+    // Behind the popup game time stands still; a re-check still gives up, on real time.
+    auto* popup = static_cast<PopupNotConnected*>(popups->instances[TypePopup::PopupNoInternet].Get());
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBtnCheck();
+    StepSeconds(6, kDt);
+    EXPECT_TRUE(Shown(TypePopup::PopupNoInternet));
+    probe.silent = false;
+    popup->OnClickBtnCheck();
+    StepSeconds(1, kDt);
+    EXPECT_FALSE(monet->isErrorNetwork);
+    EXPECT_FALSE(Shown(TypePopup::PopupNoInternet));
+    EXPECT_EQ(engine::Time::TimeScale(), 1);
 }
 
 TEST_F(MonetServiceTest, TheFirstSessionEndsWhenTheApplicationPausesOnTheFirstDay) {
