@@ -13,6 +13,7 @@
 #include "monetisation/Ads/MaxAdsManager.h"
 #include "monetisation/Analytics/AdClickTracking.h"
 #include "monetisation/Analytics/TrackingRevenueConnector.h"
+#include "monetisation/Consent/AdConsent.h"
 
 namespace {
 
@@ -44,9 +45,17 @@ void AdmobAdsManager::Awake() {
 void AdmobAdsManager::Start() {
     // A duplicate still starts in the frame its destruction waits for.
     if (GetGameObject()->IsDestroying()) return;
-    engine::Ref<AdmobAdsManager> self(this);
-    Sdk().Initialize([self] {
-        if (AdmobAdsManager* me = self.Get()) me->OnLoadAds();
+    // Not before the consent check says ads may be requested; never when it refuses.
+    engine::StartRoutine(this, [this]() -> engine::Task<> {
+        const bool allowed = co_await AdConsent::WaitForAnswer();
+        if (!allowed) {
+            engine::Log::Info("AdmobAdsManager: ads may not be requested; the ad-network SDK is not started");
+            co_return;
+        }
+        engine::Ref<AdmobAdsManager> self(this);
+        Sdk().Initialize([self] {
+            if (AdmobAdsManager* me = self.Get()) me->OnLoadAds();
+        });
     });
 }
 
@@ -259,6 +268,10 @@ void AdmobAdsManager::RegisterReloadHandler(IInterstitialAd& ad) {
 
 void AdmobAdsManager::LoadBanner() {
     if (bannerView) return;
+    if (!AdConsent::CanRequestAds()) {
+        engine::Log::Info("AdmobAdsManager: no banner: ads may not be requested");
+        return;
+    }
     CreateBannerView();
     ListenToAdEvents();
 }

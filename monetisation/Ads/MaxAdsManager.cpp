@@ -11,6 +11,7 @@
 #include "monetisation/Ads/AdUnitSettings.h"
 #include "monetisation/Ads/MaxKeys.h"
 #include "monetisation/Analytics/MaxRevenueReport.h"
+#include "monetisation/Consent/AdConsent.h"
 #include "monetisation/Sdk/SocialSdk.h"
 
 namespace {
@@ -46,7 +47,15 @@ void MaxAdsManager::Start() {
     adsIsShowing = false;
     On(Sdk().SdkInitialized, this, &MaxAdsManager::OnSdkInitialized);
     subscribed_ = true;
-    Sdk().InitializeSdk();
+    // Not before the consent check says ads may be requested; never when it refuses.
+    engine::StartRoutine(this, [this]() -> engine::Task<> {
+        const bool allowed = co_await AdConsent::WaitForAnswer();
+        if (!allowed) {
+            engine::Log::Info("MaxAdsManager: ads may not be requested; the mediation SDK is not started");
+            co_return;
+        }
+        Sdk().InitializeSdk();
+    });
 
     ISocialSdk& social = ISocialSdk::Current();
     if (social.IsInitialized()) {

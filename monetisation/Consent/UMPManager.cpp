@@ -4,6 +4,7 @@
 #include "engine/core/Str.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
+#include "monetisation/Consent/AdConsent.h"
 #include "monetisation/Sdk/ConsentSdk.h"
 
 namespace {
@@ -17,6 +18,7 @@ void UMPManager::Awake() {
 void UMPManager::Start() {
     engine::StartRoutine(this, [this]() -> engine::Task<> {
         co_await engine::Delay(kCheckDelay);
+        // The answer is kept by AdConsent, which the ad managers wait for.
         engine::Delegate<void(bool)> ignore([](bool) {});
         CheckConsent(ignore);
     });
@@ -39,7 +41,7 @@ void UMPManager::CheckConsent(engine::Delegate<void(bool)> onComplete) {
 void UMPManager::OnConsentInfoUpdated(const std::optional<std::string>& error) {
     if (error) {
         engine::Log::Error(*error);
-        complete(true);
+        Answer(true);
         return;
     }
     engine::Ref<UMPManager> self(this);
@@ -51,10 +53,15 @@ void UMPManager::OnConsentInfoUpdated(const std::optional<std::string>& error) {
 void UMPManager::OnFormDismissed(const std::optional<std::string>& error) {
     if (error) {
         engine::Log::Error(*error);
-        complete(true);
+        Answer(true);
         return;
     }
     const bool canRequestAds = IConsentSdk::Current().CanRequestAds();
     engine::Log::Info("ConsentInformation.CanRequestAds: " + engine::Str::ToText(canRequestAds));
-    complete(canRequestAds);
+    Answer(canRequestAds);
+}
+
+void UMPManager::Answer(bool canRequestAds) {
+    AdConsent::SetAnswer(canRequestAds);
+    if (complete) complete(canRequestAds);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Asks the consent SDK for the user's consent half a second (scaled time) after its scene starts, and
-// shows the consent form when one is required. Consent errors are logged and count as permission to
-// request ads.
+// shows the consent form when one is required. The answer goes to AdConsent, which holds the ad SDKs back
+// until ads may be requested. Consent errors are logged and count as permission to request ads.
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +29,8 @@ protected:
 private:
     void OnConsentInfoUpdated(const std::optional<std::string>& error);
     void OnFormDismissed(const std::optional<std::string>& error);
+    // Records the answer, then hands it to the callback.
+    void Answer(bool canRequestAds);
 
     inline static engine::Ref<UMPManager> instance;
 };

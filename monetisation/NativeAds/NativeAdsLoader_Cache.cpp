@@ -1,6 +1,7 @@
 #include "monetisation/NativeAds/NativeAdsLoader_Cache.h"
 
 #include "engine/time/WallClock.h"
+#include "monetisation/Consent/AdConsent.h"
 #include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
 
 void NativeAdsLoader_Cache::Init(int id, TirvaneNativeAdsManager* tirvaneNativeAdsManager) {
@@ -48,6 +49,7 @@ void NativeAdsLoader_Cache::RequestAdsAddToCache() {
 void NativeAdsLoader_Cache::RequestNativeAd(const std::string& nativeAdsID) {
     TirvaneNativeAdsManager* manager = tirvaneNativeAdsManager.Get();
     if (!manager) return;
+    if (!AdConsent::CanRequestAds()) return;  // the empty-cache check asks again later
     if (requesting) {
         manager->Log("Requesting");
         return;

@@ -5,6 +5,7 @@
 #include "engine/core/Str.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
+#include "monetisation/Consent/AdConsent.h"
 
 namespace {
 constexpr float kClickHoldSeconds = 5.0f;
@@ -41,6 +42,11 @@ void TirvaneNativeAdsManager::Update() {
 }
 
 void TirvaneNativeAdsManager::RequestNativeAdsByUnit(int id, NativeAdsCallback OnComplete) {
+    if (!AdConsent::CanRequestAds()) {
+        Log("Ads may not be requested");
+        OnComplete(nullptr);
+        return;
+    }
     NativeAdsLoader_Cache* cache = GetNativeAdsLoader_Cache(id);
     NativeAdsLoader_Realtime* realtime = GetNativeAdsLoader_Realtime(id);
     if (!cache || !realtime) {

@@ -17,6 +17,7 @@
 #include "framework/Scene/SceneService.h"
 #include "framework/Services/ServiceLocator.h"
 #include "monetisation/Ads/AdmobAdsManager.h"
+#include "monetisation/Consent/AdConsent.h"
 #include "monetisation/Pacing/MonetService.h"
 #include "monetisation/RemoteConfig/RemoteConfig.h"
 #include "scenes/GameScenes.h"
@@ -33,6 +34,7 @@ protected:
     LoadingInitialGameTest() {
         ServiceLocator::ClearAll();
         RemoteConfig::enable_inter_or_appopen = true;
+        AdConsent::SetAnswer(true);
         IAdNetworkSdk::SetCurrent(&adNetwork);
         world().Scenes().RegisterScene("Lobby", [this](engine::Scene&) { lobbyBuiltAt.push_back(T()); });
         ServiceLocator::Register<ITransitionService>(&transition);
@@ -48,6 +50,7 @@ protected:
         ServiceLocator::ClearAll();
         RemoteConfig::enable_inter_or_appopen = true;
         IAdNetworkSdk::SetCurrent(nullptr);
+        AdConsent::Reset();
     }
 
     // Fills the ads asked for as soon as the manager has started and asked for them.

@@ -6,6 +6,7 @@
 #include "FakeSdks.h"
 #include "engine/assets/Assets.h"
 #include "engine/time/WallClock.h"
+#include "monetisation/Consent/AdConsent.h"
 #include "monetisation/NativeAds/TirvaneNativeAdsSettings.h"
 #include "monetisation/RemoteConfig/RemoteConfig.h"
 #include "monetisation/Sdk/AttributionSdkStandIn.h"
@@ -63,6 +64,7 @@ protected:
         ISocialSdk::SetCurrent(&social);
         engine::WallClock::SetCurrent(&clock);
         engine::Assets::Release(TirvaneNativeAdsSettings::kResourceName);
+        AdConsent::SetAnswer(true);  // the consent tests start from an unknown answer themselves
     }
     ~MonetisationFixture() override {
         world_.reset();  // the components go first: they hold loaders of the fakes below
@@ -74,6 +76,7 @@ protected:
         INativeAdSdk::SetCurrent(nullptr);
         IAttributionSdk::SetCurrent(nullptr);
         ISocialSdk::SetCurrent(nullptr);
+        AdConsent::Reset();
     }
 
     // The shared settings asset the package and the remote configuration use.
