@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
+#include "framework/Services/ServicesBootstrap.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -110,6 +112,10 @@ int RunGame(const AppOptions& options) {
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::Global().Seed(seed);
 
+    // Tests point the game at a content folder of their own.
+    if (const char* content = std::getenv("FISHING_CONTENT_DIR"); content && *content)
+        engine::Assets::SetContentRoot(content);
+
     auto store = OpenStore(options.dataDir);
     engine::KeyValueStore::SetCurrent(store.get());
 
@@ -124,6 +130,7 @@ int RunGame(const AppOptions& options) {
     });
     size_t nextShot = 0;
 
+    int exitCode = 0;
     auto audio = engine::AudioSystem::Create(options.headless);
     {
         engine::World world;
@@ -165,6 +172,12 @@ int RunGame(const AppOptions& options) {
             world.Tick(static_cast<float>(delta));
             display->Present();
             if (quitAfterFrame || engine::Application::QuitRequested()) break;
+            // A window keeps showing the error on the loading screen; a headless run ends with it.
+            if (options.headless && !ServicesBootstrap::StartUpError().empty()) {
+                engine::Log::Error("Quitting: " + ServicesBootstrap::StartUpError());
+                exitCode = 1;
+                break;
+            }
 
             if (!options.headless) {
                 double spare = kFrameSeconds - (launchClock.NowSeconds() - last);
@@ -182,5 +195,5 @@ int RunGame(const AppOptions& options) {
     engine::KeyValueStore::SetCurrent(nullptr);
     engine::Log::Info("Quit");
     engine::Log::ClearSinks();
-    return 0;
+    return exitCode;
 }

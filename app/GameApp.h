@@ -24,6 +24,7 @@ struct AppOptions {
 // reason in *error, for anything else.
 std::optional<ScreenshotRequest> ParseScreenshotAt(std::string_view text, std::string* error);
 
-// Runs the game until it quits. Returns the process exit code (2 for bad arguments or input).
+// Runs the game until it quits. Returns the process exit code (2 for bad arguments or input, 1 when a
+// headless run's start-up stopped at an error). FISHING_CONTENT_DIR, when set, replaces the content folder.
 // Headless, the clock is the frame count: frame n starts at n/60 s, so scripted runs are deterministic.
 int RunGame(const AppOptions& options);

@@ -73,10 +73,11 @@ bool DataService::TryParseLong(const std::string& text, int64_t& value) {
     return true;
 }
 
-void DataService::ReportUnreadable(const std::string& key, const std::string& text, const std::string& what) {
+void DataService::ReportUnreadable(const std::string& key, const std::string& text, const std::string& what,
+                                   const std::string& outcome) {
     if (!reported_.emplace(key, text).second) return;
-    engine::Log::Error("[Data] Unreadable value under \"" + key + "\" (" + what + "): \"" + text +
-                       "\"; the default is used");
+    engine::Log::Error("[Data] Unreadable value under \"" + key + "\" (" + what + "): \"" + text + "\"; " +
+                       outcome);
 }
 
 void DataService::BackUpUnreadable(const std::string& key, const std::string& text) {

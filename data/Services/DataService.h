@@ -43,8 +43,10 @@ public:
 protected:
     // The current store; throws std::logic_error when none is set (a start-up error).
     static engine::KeyValueStore& Store();
-    // Logs an error about an unreadable stored value, once per key and text.
-    void ReportUnreadable(const std::string& key, const std::string& text, const std::string& what);
+    // Logs an error about an unreadable stored value, once per key and text, ending with what is done
+    // instead.
+    void ReportUnreadable(const std::string& key, const std::string& text, const std::string& what,
+                          const std::string& outcome = "the default is used");
     // Keeps a copy of an unreadable text that is about to be overwritten, under key + "_BACKUP" (or
     // "_BACKUP_2", "_BACKUP_3" ... when that holds another text), so that nothing the player had is lost
     // without a trace. A text already kept is not copied again.

@@ -17,8 +17,10 @@ void DataUser::SetName(const std::string& name) {
 int DataUser::GetCurrentLevel() {
     const int level = LoadDataInt(KEY_LEVEL, 1);
     if (level >= 1 && level <= LEVEL_MAX) return level;
-    ReportUnreadable(KEY_LEVEL, std::to_string(level), "a level outside 1..100");
-    return std::clamp(level, 1, LEVEL_MAX);
+    const int used = std::clamp(level, 1, LEVEL_MAX);
+    ReportUnreadable(KEY_LEVEL, std::to_string(level), "a level outside 1..100",
+                     "level " + std::to_string(used) + " is used");
+    return used;
 }
 
 void DataUser::SetCurrentLevel(int level) {

@@ -4,11 +4,15 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
@@ -18,6 +22,10 @@
 #include "monetisation/RemoteConfig/RemoteConfig.h"
 
 namespace {
+// The start-up error, under the title, in a dark red that reads on the sky.
+constexpr int kErrorFontSize = 44;
+constexpr engine::Color kErrorColor{0.55f, 0.05f, 0.05f, 1};
+constexpr engine::Vector2 kErrorSize{960, 420};
 constexpr float kBarStart = 0.06f;
 constexpr float kPollSeconds = 2.0f;
 constexpr float kAdFillSeconds = 2.0f;
@@ -129,6 +137,21 @@ float LoadingInitialGame::CoverIfNeeded() {
 
 void LoadingInitialGame::HideView() {
     if (engine::GameObject* view = objRender.Get()) view->SetActive(false);
+}
+
+void LoadingInitialGame::ShowStartUpError(const std::string& message) {
+    engine::GameObject* view = objRender.Get();
+    if (!view) return;
+    view->SetActive(true);
+    engine::Text* text = errorText.Get();
+    if (!text) {
+        text = engine::UiBuilder::CreateText("StartUpError", view->GetTransform(), "", kErrorFontSize,
+                                             kErrorColor, engine::TextAnchor::MiddleCenter, kErrorSize);
+        engine::UiBuilder::Place(engine::RectTransform::Of(text->GetGameObject()), {0.5f, 0.38f},
+                                 {0.5f, 0.5f}, {0, 0});
+        errorText = text;
+    }
+    text->text = message;
 }
 
 void LoadingInitialGame::LetLobbyIn(const engine::Ref<LoadingInitialGame>& self, const Operation& op) {

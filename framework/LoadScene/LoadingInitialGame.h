@@ -10,6 +10,7 @@
 // comes second skips the covering (isLoadedScene) but repeats the rest. The load routine and the ad path's
 // tweens outlive the loader, so they reach it only through a handle checked after every wait.
 #include <memory>
+#include <string>
 
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 class Image;
+class Text;
 }  // namespace engine
 
 class ISceneService;
@@ -37,6 +39,8 @@ public:
     engine::Task<> Initialize();
 
     bool IsLoadedScene() const { return isLoadedScene; }
+    // Writes why start-up stopped on the loading view, which stays up.
+    void ShowStartUpError(const std::string& message);
 
     // The loading view: background, title and progress bar (LoadingInitialGameTemplate.cpp).
     static engine::TemplatePtr CreateTemplate();
@@ -60,5 +64,6 @@ private:
     Operation operation;                                            // the lobby's load
     engine::CancelToken routineLoad = engine::CancelToken::None();  // never set
     ISceneService* sceneService = nullptr;
-    bool isLoadedScene = false;  // a path has let the lobby in
+    bool isLoadedScene = false;           // a path has let the lobby in
+    engine::Ref<engine::Text> errorText;  // made when start-up fails
 };

@@ -1,5 +1,8 @@
 #include "framework/Services/ServicesBootstrap.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "data/Services/DataCharacter.h"
 #include "data/Services/DataCoin.h"
 #include "data/Services/DataFish.h"
@@ -12,6 +15,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/task/Routine.h"
+#include "engine/task/TaskCanceled.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "framework/LoadScene/LoadingInitialGame.h"
@@ -21,18 +25,43 @@
 
 namespace {
 
-// Creates a content service, waits for its database, then registers it under its interface.
+// Creates a content service, waits for its database, then registers it under its interface. A database
+// that cannot be loaded (its load logs why) ends start-up: nothing is registered and the error names it.
 template <typename Interface, typename Service>
-engine::Task<> RegisterAfterLoad() {
+engine::Task<> RegisterAfterLoad(const char* address) {
     auto service = std::make_shared<Service>();
-    co_await service->LoadDatabaseIfNeeded();
+    const bool loaded = co_await service->LoadDatabaseIfNeeded();
+    if (!loaded)
+        throw std::runtime_error(std::string("the content database \"") + address + "\" cannot be loaded");
     ServiceLocator::Register<Interface>(std::shared_ptr<Interface>(service));
 }
 
 }  // namespace
 
 void ServicesBootstrap::Awake() {
-    engine::StartRoutine(this, [this]() { return StartUp(); });
+    startUpError.clear();
+    engine::StartRoutine(this, [this]() { return RunStartUp(); });
+}
+
+engine::Task<> ServicesBootstrap::RunStartUp() {
+    // An error of any step ends start-up there: nothing after it runs, and nothing retries.
+    std::string error;
+    try {
+        engine::Task<> steps = StartUp();
+        co_await steps;
+        co_return;
+    } catch (const engine::TaskCanceled&) {
+        throw;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    FailStartUp(error);
+}
+
+void ServicesBootstrap::FailStartUp(const std::string& error) {
+    startUpError = "Start-up stopped: " + error;
+    engine::Log::Error("ServicesBootstrap: " + startUpError);
+    if (LoadingInitialGame* loader = loadingInitialGame.Get()) loader->ShowStartUpError(startUpError);
 }
 
 engine::Task<> ServicesBootstrap::StartUp() {
@@ -43,10 +72,10 @@ engine::Task<> ServicesBootstrap::StartUp() {
     // 3
     ServiceLocator::Register<IDataCoin>(std::make_shared<DataCoin>());
     // 4-7: one database at a time
-    co_await RegisterAfterLoad<IDataCharacter, DataCharacter>();
-    co_await RegisterAfterLoad<IDataRod, DataRod>();
-    co_await RegisterAfterLoad<IDataFish, DataFish>();
-    co_await RegisterAfterLoad<IDataMap, DataMap>();
+    co_await RegisterAfterLoad<IDataCharacter, DataCharacter>(DataCharacter::ADDRESS_CHARACTER_DB);
+    co_await RegisterAfterLoad<IDataRod, DataRod>(DataRod::ADDRESS_ROD_DB);
+    co_await RegisterAfterLoad<IDataFish, DataFish>(DataFish::ADDRESS_FISH_DB);
+    co_await RegisterAfterLoad<IDataMap, DataMap>(DataMap::ADDRESS_MAP_DB);
     // 8
     auto user = std::make_shared<DataUser>();
     dataUser = user;
@@ -71,15 +100,19 @@ engine::Task<> ServicesBootstrap::StartUp() {
     // 13-15
     engine::Log::Info("ServicesBootstrap: All services registered.");
     objInitializables.clear();
-    engine::Localization::SetCurrentLanguage(
-        engine::Localization::SystemLanguage() == "Vietnamese" ? "Vietnamese" : "English");
+    // A language the player chose with the developer keys meanwhile stays.
+    if (!languageChosenByPlayer_)
+        engine::Localization::SetCurrentLanguage(
+            engine::Localization::SystemLanguage() == "Vietnamese" ? "Vietnamese" : "English");
     startUpFinished_ = true;
 }
 
 void ServicesBootstrap::Update() {
     // Developer keys of a hardware keyboard.
-    if (engine::Input::GetKey("V")) engine::Localization::SetCurrentLanguageCode("vi");
-    if (engine::Input::GetKey("E")) engine::Localization::SetCurrentLanguageCode("en");
+    if (engine::Input::GetKey("V") && engine::Localization::SetCurrentLanguageCode("vi"))
+        languageChosenByPlayer_ = true;
+    if (engine::Input::GetKey("E") && engine::Localization::SetCurrentLanguageCode("en"))
+        languageChosenByPlayer_ = true;
 
     if (dataGame) {
         engine::DateTime now = engine::WallClock::Current().LocalNow();

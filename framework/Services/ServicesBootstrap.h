@@ -1,10 +1,16 @@
 #pragma once
 // The start-up sequence of the "Loading" scene: fills the service registry in a fixed order, waits for
 // each content database, initialises the listed scene services, waits for the first loader to bring
-// the lobby in, then sets the language. For the rest of the run it does the daily resets of two
-// pacing counters and the stamina tick, every frame.
+// the lobby in, then sets the language (unless the player chose one with the developer keys meanwhile).
+// For the rest of the run it does the daily resets of two pacing counters and the stamina tick, every
+// frame.
+//
+// An error of any step (a content database that cannot be loaded, a missing service) ends start-up at that
+// step: it is logged, nothing after it runs, the loading screen shows it and StartUpError() holds it, so
+// that a headless run can exit with it.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +38,8 @@ public:
     engine::DateTime GetTimeToResetShowRewardAdsSellFish();
 
     bool StartUpFinished() const { return startUpFinished_; }
+    // Why start-up stopped in this run; empty while it runs or once it has finished.
+    static const std::string& StartUpError() { return startUpError; }
 
 protected:
     void Awake() override;
@@ -39,10 +47,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Task<> RunStartUp();
     engine::Task<> StartUp();
+    void FailStartUp(const std::string& error);
 
     std::shared_ptr<DataGame> dataGame;  // set in step 10
     std::shared_ptr<DataUser> dataUser;  // set in step 8
     float timeCountRegenStamina = 0;
     bool startUpFinished_ = false;
+    bool languageChosenByPlayer_ = false;  // with V or E
+    static inline std::string startUpError;
 };

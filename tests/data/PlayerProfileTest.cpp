@@ -138,10 +138,15 @@ TEST_F(PlayerProfileTest, LevelIsClampedWhenStoredAndWhenDamaged) {
     EXPECT_EQ(store.GetInt("user_level"), 100);
     EXPECT_EQ(events, (std::vector<std::string>{"level 1", "level 100"}));
 
-    // A damaged level reads clamped and logged; experience then works from there.
+    // A damaged level reads clamped, and the log says which level is used; experience then works from there.
+    store.SetInt("user_level", 250);
+    EXPECT_EQ(user.GetCurrentLevel(), 100);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error,
+                               "\"user_level\" (a level outside 1..100): \"250\"; level 100 is used"));
     store.SetInt("user_level", -2000000000);
     EXPECT_EQ(user.GetCurrentLevel(), 1);
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "user_level"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "\"-2000000000\"; level 1 is used"));
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "the default is used"));
     store.SetInt("user_xp", 0);
     user.AddXp(95);
     EXPECT_EQ(user.GetCurrentLevel(), 2);

@@ -3,10 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "data/Services/DataCharacter.h"
+#include "data/Services/DataFish.h"
 #include "data/Services/DataGame.h"
+#include "data/Services/DataMap.h"
 #include "data/Services/IDataCharacter.h"
 #include "data/Services/IDataCoin.h"
 #include "data/Services/IDataFish.h"
@@ -15,19 +22,23 @@
 #include "data/Services/IDataRod.h"
 #include "data/Services/IDataUser.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/TempDir.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/task/Task.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/Popup/IPopupSerive.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Scene/TransitionManager.h"
 #include "framework/Services/ServiceLocator.h"
+#include "framework/Services/ServicesBootstrap.h"
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "framework/Vibrate/IVibrateService.h"
@@ -146,6 +157,83 @@ TEST_F(StartUpRoadTest, IntoTheMainGameAndBackToTheLobbyBehindTheCurtains) {
     EXPECT_TRUE(Transition()->IsLoadingDone());
     EXPECT_FLOAT_EQ(LeftCurtainX(), -TransitionManager::kOpenX);
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+// The game's content with one database address pointed at a broken file; the rest are links to the real
+// content.
+class BrokenDatabaseContent {
+public:
+    explicit BrokenDatabaseContent(const std::string& address) {
+        namespace fs = std::filesystem;
+        const fs::path real = engine::Assets::ContentRoot();
+        for (const fs::directory_entry& entry : fs::directory_iterator(real))
+            if (entry.path().filename() != "addresses.json")
+                fs::create_symlink(entry.path(), temp.Path() / entry.path().filename());
+        std::ifstream in(real / "addresses.json");
+        nlohmann::json addresses = nlohmann::json::parse(in);
+        EXPECT_TRUE(addresses.contains(address)) << address;
+        addresses[address] = "broken.json";
+        temp.Write("addresses.json", addresses.dump());
+        temp.Write("broken.json", "{ not json");
+        engine::Assets::SetContentRoot(temp.Path());
+    }
+    ~BrokenDatabaseContent() { engine::Assets::Reset(); }
+
+private:
+    engine_tests::TempDir temp;
+};
+
+class StartUpFailureTest : public StartUpRoadTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StartUpFailureTest, ADatabaseThatCannotLoadEndsStartUpAtItsStepAndTheLoadingScreenSaysWhy) {
+    const std::string address = GetParam();
+    BrokenDatabaseContent content(address);
+    world().Scenes().LoadScene("Loading");
+    StepSeconds(12.0, kDt);
+
+    const std::string message = "Start-up stopped: the content database \"" + address + "\" cannot be loaded";
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Cannot load the database \"" + address + "\""));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "ServicesBootstrap: " + message)) << LogText();
+    EXPECT_EQ(ServicesBootstrap::StartUpError(), message);
+    // Nothing after the step: no later service, no lobby, no completion line.
+    EXPECT_FALSE(log().Contains("All services registered"));
+    EXPECT_EQ(ServiceLocator::TryGet<IDataMap>(), nullptr);
+    EXPECT_EQ(ServiceLocator::TryGet<IDataUser>(), nullptr);
+    EXPECT_EQ(ServiceLocator::TryGet<IDataGame>(), nullptr);
+    EXPECT_EQ(ServiceLocator::TryGet<ISceneService>(), nullptr);
+    EXPECT_EQ(ActiveScene(), "Loading");
+    // The loading screen stays up and shows the error.
+    engine::GameObject* shown = engine::GameObject::Find("StartUpError");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->ActiveInHierarchy());
+    EXPECT_EQ(shown->GetComponent<engine::Text>()->text, message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, StartUpFailureTest,
+                         ::testing::Values(DataCharacter::ADDRESS_CHARACTER_DB, DataFish::ADDRESS_FISH_DB,
+                                           DataMap::ADDRESS_MAP_DB));
+
+TEST_F(StartUpRoadTest, ALanguageChosenWithTheDeveloperKeysDuringStartUpStays) {
+    engine::Input::Install(world());
+    engine::Localization::SetCurrentLanguage("English");
+    world().Scenes().LoadScene("Loading");
+    StepSeconds(1.0, kDt);
+    engine::Input::InjectKey("V", true);
+    StepFrames(1, kDt);
+    engine::Input::InjectKey("V", false);
+    StepFrames(1, kDt);
+    ASSERT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
+    StepSeconds(11.0, kDt);
+    ASSERT_TRUE(log().Contains(engine::LogLevel::Info, "ServicesBootstrap: All services registered."));
+    EXPECT_EQ(engine::Localization::CurrentLanguage(), "Vietnamese");
+    engine::Input::Reset();
+}
+
+TEST_F(StartUpRoadTest, WithoutAChoiceStartUpSetsTheSystemLanguage) {
+    engine::Localization::SetCurrentLanguage("Vietnamese");
+    Boot();
+    EXPECT_EQ(engine::Localization::CurrentLanguage(),
+              engine::Localization::SystemLanguage() == "Vietnamese" ? "Vietnamese" : "English");
 }
 
 }  // namespace
