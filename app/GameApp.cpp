@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DirectoryLock.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Display.h"
 #include "engine/store/MemoryStore.h"
@@ -100,6 +103,26 @@ int RunGame(const AppOptions& options) {
         engine::Log::ClearSinks();
         return 2;
     }
+    // One copy of the game per data directory, held until the process ends; a second copy stops here,
+    // before it touches the log or the save.
+    std::unique_ptr<engine::DirectoryLock> dataLock;
+    std::string lockError;
+    switch (engine::DirectoryLock::Acquire(options.dataDir, &dataLock, &lockError)) {
+        case engine::DirectoryLock::Result::Locked:
+            break;
+        case engine::DirectoryLock::Result::Busy:
+            engine::Log::Error("Not starting: another copy of the game is running on the data directory " +
+                               options.dataDir);
+            engine::Log::ClearSinks();
+            return 2;
+        case engine::DirectoryLock::Result::Failed:
+            engine::Log::Error("Not starting: the data directory " + options.dataDir +
+                               " cannot be locked: " + lockError);
+            engine::Log::ClearSinks();
+            return 2;
+    }
+    engine::QuitSignals::Install();
+
     auto fileSink = std::make_shared<engine::FileSink>(options.dataDir + "/game.log");
     if (fileSink->IsOpen())
         engine::Log::AddSink(fileSink);
@@ -146,6 +169,10 @@ int RunGame(const AppOptions& options) {
         double last = launchClock.NowSeconds();
         for (int64_t frame = 0;; ++frame) {
             if (options.frames > 0 && frame >= options.frames) break;
+            if (const int signal = engine::QuitSignals::Received()) {
+                engine::Log::Info("Quit on signal " + std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT"));
+                break;
+            }
             if (!display->PumpEvents()) {
                 engine::Log::Info("Window closed");
                 break;
