@@ -166,6 +166,7 @@ TEST_F(PlayerProfileTest, LevelIsClampedWhenStoredAndWhenDamaged) {
     user.AddXp(95);
     EXPECT_EQ(user.GetCurrentLevel(), 2);
     EXPECT_EQ(user.GetCurrentXp(), 5);
+    EXPECT_EQ(store.GetInt("user_level_BACKUP"), -2000000000) << "the damaged level is kept";
 }
 
 TEST_F(PlayerProfileTest, StaminaIsClampedAndTheEventCarriesTheRequest) {

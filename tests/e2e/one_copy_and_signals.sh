@@ -22,9 +22,9 @@ fail() {
   failed=1
 }
 
-# wait_for_log TEXT: until game.log holds TEXT (at most 30 s).
+# wait_for_log TEXT: until game.log holds TEXT (at most 90 s: sanitizer builds are slow).
 wait_for_log() {
-  for _ in $(seq 300); do
+  for _ in $(seq 900); do
     grep -qF -- "$1" "$data/game.log" 2>/dev/null && return 0
     sleep 0.1
   done
