@@ -116,10 +116,10 @@ int RunGame(const AppOptions& options) {
             engine::Log::ClearSinks();
             return 2;
         case engine::DirectoryLock::Result::Failed:
-            engine::Log::Error("Not starting: the data directory " + options.dataDir +
-                               " cannot be locked: " + lockError);
-            engine::Log::ClearSinks();
-            return 2;
+            // A folder that cannot hold the lock file (read-only, no locks on its file system) does not
+            // stop the game: the save reports for itself whether it can be written.
+            lockError = "The data directory " + options.dataDir + " cannot be locked: " + lockError;
+            break;
     }
     engine::QuitSignals::Install();
 
@@ -128,6 +128,7 @@ int RunGame(const AppOptions& options) {
         engine::Log::AddSink(fileSink);
     else
         engine::Log::Warning("Cannot open the log file in " + options.dataDir);
+    if (!dataLock) engine::Log::Warning(lockError);
 
     uint64_t seed = options.seed;
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
