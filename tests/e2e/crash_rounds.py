@@ -112,13 +112,15 @@ def main():
             print(f"round {n}: killed {delay:.2f} s {moment}, {time.monotonic() - start:.1f} s in")
 
             try:
-                committed = rows(save)
+                # A kill before the save was created leaves nothing committed.
+                committed = rows(save) if os.path.exists(save) else {}
             except (AssertionError, sqlite3.Error) as error:
                 failures.append(f"round {n}: the save after the kill: {error}")
                 break
 
             # A clean boot on what the kill left: no error, nothing committed lost.
-            os.remove(log_path)
+            if os.path.exists(log_path):
+                os.remove(log_path)
             boot = subprocess.run([binary, "--headless", "--seed", "7", "--frames", "30", "--data-dir", data],
                                   cwd=work, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                   timeout=60)
