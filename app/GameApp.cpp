@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,8 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DirectoryLock.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Display.h"
 #include "engine/store/MemoryStore.h"
@@ -102,11 +105,32 @@ int RunGame(const AppOptions& options) {
         engine::Log::ClearSinks();
         return 2;
     }
+    // One copy of the game per data directory, held until the process ends; a second copy stops here,
+    // before it touches the log or the save.
+    std::unique_ptr<engine::DirectoryLock> dataLock;
+    std::string lockError;
+    switch (engine::DirectoryLock::Acquire(options.dataDir, &dataLock, &lockError)) {
+        case engine::DirectoryLock::Result::Locked:
+            break;
+        case engine::DirectoryLock::Result::Busy:
+            engine::Log::Error("Not starting: another copy of the game is running on the data directory " +
+                               options.dataDir);
+            engine::Log::ClearSinks();
+            return 2;
+        case engine::DirectoryLock::Result::Failed:
+            // A folder that cannot hold the lock file (read-only, no locks on its file system) does not
+            // stop the game: the save reports for itself whether it can be written.
+            lockError = "The data directory " + options.dataDir + " cannot be locked: " + lockError;
+            break;
+    }
+    engine::QuitSignals::Install();
+
     auto fileSink = std::make_shared<engine::FileSink>(options.dataDir + "/game.log");
     if (fileSink->IsOpen())
         engine::Log::AddSink(fileSink);
     else
         engine::Log::Warning("Cannot open the log file in " + options.dataDir);
+    if (!dataLock) engine::Log::Warning(lockError);
 
     uint64_t seed = options.seed;
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -153,6 +177,10 @@ int RunGame(const AppOptions& options) {
         double last = launchClock.NowSeconds();
         for (int64_t frame = 0;; ++frame) {
             if (options.frames > 0 && frame >= options.frames) break;
+            if (const int signal = engine::QuitSignals::Received()) {
+                engine::Log::Info("Quit on signal " + std::string(signal == SIGTERM ? "SIGTERM" : "SIGINT"));
+                break;
+            }
             if (!display->PumpEvents()) {
                 engine::Log::Info("Window closed");
                 break;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/Services/IDataCharacter.h"
 #include "data/Services/IDataRod.h"
 #include "data/Services/SaturatingMath.h"
 #include "engine/core/Log.h"
@@ -25,13 +26,14 @@ engine::DateTime NextMidnightUtc(const engine::DateTime& now) {
     }
 }
 
-// The stored value as text, for a log line.
-std::string Describe(const engine::KeyValueStore& store, const std::string& key) {
-    const std::string text = store.GetString(key, "");
-    if (store.GetString(key, "-") == text) return text;
-    if (store.GetFloat(key, 0.0f) != 0.0f || store.GetFloat(key, 1.0f) != 1.0f)
-        return std::to_string(store.GetFloat(key));
-    return std::to_string(store.GetInt(key));
+bool IsStoredDate(const engine::StoreValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && engine::Iso8601::Parse(*text).has_value();
+}
+
+bool IsStoredInventory(const engine::StoreValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text && FishInventoryWrapper::FromJson(*text).has_value();
 }
 
 }  // namespace
@@ -111,7 +113,17 @@ void DataGame::AddTotalFishBite() {
 }
 
 int DataGame::LoadCurrentCharacter() {
-    return LoadInt(KEY_CHARACTER, 0);
+    const int id = LoadInt(KEY_CHARACTER, 0);
+    // A stored id that names no character would leave the player without one: the starting character
+    // stands in (when it has a record), and the stored id is kept as it is.
+    if (id == 0) return 0;
+    IDataCharacter* dataCharacter = ServiceLocator::TryGet<IDataCharacter>();
+    if (!dataCharacter || dataCharacter->GetCharacterConfig(id) || !dataCharacter->GetCharacterConfig(0))
+        return id;
+    WarnOnce(KEY_CHARACTER, std::to_string(id),
+             "[DataGame] The selected character " + std::to_string(id) +
+                 " names no character; the starting character is used");
+    return 0;
 }
 
 void DataGame::SaveCurrentCharacter(int idCharacter) {
@@ -120,7 +132,16 @@ void DataGame::SaveCurrentCharacter(int idCharacter) {
 }
 
 int DataGame::LoadCurrentRod() {
-    return isTryUseRod ? currentIdRodTryUse : LoadInt(KEY_ROD, 0);
+    if (isTryUseRod) return currentIdRodTryUse;
+    const int id = LoadInt(KEY_ROD, 0);
+    // A stored id that names no rod would leave the player unable to catch anything: the starting rod
+    // stands in (when it has a record), and the stored id is kept as it is.
+    if (id == 0) return 0;
+    IDataRod* dataRod = ServiceLocator::TryGet<IDataRod>();
+    if (!dataRod || dataRod->GetRodConfig(id) || !dataRod->GetRodConfig(0)) return id;
+    WarnOnce(KEY_ROD, std::to_string(id),
+             "[DataGame] The equipped rod " + std::to_string(id) + " names no rod; the starting rod is used");
+    return 0;
 }
 
 void DataGame::SaveCurrentRod(int idRod) {
@@ -257,19 +278,13 @@ void DataGame::MarkClaimedFromMission(const std::string& missionId) {
 // ---- Dates and daily counters ----
 
 int DataGame::LoadInt(const std::string& key, int defaultValue) {
-    const engine::KeyValueStore& store = Store();
-    // An integer reads the same whatever the default; a value of another type reads as the default.
-    if (store.HasKey(key) && store.GetInt(key, 0) != store.GetInt(key, 1)) {
-        ReportUnreadable(key, Describe(store, key), "not an integer");
-        return defaultValue;
-    }
-    return store.GetInt(key, defaultValue);
+    return LoadDataInt(key, defaultValue);
 }
 
 bool DataGame::HoldsText(const std::string& key) {
-    const engine::KeyValueStore& store = Store();
-    if (store.GetString(key, "") == store.GetString(key, "-")) return true;
-    ReportUnreadable(key, Describe(store, key), "not a text");
+    const engine::StoreValue* stored = Store().Find(key);
+    if (!stored || std::holds_alternative<std::string>(*stored)) return true;
+    ReportUnreadable(key, *stored, "not a text");
     return false;
 }
 
@@ -282,6 +297,7 @@ std::optional<engine::DateTime> DataGame::LoadDate(const std::string& key) {
 }
 
 void DataGame::SaveDateUtc(const std::string& key, const engine::DateTime& value) {
+    KeepIfUnreadable(key, IsStoredDate);
     SaveDataString(key, engine::Iso8601::Format(value, true));
 }
 
@@ -300,6 +316,7 @@ void DataGame::ResetDailyCount(const std::string& countKey, const std::string& t
             // Exactly one day on from the stored instant, so the instants stay on midnight UTC; written
             // on the local clock with its offset.
             const engine::DateTime next = stored->Add(engine::TimeSpan::FromDays(1));
+            KeepIfUnreadable(timeKey, IsStoredDate);
             SaveDataString(timeKey,
                            engine::Iso8601::Format(next.ToOffset(clock.LocalOffsetMinutes()), false));
             return;
@@ -404,19 +421,20 @@ FishInventoryWrapper DataGame::LoadInventory() {
 }
 
 void DataGame::SaveInventory(const FishInventoryWrapper& wrapper) {
-    if (ContainsKey(KEY_FISH_INVENTORY)) {
-        const std::string old = LoadDataString(KEY_FISH_INVENTORY, "");
-        if (!FishInventoryWrapper::FromJson(old)) BackUpUnreadable(KEY_FISH_INVENTORY, old);
-    }
+    KeepIfUnreadable(KEY_FISH_INVENTORY, IsStoredInventory);
     SaveDataString(KEY_FISH_INVENTORY, wrapper.ToJson());
 }
 
 float DataGame::LoadLearderBoard() {
-    return Store().GetFloat(KEY_TOTAL_POUNDS, 0.0f);
+    // A total that is not a finite number (a NaN, an infinity, a real too large for a float) is
+    // unreadable: it reads as 0 and is kept aside at the next write.
+    return LoadDataFloat(KEY_TOTAL_POUNDS, 0.0f);
 }
 
 void DataGame::SaveLearderBoard(float poundAdd) {
-    Store().SetFloat(KEY_TOTAL_POUNDS, LoadLearderBoard() + poundAdd);
+    const float total = LoadLearderBoard() + poundAdd;
+    // The sum stays finite: at the top of the float range the total stops growing.
+    SaveDataFloat(KEY_TOTAL_POUNDS, std::isfinite(total) ? total : std::numeric_limits<float>::max());
     Store().Save();
 }
 

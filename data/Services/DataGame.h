@@ -131,7 +131,7 @@ public:
     void SaveLearderBoard(float poundAdd);
 
 private:
-    // The integer under key; a value of another type is logged and reads as defaultValue.
+    // LoadDataInt: an unreadable value is logged and reads as defaultValue.
     int LoadInt(const std::string& key, int defaultValue);
     // Whether the value under key, which must exist, is a text; logged when it is not.
     bool HoldsText(const std::string& key);

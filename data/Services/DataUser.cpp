@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "data/Services/SaturatingMath.h"
 
@@ -24,6 +25,11 @@ int DataUser::GetCurrentLevel() {
 }
 
 void DataUser::SetCurrentLevel(int level) {
+    // A stored level outside 1..100 was read clamped; it is kept before it is replaced.
+    KeepIfUnreadable(KEY_LEVEL, [](const engine::StoreValue& stored) {
+        const std::optional<int> value = ReadInt(stored);
+        return value && *value >= 1 && *value <= LEVEL_MAX;
+    });
     SaveDataInt(KEY_LEVEL, std::clamp(level, 1, LEVEL_MAX));
     OnChangeLevel.Invoke();
 }

@@ -34,5 +34,9 @@ bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Trim(std::string_view text);
+// A stored or outside value for a log line: the text in double quotes, or, when it is longer than
+// maxBytes, its first bytes (cut on a UTF-8 character boundary) and its length, so that a huge value
+// never floods the log.
+std::string QuotedClip(std::string_view text, size_t maxBytes = 64);
 
 }  // namespace engine::Str

@@ -36,6 +36,8 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
 
+    // The value under key with its type, or null; valid until the next call on the store.
+    const StoreValue* Find(const std::string& key) const { return DoFind(key); }
     bool HasKey(const std::string& key) const { return DoFind(key) != nullptr; }
     void DeleteKey(const std::string& key) { DoDelete(key); }
     void DeleteAll() { DoDeleteAll(); }

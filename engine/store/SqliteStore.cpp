@@ -41,26 +41,34 @@ std::string Message(sqlite3* db, int rc) {
     return Str::Format("{0} (code {1})", db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), rc);
 }
 
-// Moves a corrupt database and its WAL aside; a stale WAL left beside a fresh file would be replayed
-// into it. The shared-memory index is rebuilt from the WAL, so it is simply removed.
-bool MoveAside(const std::string& path) {
+// Moves a corrupt database and its WAL aside to the first free name, so that an earlier moved-aside
+// copy is never replaced; a stale WAL left beside a fresh file would be replayed into it. The
+// shared-memory index is rebuilt from the WAL, so it is simply removed. Returns the new name, or empty.
+std::string MoveAside(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::rename(path, path + ".corrupt", error);
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path + ".corrupt" + (n == 1 ? std::string() : "-" + std::to_string(n));
+        const bool taken = fs::exists(fs::symlink_status(aside, error)) ||
+                           fs::exists(fs::symlink_status(aside + "-wal", error));
+        if (!taken) break;
+    }
+    fs::rename(path, aside, error);
     if (error) {
         Log::Error(Str::Format("SqliteStore: cannot move {0} aside: {1}", path, error.message()));
-        return false;
+        return {};
     }
     if (fs::exists(path + "-wal", error)) {
-        fs::rename(path + "-wal", path + ".corrupt-wal", error);
+        fs::rename(path + "-wal", aside + "-wal", error);
         if (error) fs::remove(path + "-wal", error);
         if (error) {
             Log::Error(Str::Format("SqliteStore: cannot move {0}-wal aside: {1}", path, error.message()));
-            return false;
+            return {};
         }
     }
     fs::remove(path + "-shm", error);
-    return true;
+    return aside;
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -114,9 +122,10 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
             Log::Error(Str::Format("SqliteStore: cannot use {0}: {1}", path, error));
             return nullptr;
         }
-        Log::Error(Str::Format(
-            "SqliteStore: {0} is corrupt ({1}); moved aside to {0}.corrupt, starting afresh", path, error));
-        if (!MoveAside(path)) return nullptr;
+        const std::string aside = MoveAside(path);
+        if (aside.empty()) return nullptr;
+        Log::Error(Str::Format("SqliteStore: {0} is corrupt ({1}); moved aside to {2}, starting afresh", path,
+                               error, aside));
     }
     return nullptr;
 }
@@ -183,8 +192,10 @@ SqliteStore::Status SqliteStore::LoadCache(std::string& error) {
                 const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
                 if (number < std::numeric_limits<int32_t>::min() ||
                     number > std::numeric_limits<int32_t>::max()) {
-                    Log::Warning(Str::Format("SqliteStore: {0}: \"{1}\" holds {2}, out of int range; skipped",
-                                             path_, key, number));
+                    Log::Warning(Str::Format(
+                        "SqliteStore: {0}: {1} holds {2}, out of int range; read as its decimal text", path_,
+                        Str::QuotedClip(key), number));
+                    cache_.insert_or_assign(std::move(key), StoreValue(std::to_string(number)));
                 } else {
                     cache_.insert_or_assign(std::move(key), StoreValue(static_cast<int32_t>(number)));
                 }
@@ -206,13 +217,16 @@ SqliteStore::Status SqliteStore::LoadCache(std::string& error) {
                 cache_.insert_or_assign(std::move(key), StoreValue(std::numeric_limits<float>::quiet_NaN()));
                 break;
             default:
-                Log::Warning(Str::Format("SqliteStore: {0}: \"{1}\" holds a blob; skipped", path_, key));
+                Log::Warning(Str::Format("SqliteStore: {0}: {1} holds a blob of {2} bytes; not loaded", path_,
+                                         Str::QuotedClip(key), sqlite3_column_bytes(select.get(), 1)));
+                unloaded_.insert(std::move(key));
                 break;
         }
     }
     if (rc != SQLITE_DONE) {
         error = Message(db_, rc);
         cache_.clear();
+        unloaded_.clear();
         return Classify(rc);
     }
     return Status::Ok;
@@ -241,12 +255,41 @@ void SqliteStore::Checkpoint(const char* when) {
     }
 }
 
+void SqliteStore::KeepUnloadedRow(const std::string& key) {
+    std::string backup;
+    for (int n = 1;; ++n) {
+        backup = n == 1 ? key + "_BACKUP" : key + "_BACKUP_" + std::to_string(n);
+        if (!cache_.contains(backup) && !unloaded_.contains(backup)) break;
+    }
+    sqlite3_stmt* raw = nullptr;
+    int rc =
+        sqlite3_prepare_v2(db_, "INSERT INTO kv(k, v) SELECT ?2, v FROM kv WHERE k = ?1", -1, &raw, nullptr);
+    Statement copy(raw);
+    if (rc == SQLITE_OK) {
+        BindKey(copy.get(), key);
+        sqlite3_bind_text64(copy.get(), 2, backup.data(), backup.size(), SQLITE_STATIC, SQLITE_UTF8);
+        rc = sqlite3_step(copy.get());
+    }
+    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+        Log::Error(Str::Format("SqliteStore: cannot keep the row under {0} in {1} before it is replaced: {2}",
+                               Str::QuotedClip(key), path_, Message(db_, rc)));
+        return;
+    }
+    dirty_ = true;
+    unloaded_.erase(key);
+    unloaded_.insert(backup);
+    Log::Error(
+        Str::Format("SqliteStore: the unreadable row under {0} is kept under {1} before it is replaced",
+                    Str::QuotedClip(key), Str::QuotedClip(backup)));
+}
+
 const StoreValue* SqliteStore::DoFind(const std::string& key) const {
     auto it = cache_.find(key);
     return it == cache_.end() ? nullptr : &it->second;
 }
 
 void SqliteStore::DoSet(const std::string& key, StoreValue value) {
+    if (unloaded_.contains(key)) KeepUnloadedRow(key);
     sqlite3_stmt* statement = upsert_.get();
     BindKey(statement, key);
     std::visit(
@@ -266,6 +309,7 @@ void SqliteStore::DoSet(const std::string& key, StoreValue value) {
 }
 
 void SqliteStore::DoDelete(const std::string& key) {
+    if (unloaded_.contains(key)) KeepUnloadedRow(key);
     BindKey(delete_.get(), key);
     Run(delete_.get(), "delete", key);
     cache_.erase(key);
@@ -274,6 +318,7 @@ void SqliteStore::DoDelete(const std::string& key) {
 void SqliteStore::DoDeleteAll() {
     Run(deleteAll_.get(), "delete all", "*");
     cache_.clear();
+    unloaded_.clear();
 }
 
 void SqliteStore::DoSave() {

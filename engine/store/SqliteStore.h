@@ -3,7 +3,11 @@
 //
 // - One table `kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID`. The untyped column keeps the slot's type:
 //   INTEGER for ints, REAL for floats (the float widened to a double, so it reads back exactly), TEXT
-//   for strings. SQLite stores a NaN as NULL; a NULL reads back as a NaN float.
+//   for strings. SQLite stores a NaN as NULL; a NULL reads back as a NaN float. An INTEGER outside the
+//   int range (written by something else) reads as its decimal text, so a 64-bit count is not lost.
+// - A row the slots cannot hold (a blob) is not loaded: the key reads as absent. Before a setter or a
+//   delete replaces such a row, the row is copied as it is under key + "_BACKUP" (or "_BACKUP_2" ...),
+//   with a logged error, so nothing is lost without a trace.
 // - WAL journal, synchronous=NORMAL, automatic checkpoint off. Every setter and delete is one prepared
 //   statement in its own committed transaction, so a crash of the process never loses a setter that
 //   returned and never corrupts the file. Save() checkpoints the WAL into the file (and syncs it, which
@@ -15,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -28,7 +33,8 @@ public:
     // Opens or creates the file at path (its folder must exist). Returns null, with a logged error,
     // when the file cannot be opened for writing. A file that is not a database, or a corrupt one, is
     // logged as an error, moved aside to path + ".corrupt" (its WAL to path + ".corrupt-wal"), and a
-    // fresh store is created in its place.
+    // fresh store is created in its place. An earlier moved-aside file is never replaced: later ones
+    // are named path + ".corrupt-2", ".corrupt-3" ... (WALs ".corrupt-2-wal" ...).
     static std::unique_ptr<SqliteStore> Open(const std::string& path);
 
     ~SqliteStore() override;
@@ -54,6 +60,8 @@ private:
     // Steps a statement that returns no rows, then resets it; logs and returns false on error.
     bool Run(sqlite3_stmt* statement, const char* what, const std::string& key);
     void Checkpoint(const char* when);
+    // Copies the row under key, which the cache does not hold, to a free backup key.
+    void KeepUnloadedRow(const std::string& key);
 
     const StoreValue* DoFind(const std::string& key) const override;
     void DoSet(const std::string& key, StoreValue value) override;
@@ -67,8 +75,9 @@ private:
     Statement delete_;
     Statement deleteAll_;
     std::unordered_map<std::string, StoreValue> cache_;
-    bool usable_ = false;  // opened and initialised
-    bool dirty_ = true;    // maybe written since the last checkpoint (a crashed session's WAL, too)
+    std::unordered_set<std::string> unloaded_;  // keys of rows the cache cannot hold
+    bool usable_ = false;                       // opened and initialised
+    bool dirty_ = true;  // maybe written since the last checkpoint (a crashed session's WAL, too)
 };
 
 }  // namespace engine

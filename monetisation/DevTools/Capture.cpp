@@ -1,7 +1,9 @@
 #include "monetisation/DevTools/Capture.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -29,6 +31,28 @@ bool StaysInside(const std::filesystem::path& folder) {
     return true;
 }
 
+// Whether folder, with every symbolic link of its existing part followed, still lies under root.
+bool ResolvesInside(const std::filesystem::path& root, const std::filesystem::path& folder,
+                    std::string* why) {
+    std::error_code ec;
+    const std::filesystem::path resolvedRoot = std::filesystem::weakly_canonical(root, ec);
+    if (ec) {
+        *why = ec.message();
+        return false;
+    }
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(root / folder, ec);
+    if (ec) {
+        *why = ec.message();
+        return false;
+    }
+    auto [rootEnd, unused] =
+        std::mismatch(resolvedRoot.begin(), resolvedRoot.end(), resolved.begin(), resolved.end());
+    if (rootEnd == resolvedRoot.end() || (std::next(rootEnd) == resolvedRoot.end() && rootEnd->empty()))
+        return true;
+    *why = "it leads to " + resolved.string();
+    return false;
+}
+
 }  // namespace
 
 void Capture::Start() {
@@ -53,6 +77,13 @@ std::string Capture::ScreenshotPath() const {
     if (!StaysInside(folder)) {
         engine::Log::Error("Capture: the folder \"" + path +
                            "\" does not lie inside the data directory; screenshot skipped");
+        return {};
+    }
+    // A folder (or a parent of it) that is a symbolic link can lead out of the data directory.
+    std::string why;
+    if (!ResolvesInside(root, folder, &why)) {
+        engine::Log::Error("Capture: the folder \"" + path + "\" does not lie inside the data directory (" +
+                           why + "); screenshot skipped");
         return {};
     }
     const float seconds = static_cast<float>(engine::Time::Now());

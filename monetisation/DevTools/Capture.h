@@ -3,7 +3,8 @@
 // `path`, which lies inside the game's data directory. It survives scene loads once started.
 //
 // The file name is the scaled game time since start, so it stands still (and a second shot replaces the
-// first) while the time scale is 0. A folder that is absolute or climbs out with ".." is refused.
+// first) while the time scale is 0. A folder that is absolute, climbs out with "..", or leads out through a
+// symbolic link is refused.
 #include <string>
 
 #include "engine/core/Component.h"

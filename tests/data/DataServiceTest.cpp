@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "DataTestSupport.h"
 #include "data/Services/DataService.h"
@@ -73,6 +79,113 @@ TEST_F(DataServiceTest, OverwritingAnUnreadableLongKeepsABackup) {
     // Readable values are simply replaced.
     service.SaveDataLong("KEY_COIN", 6);
     EXPECT_EQ(store.Size(), 3u);
+}
+
+// A number in another slot than its key's own reads as that number when it is exact.
+TEST_F(DataServiceTest, NumbersInAnotherSlotReadAsTheNumberWhenExact) {
+    store.SetInt("KEY_COIN", 500);
+    EXPECT_EQ(service.LoadDataLong("KEY_COIN", 0), 500);
+    store.SetFloat("KEY_COIN", 1048576.0f);
+    EXPECT_EQ(service.LoadDataLong("KEY_COIN", 0), 1048576);
+    store.SetFloat("user_xp", 7.0f);
+    EXPECT_EQ(service.LoadDataInt("user_xp", 0), 7);
+    store.SetInt("LEADERBOARD_TOTAL_POUNDS", 12);
+    EXPECT_EQ(service.LoadDataFloat("LEADERBOARD_TOTAL_POUNDS", 0.0f), 12.0f);
+    store.SetString("LEADERBOARD_TOTAL_POUNDS", "2.5");
+    EXPECT_EQ(service.LoadDataFloat("LEADERBOARD_TOTAL_POUNDS", 0.0f), 2.5f);
+    EXPECT_EQ(log().Lines().size(), 0u);
+
+    // Not exact, or not a number of that kind: the default, logged.
+    const std::vector<std::pair<engine::StoreValue, const char*>> unreadableInts = {
+        {engine::StoreValue(2.5f), "the real 2.5"},
+        {engine::StoreValue(3e9f), "the real 3e+09"},
+        {engine::StoreValue(std::numeric_limits<float>::quiet_NaN()), "NaN"},
+        {engine::StoreValue(std::string("7")), "\"7\""},
+        {engine::StoreValue(std::string("abc")), "\"abc\""},
+    };
+    for (const auto& [value, described] : unreadableInts) {
+        SCOPED_TRACE(described);
+        log().Clear();
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int32_t>)
+                    store.SetInt("user_level", v);
+                else if constexpr (std::is_same_v<T, float>)
+                    store.SetFloat("user_level", v);
+                else
+                    store.SetString("user_level", v);
+            },
+            value);
+        EXPECT_EQ(service.LoadDataInt("user_level", 1), 1);
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Unreadable value under \"user_level\""));
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, described));
+    }
+    store.SetInt("user_name", 4);
+    EXPECT_EQ(service.LoadDataString("user_name", "Player"), "Player");
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "\"user_name\" (not a text): the integer 4"));
+}
+
+// Every setter keeps an unreadable value under a backup key before it writes, whatever slot the value
+// is in; a readable one is simply replaced. The value is logged once however often it is read.
+TEST_F(DataServiceTest, EverySetterKeepsAnUnreadableValueBeforeItWrites) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void()> store;      // puts the old value under "k"
+        std::function<void()> overwrite;  // a setter of the service
+        std::function<bool()> backedUp;   // what "k_BACKUP" holds afterwards; false when absent
+    };
+    auto& s = store;
+    const std::vector<Case> cases = {
+        {"text under an int", [&] { s.SetString("k", "abc"); }, [&] { service.SaveDataInt("k", 1); },
+         [&] { return s.GetString("k_BACKUP", "") == "abc"; }},
+        {"fraction under an int", [&] { s.SetFloat("k", 2.5f); }, [&] { service.SaveDataInt("k", 1); },
+         [&] { return s.GetFloat("k_BACKUP", 0.0f) == 2.5f; }},
+        {"NaN under a long", [&] { s.SetFloat("k", nan); }, [&] { service.SaveDataLong("k", 1); },
+         [&] { return std::isnan(s.GetFloat("k_BACKUP", 0.0f)); }},
+        {"int under a text", [&] { s.SetInt("k", 5); }, [&] { service.SaveDataString("k", "x"); },
+         [&] { return s.GetInt("k_BACKUP", 0) == 5; }},
+        {"infinity under a float", [&] { s.SetFloat("k", INFINITY); }, [&] { service.SaveDataFloat("k", 1); },
+         [&] { return std::isinf(s.GetFloat("k_BACKUP", 0.0f)); }},
+        {"text under a float", [&] { s.SetString("k", "heavy"); }, [&] { service.SaveDataFloat("k", 1); },
+         [&] { return s.GetString("k_BACKUP", "") == "heavy"; }},
+        {"enum as text", [&] { s.SetString("k", "Green"); }, [&] { service.SaveDataEnum("k", Colour::Red); },
+         [&] { return s.GetString("k_BACKUP", "") == "Green"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.DeleteAll();
+        log().Clear();
+        c.store();
+        c.overwrite();
+        EXPECT_TRUE(c.backedUp());
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "kept under \"k_BACKUP\""));
+        c.overwrite();
+        EXPECT_FALSE(store.HasKey("k_BACKUP_2")) << "kept once";
+    }
+    // Readable values in another slot are the number they hold: nothing to keep.
+    store.DeleteAll();
+    store.SetFloat("k", 3.0f);
+    service.SaveDataInt("k", 4);
+    store.SetInt("k", 9);
+    service.SaveDataLong("k", 10);
+    EXPECT_EQ(store.Size(), 1u);
+
+    // A NaN read many times is logged once.
+    log().Clear();
+    store.SetFloat("k", nan);
+    for (int i = 0; i < 3; ++i) service.LoadDataInt("k", 0);
+    EXPECT_EQ(log().Lines().size(), 1u);
+}
+
+TEST_F(DataServiceTest, AHugeUnreadableValueIsLoggedAsAShortPrefixAndItsLength) {
+    store.SetString("user_level", std::string(1 << 20, 'z'));
+    EXPECT_EQ(service.LoadDataInt("user_level", 1), 1);
+    ASSERT_EQ(log().Lines().size(), 1u);
+    const std::string line = log().Lines().front().text;
+    EXPECT_LT(line.size(), 256u);
+    EXPECT_NE(line.find("(1048576 bytes)"), std::string::npos) << line;
 }
 
 TEST(DataServiceWithoutStoreTest, MissingStoreIsAStartUpError) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <limits>
 #include <string>
 #include <utility>
@@ -155,6 +158,35 @@ TEST_F(FishInventoryTest, UnreadableRecordIsBackedUpBeforeItIsOverwritten) {
     game.AddCaughtFish(1, TypeFish::Ten, 1.0f, 5, 1);
     EXPECT_EQ(store.GetString("KEY_FISH_INVENTORY_BACKUP"), broken[n - 1]);
     EXPECT_FALSE(store.HasKey("KEY_FISH_INVENTORY_BACKUP_2"));
+}
+
+// An inventory or lifetime total in the wrong slot, or a total that is not a finite number, reads as
+// empty / 0 with one logged error, and is kept under a backup key at the next catch.
+TEST_F(FishInventoryTest, AnInventoryOrTotalOfTheWrongKindIsKeptAtTheNextCatch) {
+    store.SetInt("KEY_FISH_INVENTORY", 5);
+    EXPECT_EQ(game.GetFishCount(), 0);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "\"KEY_FISH_INVENTORY\" (not a text)"));
+    game.AddCaughtFish(1, TypeFish::Ten, 1.0f, 5, 1);
+    EXPECT_EQ(store.GetInt("KEY_FISH_INVENTORY_BACKUP"), 5);
+    EXPECT_EQ(game.GetFishCount(1), 1);
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (float total : {nan, INFINITY, -INFINITY}) {
+        SCOPED_TRACE(total);
+        store.DeleteAll();
+        log().Clear();
+        store.SetFloat("LEADERBOARD_TOTAL_POUNDS", total);
+        EXPECT_EQ(game.GetTotalPoundsFish(), 0);
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "\"LEADERBOARD_TOTAL_POUNDS\""));
+        game.AddCaughtFish(1, TypeFish::Ten, 2.5f, 5, 1);
+        EXPECT_EQ(store.GetFloat("LEADERBOARD_TOTAL_POUNDS"), 2.5f);
+        const float kept = store.GetFloat("LEADERBOARD_TOTAL_POUNDS_BACKUP", 0.0f);
+        EXPECT_TRUE(std::isnan(total) ? std::isnan(kept) : kept == total);
+    }
+    // At the top of the float range the total stops growing instead of turning infinite.
+    store.SetFloat("LEADERBOARD_TOTAL_POUNDS", std::numeric_limits<float>::max());
+    game.AddCaughtFish(1, TypeFish::Ten, 3e38f, 5, 1);
+    EXPECT_EQ(store.GetFloat("LEADERBOARD_TOTAL_POUNDS"), std::numeric_limits<float>::max());
 }
 
 // A caught fish on the ground: leaves the list when it is destroyed, as the fish component does.

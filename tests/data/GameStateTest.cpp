@@ -263,7 +263,12 @@ TEST_F(GameStateTest, CountersSaturateAndUnreadableCountsReadAsZero) {
         EXPECT_EQ(store.GetInt(c.key), 1);
         EXPECT_TRUE(log().Contains(engine::LogLevel::Error, c.key));
     }
+    // A whole number in the real slot is that number; a fraction is unreadable.
+    log().Clear();
     store.SetFloat("KEY_ROD", 3.0f);
+    EXPECT_EQ(game.LoadCurrentRod(), 3);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "KEY_ROD"));
+    store.SetFloat("KEY_ROD", 3.5f);
     EXPECT_EQ(game.LoadCurrentRod(), 0);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "KEY_ROD"));
     store.SetString("TOTAL_FISH_BITE", "12");

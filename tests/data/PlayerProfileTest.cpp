@@ -78,6 +78,26 @@ TEST_F(PlayerProfileTest, UnreadableCoinTextIsKeptAndTheGameGoesOnFromZero) {
     EXPECT_EQ(store.GetString("KEY_COIN_BACKUP"), "1e6");
 }
 
+// Progress stored in another slot than the profile writes is read, or logged and kept, never dropped.
+TEST_F(PlayerProfileTest, ProgressInAnotherSlotIsReadOrKeptNeverSilentlyLost) {
+    store.SetInt("KEY_COIN", 500);
+    EXPECT_EQ(coin.LoadCoin(), 500);
+    coin.AddCoin(10);
+    EXPECT_EQ(store.GetString("KEY_COIN"), "510");
+    EXPECT_FALSE(store.HasKey("KEY_COIN_BACKUP"));
+
+    store.SetString("user_xp", "abc");
+    store.SetString("user_level", "7");
+    EXPECT_EQ(user.GetCurrentXp(), 0);
+    EXPECT_EQ(user.GetCurrentLevel(), 1);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "\"user_xp\""));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "\"user_level\""));
+    user.AddXp(5);
+    EXPECT_EQ(store.GetString("user_xp_BACKUP"), "abc");
+    EXPECT_EQ(store.GetString("user_level_BACKUP"), "7");
+    EXPECT_EQ(user.GetCurrentXp(), 5);
+}
+
 TEST_F(PlayerProfileTest, ExperienceCurveMatchesTheWorkedValues) {
     const std::pair<int, int> table[] = {{1, 90},    {2, 198},   {3, 317},   {5, 574},
                                          {10, 1298}, {20, 2965}, {50, 8967}, {99, 20668}};
@@ -151,6 +171,7 @@ TEST_F(PlayerProfileTest, LevelIsClampedWhenStoredAndWhenDamaged) {
     user.AddXp(95);
     EXPECT_EQ(user.GetCurrentLevel(), 2);
     EXPECT_EQ(user.GetCurrentXp(), 5);
+    EXPECT_EQ(store.GetInt("user_level_BACKUP"), -2000000000) << "the damaged level is kept";
 }
 
 TEST_F(PlayerProfileTest, StaminaIsClampedAndTheEventCarriesTheRequest) {

@@ -129,6 +129,33 @@ TEST_F(CaptureTest, TheFolderLiesInsideTheDataDirectory) {
     }
 }
 
+// A folder that leads out of the data directory through a symbolic link (itself or a parent) is refused;
+// a link that stays inside is followed.
+TEST_F(CaptureTest, AFolderThatLinksOutsideIsRefused) {
+    const fs::path outside = dataDir.string() + "-outside";
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    fs::create_directories(dataDir / "kept");
+    fs::create_directory_symlink(outside, dataDir / "Screenshots");
+    fs::create_directory_symlink(dataDir / "kept", dataDir / "inside");
+    StepFrames(2, kDt);
+    for (const char* folder : {"Screenshots", "Screenshots/deeper"}) {
+        SCOPED_TRACE(folder);
+        log_->Clear();
+        capture->path = folder;
+        Press("space");
+        EXPECT_TRUE(log_->Contains(engine::LogLevel::Error, "does not lie inside the data directory"));
+        EXPECT_EQ(engine::ScreenCapture::PendingCount(), 0u);
+        EXPECT_TRUE(fs::is_empty(outside)) << "nothing written or created outside";
+    }
+    log_->Clear();
+    capture->path = "inside";
+    Press("space");
+    EXPECT_FALSE(HasErrors());
+    EXPECT_EQ(Files(dataDir / "kept").size(), 1u);
+    fs::remove_all(outside);
+}
+
 // Without a folder set, the data directory is the save file's folder; with a memory store there is none,
 // and the key only warns.
 TEST_F(CaptureTest, TheDataDirectoryIsTheSaveFilesFolder) {

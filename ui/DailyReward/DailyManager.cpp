@@ -5,6 +5,7 @@
 
 #include "data/Services/IDataGame.h"
 #include "engine/core/Log.h"
+#include "engine/core/Str.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Iso8601.h"
 #include "engine/time/Time.h"
@@ -48,7 +49,8 @@ void DailyManager::ReportUnreadable(const std::string& key, const std::string& t
     const std::string report = key + '\n' + text;
     if (report == reported_) return;
     reported_ = report;
-    engine::Log::Error("[Daily] The value under \"" + key + "\" (" + text + ") is " + what);
+    engine::Log::Error("[Daily] The value under \"" + key + "\" (" + engine::Str::QuotedClip(text) + ") is " +
+                       what);
 }
 
 int DailyManager::GetLastClaimDay() {

@@ -291,27 +291,58 @@ TEST_F(SqliteStoreTest, AWalHoldingTheWholeFileIsNotCorruption) {
     EXPECT_EQ(log_.Count(LogLevel::Error), 0);
 }
 
-TEST_F(SqliteStoreTest, RowsItCannotHoldAreSkippedWithAWarning) {
+TEST_F(SqliteStoreTest, RowsItCannotHoldAreKeptBeforeTheyAreReplaced) {
     {
         auto store = OpenStore();
         store->SetInt("good", 1);
     }
     {
         RawDb raw(path_);
-        raw.Exec("INSERT INTO kv(k, v) VALUES('big', 1099511627776), ('blob', x'00ff')");
+        raw.Exec(
+            "INSERT INTO kv(k, v) VALUES('big', 1099511627776), ('blob', x'00ff'), ('blob2', x'01'), "
+            "('blob2_BACKUP', 'taken')");
     }
     auto store = OpenStore();
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(Holds(*store, "good", 1));
-    EXPECT_FALSE(store->HasKey("big"));
+    EXPECT_TRUE(Holds(*store, "big", std::string("1099511627776"))) << "a 64-bit count reads as its text";
     EXPECT_FALSE(store->HasKey("blob"));
-    EXPECT_EQ(log_.Count(LogLevel::Warning), 2);
-    store->SetInt("big", 2);
-    store->DeleteKey("blob");
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 3);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+
+    store->SetInt("blob", 2);
+    store->DeleteKey("blob2");
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2) << "each replaced row is reported";
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "\"blob_BACKUP\""));
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "\"blob2_BACKUP_2\""));
+    store->SetInt("blob", 3);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 2) << "a row is kept once, before its first replacement";
     store.reset();
-    store = OpenStore();
-    EXPECT_TRUE(Holds(*store, "big", 2));
-    EXPECT_EQ(log_.Count(LogLevel::Warning), 2) << "no new warning once overwritten and deleted";
+
+    RawDb raw(path_);
+    EXPECT_EQ(raw.One("SELECT hex(v) FROM kv WHERE k = 'blob_BACKUP'"), "00FF");
+    EXPECT_EQ(raw.One("SELECT hex(v) FROM kv WHERE k = 'blob2_BACKUP_2'"), "01");
+    EXPECT_EQ(raw.One("SELECT v FROM kv WHERE k = 'blob2_BACKUP'"), "taken");
+    EXPECT_EQ(raw.One("SELECT v FROM kv WHERE k = 'blob'"), "3");
+    EXPECT_EQ(raw.One("SELECT count(*) FROM kv WHERE k = 'blob2'"), "0");
+}
+
+TEST_F(SqliteStoreTest, EveryMovedAsideFileKeepsItsOwnName) {
+    // Three corrupt saves in a row, the second with a WAL: none replaces an earlier copy.
+    const std::vector<std::string> garbage = {std::string(8192, 'A'), std::string(8192, 'B'),
+                                              std::string(8192, 'C')};
+    for (size_t i = 0; i < garbage.size(); ++i) {
+        WriteFile(path_, garbage[i]);
+        if (i == 1) WriteFile(path_ + "-wal", std::string(4096, 'W'));
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("fresh", static_cast<int32_t>(i));
+    }
+    EXPECT_EQ(ReadFile(path_ + ".corrupt"), garbage[0]);
+    EXPECT_EQ(ReadFile(path_ + ".corrupt-2"), garbage[1]);
+    EXPECT_EQ(ReadFile(path_ + ".corrupt-3"), garbage[2]);
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "moved aside to " + path_ + ".corrupt-3"));
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt-4"));
 }
 
 }  // namespace

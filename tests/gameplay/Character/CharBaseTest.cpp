@@ -240,7 +240,7 @@ TEST_F(CharBaseTest, BigFishBiteWithEffectsByTier) {
 }
 
 // A change of character or rod in the game state dresses the character anew and hands the new records to
-// the fishing side; a missing record is logged and the character pulls with nothing.
+// the fishing side.
 TEST_F(CharBaseTest, AChangeOfCharacterOrRodRunsInitAgain) {
     EXPECT_EQ(fishing->GetDataRodConfig(), &rods.rods[0]);
     dataGame.SaveCurrentRod(1);
@@ -254,10 +254,13 @@ TEST_F(CharBaseTest, AChangeOfCharacterOrRodRunsInitAgain) {
     EXPECT_EQ(view->idChar, 2);
     EXPECT_EQ(player->GetGameObject()->GetComponentInChildren<CharacterAnimation>()->currentCharacter, 2);
 
+    // A stored id without a record: the starting character stands in, with a warning.
     dataGame.SaveCurrentCharacter(4);
     dataGame.OnChangeCharacter.Invoke();
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "CharBase: no record of character 4"));
-    EXPECT_EQ(fishing->GetTotalForce(), 0);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "The selected character 4 names no character"));
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "CharBase: no record of character"));
+    EXPECT_EQ(fishing->GetDataCharacterConfig(), &characterRecords.characters[0]);
+    EXPECT_EQ(view->idChar, 0);
 }
 
 // The view's start sound of a skill: a few pairs play theirs once or none, the rest their named key looping;

@@ -264,13 +264,14 @@ TEST_F(RopeTest, EveryChangeOfCharacterOrRodKeepsOneBindingOfTheHud) {
 }
 
 TEST_F(RopeTest, BadContentIsLoggedAndTheLineGoesOn) {
-    // A rod without a record reads a line length of 0, logged once.
+    // An equipped rod id without a record: the starting rod stands in, with one warning.
     dataGame.SaveCurrentRod(9);
     CastAndLand();
     StepSeconds(0.5, kDt);
-    EXPECT_EQ(log().Count("Rope: no rod record with id 9"), 1);
-    EXPECT_EQ(Shown(), "0m");
-    EXPECT_EQ(Bar(), 0.0f);
+    EXPECT_EQ(log().Count("The equipped rod 9 names no rod; the starting rod is used"), 1);
+    EXPECT_EQ(log().Count("Rope: no rod record"), 0);
+    EXPECT_EQ(Shown(), "0.7m");
+    EXPECT_NEAR(Bar(), 0.7f / 5.0f, 1e-4f);
     rope->OnEndFishing();
     StepSeconds(0.25, kDt);
 
