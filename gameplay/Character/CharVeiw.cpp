@@ -66,6 +66,9 @@ void CharVeiw::FishBite() {
 void CharVeiw::OnStartSkill(int idSkill, int idCharacter,
                             const DataSkillCharacterConfig& dataSkillCharacterConfig,
                             engine::Action actionComplete, engine::Action actionEvent) {
+    // A skill with a closing part lets the next one start before its own completion has run: its sound
+    // would outlive it, and the remembered key would no longer name it.
+    StopSkillSound();
     if (CharacterAnimation* animation = Animation("use a skill"))
         animation->PlayAnimationSkill(idCharacter, idSkill, dataSkillCharacterConfig,
                                       std::move(actionComplete), std::move(actionEvent));
@@ -90,14 +93,17 @@ void CharVeiw::OnCompleteSkill() {
         animation->PlayAnimation(TypeAnimation::FishBite, false, nullptr);
         animation->OnCompleteSkill();
     }
-    if (ISoundService* sound = Sound(); sound && currentKeySound != AudioKey::None)
-        sound->StopSFX(currentKeySound);
+    StopSkillSound();
 }
 
 void CharVeiw::OnStopSkill() {
     if (CharacterAnimation* animation = Animation("stop a skill")) animation->OnStopSkill();
-    if (ISoundService* sound = Sound(); sound && currentKeySound != AudioKey::None)
-        sound->StopSFX(currentKeySound);
+    StopSkillSound();
+}
+
+void CharVeiw::StopSkillSound() {
+    const AudioKey key = std::exchange(currentKeySound, AudioKey::None);
+    if (ISoundService* sound = Sound(); sound && key != AudioKey::None) sound->StopSFX(key);
 }
 
 AudioKey CharVeiw::SkillKey(int idCharacter, int idSkill) {

@@ -45,4 +45,6 @@ public:
 private:
     CharacterAnimation* Animation(const char* what);
     ISoundService* Sound();
+    // Stops the remembered skill sound and forgets it.
+    void StopSkillSound();
 };
