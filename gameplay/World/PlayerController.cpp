@@ -220,7 +220,8 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D* other) {
         }
         // Zones may overlap: the avatar is in a zone until it has left every one it entered.
         bool known = false;
-        for (const engine::Ref<engine::Collider2D>& entered : fishingZones) known = known || entered.Get() == other;
+        for (const engine::Ref<engine::Collider2D>& entered : fishingZones)
+            known = known || entered.Get() == other;
         if (!known) fishingZones.emplace_back(other);
         UpdateInFishingZone();
     } else if (tag == "DeadZone") {
@@ -236,8 +237,9 @@ void PlayerController::OnTriggerExit2D(engine::Collider2D* other) {
         engine::Log::Info("Something out");
     } else if (tag == "FishingZone") {
         engine::Log::Info("Waiting...");
-        std::erase_if(fishingZones,
-                      [other](const engine::Ref<engine::Collider2D>& entered) { return entered.Get() == other; });
+        std::erase_if(fishingZones, [other](const engine::Ref<engine::Collider2D>& entered) {
+            return entered.Get() == other;
+        });
         UpdateInFishingZone();
     }
 }
@@ -253,7 +255,8 @@ void PlayerController::LeaveAllFishingZones() {
 
 void PlayerController::UpdateInFishingZone() {
     // A zone destroyed while the avatar stood in it sends no exit.
-    std::erase_if(fishingZones, [](const engine::Ref<engine::Collider2D>& entered) { return !entered.Get(); });
+    std::erase_if(fishingZones,
+                  [](const engine::Ref<engine::Collider2D>& entered) { return !entered.Get(); });
     isInFishingZone = !fishingZones.empty();
 }
 

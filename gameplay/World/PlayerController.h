@@ -45,7 +45,7 @@ public:
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Ref<engine::Transform> targetTrs;
     engine::Vector2 target;
-    bool isInFishingZone = false;  // inside at least one of fishingZones
+    bool isInFishingZone = false;                               // inside at least one of fishingZones
     std::vector<engine::Ref<engine::Collider2D>> fishingZones;  // the zones entered and not yet left
     bool isFishing = false;
     bool isMovingFishingPos = false;

@@ -9,6 +9,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
 #include "engine/time/Time.h"
+#include "framework/Helpers/PauseReason.h"
 #include "monetisation/Ads/AdUnitSettings.h"
 #include "monetisation/Ads/MaxKeys.h"
 #include "monetisation/Analytics/MaxRevenueReport.h"
@@ -96,7 +97,7 @@ void MaxAdsManager::InitCallback() {
 }
 
 void MaxAdsManager::OnVisibilityChanged(bool isGameShown) {
-    engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
+    engine::Time::HoldPause(PauseReason::Social, !isGameShown);
 }
 
 // Full-screen requests.

@@ -101,7 +101,8 @@ public:
     // Completes the index-th held load with a new fish object, which it returns.
     engine::GameObject* ReleaseLoad(size_t index) {
         auto& [idFish, load] = held.at(index);
-        engine::GameObject* object = engine::Templates::Find(GetFishConfig(idFish)->TemplateFish)->Instantiate();
+        engine::GameObject* object =
+            engine::Templates::Find(GetFishConfig(idFish)->TemplateFish)->Instantiate();
         load.Succeed(engine::Ref<engine::GameObject>(object));
         return object;
     }

@@ -12,6 +12,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/Localize.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,15 +20,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
-#include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
-#include "engine/render/LineRenderer.h"
-#include "gameplay/Rope/RopeVeiw.h"
-#include "gameplay/Rope/Rope.h"
+#include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/IGameplayCamera.h"
 #include "gameplay/Hud/ISkillBarTarget.h"
+#include "gameplay/Rope/Rope.h"
+#include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/World/MapWorldFixture.h"
 
 namespace hud_test {
@@ -240,7 +240,8 @@ TEST_F(GameplayManagerTest, TheLineComesInWhenTheCatchEnds) {
     EXPECT_TRUE(rope->ropeVeiw->lineRenderer->IsEnabled());
 
     Press(kFishingButton);
-    for (int i = 0; i < 20 * 64 && controller->stateFishing == StateFishing::FishBite; ++i) StepFrames(1, kStep);
+    for (int i = 0; i < 20 * 64 && controller->stateFishing == StateFishing::FishBite; ++i)
+        StepFrames(1, kStep);
     Lift(kFishingButton);
     ASSERT_EQ(controller->stateFishing, StateFishing::GetFish);
     EXPECT_FALSE(avatar->IsFishing());  // freed by the HUD

@@ -150,7 +150,8 @@ TEST_F(PlayerControllerTest, OverlappingZonesCountUntilTheLastIsLeft) {
         object->GetTransform()->SetPosition({50, 50, 0});  // far from the avatar: only the calls count
         auto* area = object->AddComponent<engine::BoxCollider2D>();
         area->isTrigger = true;
-        engine::GameObject* spot = engine::GameObject::Create(std::string(name) + "Spot", object->GetTransform());
+        engine::GameObject* spot =
+            engine::GameObject::Create(std::string(name) + "Spot", object->GetTransform());
         object->AddComponent<FishingZone>()->posFishing = {spot->GetTransform()};
         return area;
     };
