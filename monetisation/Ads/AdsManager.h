@@ -33,6 +33,7 @@ public:
     struct RewardRequest {
         std::string placement;
         engine::Action onComplete;  // the caller's reward
+        engine::Action onFail;      // the caller's way on when no ad pays
     };
     std::vector<TypeAdsInter> interRequests;
     std::vector<RewardRequest> rewardRequests;
@@ -43,7 +44,9 @@ public:
     // when it is passed on but no interstitial is ready.
     void ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete);
     // Runs onComplete, which pays the reward, when the rewarded ad closes; nothing when none is ready.
-    void ShowReward(engine::Action onComplete, const std::string& strEvent);
+    // onFail, when given, runs instead when no ad is shown: at once when none is ready, or when the ad
+    // fails to display.
+    void ShowReward(engine::Action onComplete, const std::string& strEvent, engine::Action onFail = nullptr);
     void ShowBanner();
     // Takes both SDKs' banners down, whatever the flags.
     void HideBanner();

@@ -116,7 +116,12 @@ void MaxAdsManager::ShowRewardedAds(engine::Action onComplete, engine::Action on
     if (Sdk().IsRewardedAdReady(MaxKeys::rewardedID)) {
         Sdk().ShowRewardedAd(MaxKeys::rewardedID);
         adsIsShowing = true;
+        return;
     }
+    // No ad to show: the caller hears of it, as of a display failure. A copy runs, so that a request it
+    // makes may replace the stored callbacks.
+    const engine::Action fail = this->onFail;
+    if (fail) fail();
 }
 
 void MaxAdsManager::ShowBanner() {

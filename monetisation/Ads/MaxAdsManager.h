@@ -31,7 +31,7 @@ public:
 
     // Shows the interstitial when one is ready; otherwise nothing happens and onComplete never runs.
     void ShowInterstitialAds(engine::Action onComplete);
-    // Shows the rewarded ad when one is ready; otherwise nothing happens.
+    // Shows the rewarded ad when one is ready; otherwise onFail runs at once (and onComplete never does).
     void ShowRewardedAds(engine::Action onComplete, engine::Action onFail);
     void ShowBanner();
     void HideBanner();
