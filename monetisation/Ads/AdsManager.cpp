@@ -50,6 +50,10 @@ void AdsManager::CompleteNow(const engine::Action& onComplete) {
     if (onComplete) onComplete();
 }
 
+bool AdsManager::IsInterReady() {
+    return MaxAdsManager::Instance()->IsInterstitialReady();
+}
+
 void AdsManager::ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete) {
     interRequests.push_back(typeAdsInter);
     IMonetService* pacing = MonetService();

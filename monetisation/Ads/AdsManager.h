@@ -40,6 +40,8 @@ public:
     int bannerRequests = 0;  // ShowBanner calls
     int bannerHides = 0;     // HideBanner calls
 
+    // Whether an interstitial is ready to show now (the pacing's take-a-break waits for one).
+    bool IsInterReady();
     // Runs onComplete when the interstitial closes, or at once when the request is refused, and not at all
     // when it is passed on but no interstitial is ready.
     void ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete);

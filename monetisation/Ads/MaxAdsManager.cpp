@@ -102,6 +102,10 @@ void MaxAdsManager::OnVisibilityChanged(bool isGameShown) {
 
 // Full-screen requests.
 
+bool MaxAdsManager::IsInterstitialReady() {
+    return Sdk().IsInterstitialReady(MaxKeys::interstitialID);
+}
+
 void MaxAdsManager::ShowInterstitialAds(engine::Action onComplete) {
     this->onComplete = std::move(onComplete);
     if (Sdk().IsInterstitialReady(MaxKeys::interstitialID)) {
