@@ -255,6 +255,26 @@ TEST_F(GameplayManagerTest, TheLineComesInWhenTheCatchEnds) {
     world().Tasks().WaitForWorkers();
 }
 
+// A walk that leaves every zone on the way ends without a cast: the HUD goes back to CastOut and the next
+// press outside the zones only warns, as it would have before the walk.
+TEST_F(GameplayManagerTest, AWalkThatEndsOutsideTheZonesPutsTheHudBackToCastOut) {
+    Teleport(kInZone);
+    engine::GameObject* far = engine::GameObject::Create("FarSpot");
+    far->GetTransform()->SetPosition({-8, 6, 0});
+    avatar->GetFishingTarget({far->GetTransform()});  // a spot beyond the zone's edge
+    Tap(kFishingButton);
+    ASSERT_TRUE(avatar->isMovingFishingPos);
+    for (int i = 0; i < 256 && avatar->isMovingFishingPos; ++i) StepFrames(1, kStep);
+    EXPECT_FALSE(avatar->isMovingFishingPos);
+    EXPECT_FALSE(avatar->IsInFishingZone());
+    EXPECT_FALSE(avatar->IsFishing());
+    EXPECT_EQ(manager->currentFisingState, FishingState::CastOut);
+    EXPECT_EQ(Label(), "Cast");
+    EXPECT_EQ(panel->alpha, 1.0f);
+    EXPECT_EQ(camera->calls.back(), "default");
+    world().Tasks().WaitForWorkers();
+}
+
 // Right after the cast the press waits for the camera's zoom; then it ends the wait: the rod turns out,
 // the HUD is back in CastOut and the character stops fishing.
 TEST_F(GameplayManagerTest, APressEndsTheWaitOnlyOnceTheCastLockIsOver) {
