@@ -63,6 +63,11 @@ DataFishConfig ReadFish(const nlohmann::json& json, const std::string& owner, si
     fish.maxHp = ContentJson::Double(json, "maxHp", where);
     fish.pounds = ContentJson::Float(json, "pounds", where);
     fish.UnitPrice = ContentJson::Long(json, "UnitPrice", where);
+    if (fish.UnitPrice < 0) {
+        engine::Log::Error("[FishDatabase] " + where + ": UnitPrice " + std::to_string(fish.UnitPrice) +
+                           " is below 0; the fish is not sold");
+        fish.UnitPrice = 0;
+    }
     fish.xpEarn = ContentJson::Int(json, "xpEarn", where);
     fish.Icon = ContentJson::String(json, "Icon", where, "");
     fish.indexSize = ContentJson::Float(json, "indexSize", where, 1.0f);

@@ -507,14 +507,16 @@ int DataGame::GetFishCountByType(TypeFish typeFish) {
 int64_t DataGame::GetTotalCoinsFish() {
     int64_t total = 0;
     for (const FishEntry& entry : LoadInventory().fishes)
-        total = SaturatingMath::Add(total, SaturatingMath::Multiply(entry.coin, entry.count));
+        if (entry.coin > 0)
+            total = SaturatingMath::Add(total, SaturatingMath::Multiply(entry.coin, entry.count));
     return total;
 }
 
 int64_t DataGame::GetTotalCoinsFish(TypeFish typeFish) {
     int64_t total = 0;
     for (const FishEntry& entry : LoadInventory().fishes)
-        if (entry.typeFish == typeFish)
+        // A price below 0 (an entry saved before such prices were refused) never takes from the sale.
+        if (entry.typeFish == typeFish && entry.coin > 0)
             total = SaturatingMath::Add(total, SaturatingMath::Multiply(entry.coin, entry.count));
     return total;
 }

@@ -58,6 +58,7 @@ void CameraViewController::Awake() {
 
     engine::Log::Info(engine::Str::Format("Time duration ->>>> {0}", CamDuration()));
     if (engine::VirtualCamera* skill = focusSkillCam.Get()) originalSkillFOV = skill->orthographicSize;
+    if (engine::VirtualCamera* camera = defaultCam.Get()) defaultCamBaseSize = camera->orthographicSize;
     if (engine::GameObject* fx = focusFX.Get()) fx->SetActive(false);
 }
 
@@ -127,7 +128,8 @@ void CameraViewController::SwitchDefaultToFishingCamera() {
         SetCurrentCam(focusCam.Get());
         return;
     }
-    const float startSize = camera->orthographicSize;
+    // Not the size of the moment: a punch cut short would leave its zoom in every later one.
+    const float startSize = defaultCamBaseSize > 0 ? defaultCamBaseSize : camera->orthographicSize;
     engine::Ref<engine::VirtualCamera> target(camera);
     auto get = [target] {
         engine::VirtualCamera* c = target.Get();
@@ -149,8 +151,12 @@ void CameraViewController::SwitchDefaultToFishingCamera() {
 }
 
 void CameraViewController::ChangeToDefaultCamera() {
+    const bool punching = zoomTween.IsActive();
     zoomTween.Kill();
     callbackTween.Kill();
+    // A punch cut short leaves the camera at its base size, not where the zoom stood.
+    if (engine::VirtualCamera* camera = defaultCam.Get(); camera && punching && defaultCamBaseSize > 0)
+        camera->orthographicSize = defaultCamBaseSize;
     SetCurrentCam(defaultCam.Get());
 }
 

@@ -55,6 +55,7 @@ public:
 
     // State.
     float originalSkillFOV = 0;
+    float defaultCamBaseSize = 0;  // the default camera's size at wake: where every zoom punch ends
     engine::Ref<engine::VirtualCamera> currentCam;
     engine::Sequence zoomTween;
     engine::TweenHandle callbackTween;

@@ -28,35 +28,50 @@ void CharVeiw::OnIdle() {
     engine::SkeletonAnimation* skeleton = animation->skeletonAnimation.Get();
     engine::AnimationState* state = skeleton ? skeleton->GetAnimationState() : nullptr;
     const auto current = state ? state->GetCurrent(0) : nullptr;
-    if (current && current->Name() == TypeAnimationName(TypeAnimation::IdleInGame) &&
-        current->CompletedPasses() == 0)
+    if (current && current->CompletedPasses() == 0 &&
+        (current->Name() == TypeAnimationName(TypeAnimation::IdleInGame) ||
+         current->Name() == TypeAnimationName(TypeAnimation::StopFishing)))
         return;
+    FinishEndFishing();
     animation->PlayAnimation(TypeAnimation::IdleInGame, false, nullptr);
 }
 
 void CharVeiw::OnMove() {
     if (isMoving) return;
     isMoving = true;
+    FinishEndFishing();
     if (CharacterAnimation* animation = Animation("walk"))
         animation->PlayAnimation(TypeAnimation::Move, true, nullptr);
 }
 
 void CharVeiw::StartFishing(engine::Action callBack) {
     isMoving = false;
+    FinishEndFishing();
     if (CharacterAnimation* animation = Animation("cast"))
         animation->PlayAnimation(TypeAnimation::StartFishing, false, std::move(callBack));
 }
 
 void CharVeiw::EndFishing(engine::Action callBack) {
     isMoving = false;
+    FinishEndFishing();
     CharacterAnimation* animation = Animation("end fishing");
     if (!animation) return;
-    animation->PlayAnimation(TypeAnimation::StopFishing, false, std::move(callBack));
+    endFishingDone = std::move(callBack);
+    engine::Ref<CharVeiw> self(this);
+    animation->PlayAnimation(TypeAnimation::StopFishing, false, engine::Action([self] {
+                                 if (CharVeiw* view = self.Get()) view->FinishEndFishing();
+                             }));
     animation->SetRandomFace(false);
+}
+
+void CharVeiw::FinishEndFishing() {
+    const engine::Action done = std::exchange(endFishingDone, nullptr);
+    if (done) done();
 }
 
 void CharVeiw::FishBite() {
     isMoving = false;
+    FinishEndFishing();
     CharacterAnimation* animation = Animation("fight");
     if (!animation) return;
     animation->PlayAnimation(TypeAnimation::FishBite, false, nullptr);
@@ -66,6 +81,10 @@ void CharVeiw::FishBite() {
 void CharVeiw::OnStartSkill(int idSkill, int idCharacter,
                             const DataSkillCharacterConfig& dataSkillCharacterConfig,
                             engine::Action actionComplete, engine::Action actionEvent) {
+    // A skill with a closing part lets the next one start before its own completion has run: its sound
+    // would outlive it, and the remembered key would no longer name it.
+    StopSkillSound();
+    FinishEndFishing();
     if (CharacterAnimation* animation = Animation("use a skill"))
         animation->PlayAnimationSkill(idCharacter, idSkill, dataSkillCharacterConfig,
                                       std::move(actionComplete), std::move(actionEvent));
@@ -90,14 +109,17 @@ void CharVeiw::OnCompleteSkill() {
         animation->PlayAnimation(TypeAnimation::FishBite, false, nullptr);
         animation->OnCompleteSkill();
     }
-    if (ISoundService* sound = Sound(); sound && currentKeySound != AudioKey::None)
-        sound->StopSFX(currentKeySound);
+    StopSkillSound();
 }
 
 void CharVeiw::OnStopSkill() {
     if (CharacterAnimation* animation = Animation("stop a skill")) animation->OnStopSkill();
-    if (ISoundService* sound = Sound(); sound && currentKeySound != AudioKey::None)
-        sound->StopSFX(currentKeySound);
+    StopSkillSound();
+}
+
+void CharVeiw::StopSkillSound() {
+    const AudioKey key = std::exchange(currentKeySound, AudioKey::None);
+    if (ISoundService* sound = Sound(); sound && key != AudioKey::None) sound->StopSFX(key);
 }
 
 AudioKey CharVeiw::SkillKey(int idCharacter, int idSkill) {

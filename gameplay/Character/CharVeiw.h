@@ -1,7 +1,9 @@
 #pragma once
 // The fishing character's view: a thin facade over its skeleton (CharacterAnimation) that picks the body
 // animation for each turn of play, swaps the fight faces and plays the skills' start sounds. The walk
-// animation is started once and left running while the character keeps moving.
+// animation is started once and left running while the character keeps moving. The end-fishing animation
+// plays out while the character stands, and its completion (the line's reel-in after a catch) runs even
+// when a walk or a new cast replaces it first.
 #include "data/Character/DataSkillCharacterConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
@@ -22,6 +24,7 @@ public:
     ISoundService* soundService = nullptr;  // fetched at first use
     bool isMoving = false;                  // Move is playing
     AudioKey currentKeySound = AudioKey::None;
+    engine::Action endFishingDone;  // the completion of the StopFishing playing, until it has run
 
     void Initialize(int idChar, int idRod);
     // Builds the skin without storing the ids.
@@ -45,4 +48,8 @@ public:
 private:
     CharacterAnimation* Animation(const char* what);
     ISoundService* Sound();
+    // Runs the pending StopFishing completion now, once: the animation about to replace it would drop it.
+    void FinishEndFishing();
+    // Stops the remembered skill sound and forgets it.
+    void StopSkillSound();
 };

@@ -165,6 +165,7 @@ IFishInteract* FishingController::GetFishInteract() const {
 // ---- The attempt ----
 
 void FishingController::OnFishStartHandle() {
+    ++fishingAttempt;
     loadFishDone = false;
     timeToFishBiteHandle = 0;
     timeToFishBite = engine::Random::Global().Range(MIN_TIME_TO_FISH_BITE, MAX_TIME_TO_FISH_BITE);
@@ -335,6 +336,7 @@ engine::Task<> FishingController::FishBite() {
         engine::Log::Error("FishingController: no bite without the game-state and fish services");
         co_return;
     }
+    const int attempt = fishingAttempt;
     const int mapId = dataGame->GetCurrentMap();
     const std::vector<const DataFishConfig*> tierRecords =
         RecordsOfTier(RollFishType(mapId, dataGame->GetTotalFishBite()));
@@ -414,7 +416,8 @@ engine::Task<> FishingController::FishBite() {
                            " could not be created (" + load.Error() + ")");
         co_return;
     }
-    if (stateFishing != StateFishing::FishBite) {  // stopped while the fish loaded
+    // Stopped while the fish loaded, or a later cast is waiting for a fish of its own.
+    if (stateFishing != StateFishing::FishBite || attempt != fishingAttempt) {
         engine::Destroy(fishObject);
         co_return;
     }
@@ -453,6 +456,7 @@ void FishingController::GetListFishCanGet() {
 engine::Task<> FishingController::RunCatchability() {
     ICharacterFishing* character = GetCharacterFishing();
     if (!character || !dataGame) co_return;
+    const int attempt = fishingAttempt;
     const DataRodConfig* rod = character->GetDataRodConfig();
     if (!rod) {
         engine::Log::Error("FishingController: the character has no rod record; nothing is simulated");
@@ -463,6 +467,7 @@ engine::Task<> FishingController::RunCatchability() {
     engine::Task<std::vector<int>> simulation = GetCatchableFishIds(
         tractionTotal, DataGame::MIN_ROPE, DataGame::MIN_ROPE, rod->FishingLineLength, std::move(records));
     std::vector<int> ids = co_await simulation;
+    if (attempt != fishingAttempt) co_return;  // the list of an earlier cast's character and rod
     idFishCanFishing = std::move(ids);
 }
 

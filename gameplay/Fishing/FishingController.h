@@ -96,6 +96,7 @@ public:
     float timeToFishBite = 3;
     float timeToFishBiteHandle = 0;
     bool loadFishDone = false;
+    int fishingAttempt = 0;  // counts the casts; a late bite or simulation of an earlier one is dropped
 
     void Initialize() override;
 

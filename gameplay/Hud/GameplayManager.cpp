@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
 #include "framework/EventBus/EventBus.h"
+#include "framework/Helpers/PauseReason.h"
 #include "framework/ObjectPooling/PoolService.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Fishing/FishingController.h"
@@ -300,5 +301,5 @@ void GameplayManager::OnShakeScreen(const GameEvent::OnShakeScreenEvent& e) {
 }
 
 void GameplayManager::OnPause(const GameEvent::OnPause& e) {
-    engine::Time::SetTimeScale(e.IsPause ? 0.0f : 1.0f);
+    engine::Time::HoldPause(PauseReason::Hud, e.IsPause);
 }

@@ -9,6 +9,7 @@
 #include "engine/task/Routine.h"
 #include "engine/time/Time.h"
 #include "framework/EventBus/EventBus.h"
+#include "framework/Helpers/PauseReason.h"
 #include "framework/Popup/IPopupSerive.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
@@ -59,7 +60,7 @@ engine::Task<> LobbyManager::CheckShowPopupRemoveAdsAfter(float seconds) {
 }
 
 void LobbyManager::OnPause(const GameEvent::OnPause& e) {
-    engine::Time::SetTimeScale(e.IsPause ? 0.0f : 1.0f);
+    engine::Time::HoldPause(PauseReason::Hud, e.IsPause);
 }
 
 void LobbyManager::CheckShowPopupRemoveAds() {

@@ -54,7 +54,7 @@ void PlayerController::Init(engine::Transform* _posSqawn, engine::Joystick* _joy
     else
         engine::Log::Error("PlayerController: no spawn point; the avatar stays where it is");
     if (!_joystick) engine::Log::Error("PlayerController: no joystick; the avatar cannot walk");
-    isInFishingZone = false;
+    LeaveAllFishingZones();
     isMovingFishingPos = false;
     hasReachedFishingTarget = false;
     isDead = false;
@@ -155,7 +155,13 @@ void PlayerController::OnReachedFishingTarget() {
     canMoving = false;
     if (cameraCallback) cameraCallback();
     if (!hasReachedFishingTarget) return;
-    if (isInFishingZone) Fishing();
+    if (isInFishingZone) {
+        Fishing();
+        return;
+    }
+    // The avatar left every zone on the way: it is freed, and the HUD goes back to casting out.
+    CastOut();
+    EventBus::Raise(GameEvent::OnPlayerFishing(false));
 }
 
 void PlayerController::Fishing() {
@@ -212,7 +218,12 @@ void PlayerController::OnTriggerEnter2D(engine::Collider2D* other) {
         } else {
             engine::Log::Error("PlayerController: the fishing zone " + object->GetName() + " lists no spots");
         }
-        isInFishingZone = true;
+        // Zones may overlap: the avatar is in a zone until it has left every one it entered.
+        bool known = false;
+        for (const engine::Ref<engine::Collider2D>& entered : fishingZones)
+            known = known || entered.Get() == other;
+        if (!known) fishingZones.emplace_back(other);
+        UpdateInFishingZone();
     } else if (tag == "DeadZone") {
         OnDead();
         Respawn();
@@ -226,12 +237,27 @@ void PlayerController::OnTriggerExit2D(engine::Collider2D* other) {
         engine::Log::Info("Something out");
     } else if (tag == "FishingZone") {
         engine::Log::Info("Waiting...");
-        isInFishingZone = false;
+        std::erase_if(fishingZones, [other](const engine::Ref<engine::Collider2D>& entered) {
+            return entered.Get() == other;
+        });
+        UpdateInFishingZone();
     }
 }
 
 void PlayerController::OnCollisionEnter2D(engine::Collider2D*) {
     engine::Log::Info("aaaaaaaaaaaaa");
+}
+
+void PlayerController::LeaveAllFishingZones() {
+    fishingZones.clear();
+    isInFishingZone = false;
+}
+
+void PlayerController::UpdateInFishingZone() {
+    // A zone destroyed while the avatar stood in it sends no exit.
+    std::erase_if(fishingZones,
+                  [](const engine::Ref<engine::Collider2D>& entered) { return !entered.Get(); });
+    isInFishingZone = !fishingZones.empty();
 }
 
 // ---- Death and respawn ----
@@ -255,7 +281,7 @@ void PlayerController::Respawn() {
             if (!avatar) return;
             if (engine::Transform* spawn = avatar->posSqawn.Get())
                 avatar->GetTransform()->SetLocalPosition(spawn->LocalPosition());
-            avatar->isInFishingZone = false;
+            avatar->LeaveAllFishingZones();
             avatar->isMovingFishingPos = false;
             avatar->hasReachedFishingTarget = false;
             avatar->isDead = false;

@@ -13,6 +13,7 @@
 #include "engine/task/Task.h"
 
 namespace engine {
+class Collider2D;
 class GameObject;
 class Joystick;
 class Rigidbody2D;
@@ -44,7 +45,8 @@ public:
     engine::Ref<engine::Rigidbody2D> rb;
     engine::Ref<engine::Transform> targetTrs;
     engine::Vector2 target;
-    bool isInFishingZone = false;
+    bool isInFishingZone = false;                               // inside at least one of fishingZones
+    std::vector<engine::Ref<engine::Collider2D>> fishingZones;  // the zones entered and not yet left
     bool isFishing = false;
     bool isMovingFishingPos = false;
     bool hasReachedFishingTarget = false;
@@ -90,5 +92,7 @@ private:
     void SetVelocity(engine::Vector2 velocity);
     void OnDead();
     void Respawn();
+    void LeaveAllFishingZones();
+    void UpdateInFishingZone();
     engine::Task<> Blink();
 };

@@ -50,6 +50,10 @@ void AdsManager::CompleteNow(const engine::Action& onComplete) {
     if (onComplete) onComplete();
 }
 
+bool AdsManager::IsInterReady() {
+    return MaxAdsManager::Instance()->IsInterstitialReady();
+}
+
 void AdsManager::ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete) {
     interRequests.push_back(typeAdsInter);
     IMonetService* pacing = MonetService();
@@ -73,8 +77,8 @@ void AdsManager::ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete)
     RoutineAllowShow();
 }
 
-void AdsManager::ShowReward(engine::Action onComplete, const std::string& strEvent) {
-    rewardRequests.push_back({strEvent, onComplete});
+void AdsManager::ShowReward(engine::Action onComplete, const std::string& strEvent, engine::Action onFail) {
+    rewardRequests.push_back({strEvent, onComplete, onFail});
     std::string eventName = "reward_" + strEvent;
     IMonetService* pacing = MonetService();
     if (isTest) {
@@ -91,8 +95,11 @@ void AdsManager::ShowReward(engine::Action onComplete, const std::string& strEve
         if (AdsManager* me = self.Get()) me->RoutineAllowShow();
         FirebaseManager::Instance()->LogEvent(eventName);
     };
-    MaxAdsManager::Instance()->ShowRewardedAds(std::move(onClosed),
-                                               engine::Action::Bind(this, &AdsManager::OnAdsNotReady));
+    engine::Action onNotShown = [self, onFail = std::move(onFail)] {
+        if (AdsManager* me = self.Get()) me->OnAdsNotReady();
+        if (onFail) onFail();
+    };
+    MaxAdsManager::Instance()->ShowRewardedAds(std::move(onClosed), std::move(onNotShown));
 }
 
 void AdsManager::ShowBanner() {

@@ -33,17 +33,22 @@ public:
     struct RewardRequest {
         std::string placement;
         engine::Action onComplete;  // the caller's reward
+        engine::Action onFail;      // the caller's way on when no ad pays
     };
     std::vector<TypeAdsInter> interRequests;
     std::vector<RewardRequest> rewardRequests;
     int bannerRequests = 0;  // ShowBanner calls
     int bannerHides = 0;     // HideBanner calls
 
+    // Whether an interstitial is ready to show now (the pacing's take-a-break waits for one).
+    bool IsInterReady();
     // Runs onComplete when the interstitial closes, or at once when the request is refused, and not at all
     // when it is passed on but no interstitial is ready.
     void ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete);
     // Runs onComplete, which pays the reward, when the rewarded ad closes; nothing when none is ready.
-    void ShowReward(engine::Action onComplete, const std::string& strEvent);
+    // onFail, when given, runs instead when no ad is shown: at once when none is ready, or when the ad
+    // fails to display.
+    void ShowReward(engine::Action onComplete, const std::string& strEvent, engine::Action onFail = nullptr);
     void ShowBanner();
     // Takes both SDKs' banners down, whatever the flags.
     void HideBanner();

@@ -7,6 +7,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
 #include "engine/time/Time.h"
+#include "framework/Helpers/PauseReason.h"
 #include "monetisation/Ads/AdLoadBackOff.h"
 #include "monetisation/Ads/AdUnitSettings.h"
 #include "monetisation/Ads/MaxKeys.h"
@@ -99,10 +100,14 @@ void MaxAdsManager::InitCallback() {
 }
 
 void MaxAdsManager::OnVisibilityChanged(bool isGameShown) {
-    engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
+    engine::Time::HoldPause(PauseReason::Social, !isGameShown);
 }
 
 // Full-screen requests.
+
+bool MaxAdsManager::IsInterstitialReady() {
+    return Sdk().IsInterstitialReady(MaxKeys::interstitialID);
+}
 
 void MaxAdsManager::ShowInterstitialAds(engine::Action onComplete) {
     this->onComplete = std::move(onComplete);
@@ -118,7 +123,12 @@ void MaxAdsManager::ShowRewardedAds(engine::Action onComplete, engine::Action on
     if (Sdk().IsRewardedAdReady(MaxKeys::rewardedID)) {
         Sdk().ShowRewardedAd(MaxKeys::rewardedID);
         adsIsShowing = true;
+        return;
     }
+    // No ad to show: the caller hears of it, as of a display failure. A copy runs, so that a request it
+    // makes may replace the stored callbacks.
+    const engine::Action fail = this->onFail;
+    if (fail) fail();
 }
 
 void MaxAdsManager::ShowBanner() {

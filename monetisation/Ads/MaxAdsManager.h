@@ -30,9 +30,11 @@ public:
     bool adsIsShowing = false;
     bool appOpenShow = true;  // read by the app-open operations only
 
+    // Whether the SDK holds an interstitial ready to show.
+    bool IsInterstitialReady();
     // Shows the interstitial when one is ready; otherwise nothing happens and onComplete never runs.
     void ShowInterstitialAds(engine::Action onComplete);
-    // Shows the rewarded ad when one is ready; otherwise nothing happens.
+    // Shows the rewarded ad when one is ready; otherwise onFail runs at once (and onComplete never does).
     void ShowRewardedAds(engine::Action onComplete, engine::Action onFail);
     void ShowBanner();
     void HideBanner();

@@ -129,8 +129,9 @@ void MonetService::UpdateTakeABreak() {
     const int wait = id_inter_auto == -1 ? time_auto_inter : time_auto_inter_1;
     if (time_count_inter_auto < static_cast<float>(wait)) return;
     AdsManager* ads = AdsManager::Instance();
+    // The break announces an ad: without an interstitial ready to show it would announce nothing.
     if (dataGame->GetIsFirstTimeGotFish() || !ads->allowShowInter || IsPopupOpen() || IsTransitionRunning() ||
-        dataGame->GetIsFishing() || dataGame->IsRemovedAds())
+        dataGame->GetIsFishing() || dataGame->IsRemovedAds() || !ads->IsInterReady())
         return;
     if (id_inter_auto == -1) id_inter_auto = 1;
     canShowInterAuto = true;

@@ -9,6 +9,7 @@
 #include "data/Fish/FishDatabase.h"
 #include "data/FishingRod/RodDatabase.h"
 #include "data/Map/MapDataBase.h"
+#include "support/WorldFixture.h"
 
 namespace {
 
@@ -176,6 +177,24 @@ TEST(ContentDatabaseTest, BrokenAssetsNameTheRecordAndField) {
         "fishName": "A", "maxHp": 1, "pounds": 1e300, "UnitPrice": 1, "xpEarn": 1}]}]})"),
                  fish),
         std::runtime_error);
+}
+
+class FishPriceTest : public testing_support::WorldFixture {};
+
+// A price below 0 is refused when the database loads: logged, and the fish is kept at no price, so that
+// no sale can take coins for it.
+TEST_F(FishPriceTest, APriceBelowZeroIsRefusedAtLoad) {
+    FishDatabase fish;
+    FromJson(nlohmann::json::parse(R"({"fishs": [{"key": 0, "value": [
+        {"idFish": 0, "typeFish": 0, "fishName": "A", "maxHp": 1, "pounds": 1, "UnitPrice": -27, "xpEarn": 1},
+        {"idFish": 1, "typeFish": 0, "fishName": "B", "maxHp": 1, "pounds": 1, "UnitPrice": 0, "xpEarn": 1}]}]})"),
+             fish);
+    fish.Init();
+    ASSERT_NE(fish.GetById(0), nullptr);
+    EXPECT_EQ(fish.GetById(0)->UnitPrice, 0);
+    EXPECT_TRUE(
+        log().Contains(engine::LogLevel::Error, "fish 0: UnitPrice -27 is below 0; the fish is not sold"));
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "fish 1"));
 }
 
 TEST(ContentDatabaseTest, SkillRecordsReadEveryField) {

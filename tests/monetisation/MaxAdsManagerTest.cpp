@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/Helpers/PauseReason.h"
 #include "monetisation/Ads/ShowMrect.h"
 
 namespace {
@@ -349,6 +350,14 @@ TEST_F(MaxAdsManagerTest, TheSocialSdkCoveringTheGamePausesIt) {
     fakeSocial.visibility(false);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     fakeSocial.visibility(true);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    // Coming back over a game that was paused for another reason keeps it paused.
+    engine::Time::HoldPause(PauseReason::Hud, true);
+    fakeSocial.visibility(false);
+    fakeSocial.visibility(true);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    engine::Time::HoldPause(PauseReason::Hud, false);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 

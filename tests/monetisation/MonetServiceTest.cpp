@@ -177,6 +177,7 @@ protected:
 
         ads = AdsManager::Instance();
         StartedMax();
+        mediation.interstitialReady = true;  // the take-a-break waits for a ready interstitial
         monet = engine::GameObject::Create("MonetService")->AddComponent<MonetService>();
         StepFrames(1, kDt);
     }
@@ -314,7 +315,7 @@ TEST_F(MonetServiceTest, TheTakeABreakPopupNeverOpensBeforeTheFirstFish) {
     EXPECT_EQ(monet->time_count_inter_auto, 0);
 }
 
-enum class Gate { Fishing, Transition, PopupOpen, AdsRemoved };
+enum class Gate { Fishing, Transition, PopupOpen, AdsRemoved, NoInterstitialReady };
 
 class TakeABreakGateTest : public MonetServiceTest, public ::testing::WithParamInterface<Gate> {
 protected:
@@ -335,6 +336,9 @@ protected:
             case Gate::AdsRemoved:
                 DataGame::IsRemoveAds = hold;
                 break;
+            case Gate::NoInterstitialReady:
+                mediation.interstitialReady = !hold;
+                break;
         }
     }
 };
@@ -352,8 +356,8 @@ TEST_P(TakeABreakGateTest, EachGateHoldsTheBreakBackAndItOpensInTheFirstFrameAll
 }
 
 INSTANTIATE_TEST_SUITE_P(Gates, TakeABreakGateTest,
-                         ::testing::Values(Gate::Fishing, Gate::Transition, Gate::PopupOpen,
-                                           Gate::AdsRemoved));
+                         ::testing::Values(Gate::Fishing, Gate::Transition, Gate::PopupOpen, Gate::AdsRemoved,
+                                           Gate::NoInterstitialReady));
 
 TEST_F(MonetServiceTest, TheTakeABreakWaitsForTheFacadesCoolDown) {
     dataGame->MarkFirstTimeGetFish();
@@ -367,11 +371,10 @@ TEST_F(MonetServiceTest, TheTakeABreakWaitsForTheFacadesCoolDown) {
 TEST_F(MonetServiceTest, BreaksComeAfterTheFirstWaitThenTheLaterWaitAndTheBreakFrontsTheAutoInterstitial) {
     dataGame->MarkFirstTimeGetFish();
     StartPacing();
-    mediation.interstitialReady = false;  // as in play
     EXPECT_NEAR(SecondsUntilRequested(TypePopup::PopupTakeABreak, 200), RemoteConfig::time_auto_inter, 0.3);
 
     // The break freezes the game for 1.5 s of real time, then asks the facade for the automatic
-    // interstitial, which passes on: the allowance is cleared and the completion never runs.
+    // interstitial, which passes on: the allowance is cleared and the completion waits for the ad's close.
     StepFrames(1, kDt);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     StepSeconds(PopupTakeABreak::kBreakSeconds, kDt);

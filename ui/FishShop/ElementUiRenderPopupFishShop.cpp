@@ -111,8 +111,20 @@ engine::Task<> ElementUiRenderPopupFishShop::OnClickBtnCellFish() {
         co_return;
     }
     const int fishId = id;
+    // A fish without a price above 0 is not for sale: it must never take coins.
+    if (coinEarn <= 0) {
+        engine::Log::Warning("[ElementUiRenderPopupFishShop] Fish " + std::to_string(fishId) +
+                             " has no price: it is not sold");
+        co_return;
+    }
+    // Paid only for a fish the inventory gave up.
+    if (!dataGame->RemoveFish(fishId, 1)) {
+        engine::Log::Error("[ElementUiRenderPopupFishShop] The inventory kept fish " +
+                           std::to_string(fishId) + ": nothing is paid");
+        if (PopupFishShop* shop = popupFishShop.Get()) shop->Init();
+        co_return;
+    }
     dataCoin->AddCoin(coinEarn, false);
-    dataGame->RemoveFish(fishId, 1);
     if (soundService) soundService->PlaySFX(AudioKey::Sfx_Sell);
     if (PopupFishShop* shop = popupFishShop.Get()) shop->Init();
 
@@ -140,6 +152,7 @@ engine::Task<> ElementUiRenderPopupFishShop::OnClickBtnCellFish() {
             "[ElementUiRenderPopupFishShop] The coin offer's template has no FishShopCoinOfferPopup");
         co_return;
     }
+    popup->popupFishShop = popupFishShop;
     popup->GetInfo(fishId);
     popup->CheckShowAdButton(canShowAd);
     popup->Show(true);

@@ -1,5 +1,6 @@
 #include "ui/FishShop/FishShopCoinOfferPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/Services/IDataCoin.h"
@@ -17,6 +18,7 @@
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Sound/ISoundService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "ui/FishShop/PopupFishShop.h"
 
 void FishShopCoinOfferPopup::Awake() {
     FetchServices();
@@ -95,8 +97,9 @@ void FishShopCoinOfferPopup::OnAdClaim() {
     FetchServices();
     // Paid when the ad closes, possibly after this popup is gone: the services are looked up then.
     engine::Ref<FishShopCoinOfferPopup> self(this);
-    const int64_t coins = coinEarn;
-    auto onReward = [self, coins] {
+    engine::Ref<PopupFishShop> shop = popupFishShop;
+    const int64_t coins = std::max<int64_t>(coinEarn, 0);
+    auto onReward = [self, shop, coins] {
         IDataGame* game = ServiceLocator::TryGet<IDataGame>();
         IDataCoin* coin = ServiceLocator::TryGet<IDataCoin>();
         if (!game || !coin) {
@@ -109,6 +112,7 @@ void FishShopCoinOfferPopup::OnAdClaim() {
             sound->PlaySFX(AudioKey::Sfx_Sell);
         coin->AddCoin(coins, false);
         if (FishShopCoinOfferPopup* popup = self.Get()) popup->Show(false);
+        if (PopupFishShop* beneath = shop.Get(); beneath && beneath->isShow) beneath->Init();
     };
     AdsManager::Instance()->ShowReward(onReward, kAdPlacement);
     if (soundService) soundService->PlaySFX(AudioKey::Sfx_Button);

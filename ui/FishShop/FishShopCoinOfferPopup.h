@@ -2,7 +2,8 @@
 // The offer after a single fish sale: the fish's price once more for a rewarded ad. With the offer, the
 // no-thanks button appears only after delayTimeShow seconds of game time; without it (today's rewarded
 // sales are used up) a plain close button stands in its place. Closing without the ad asks for a
-// triggered interstitial; the ad's completion pays and closes, with no interstitial after it.
+// triggered interstitial; the ad's completion pays, closes and refreshes the shop beneath (the ad may have
+// been today's last rewarded sale), with no interstitial after it.
 #include <cstdint>
 
 #include "engine/assets/Template.h"
@@ -22,6 +23,7 @@ class IDataCoin;
 class IDataFish;
 class IDataGame;
 class ISoundService;
+class PopupFishShop;
 
 class FishShopCoinOfferPopup : public UiCanvas {
 public:
@@ -42,7 +44,8 @@ public:
     IDataFish* dataFish = nullptr;
     ISoundService* soundService = nullptr;
     IDataGame* dataGame = nullptr;
-    int64_t coinEarn = 0;  // what the ad pays
+    int64_t coinEarn = 0;                      // what the ad pays
+    engine::Ref<PopupFishShop> popupFishShop;  // the shop beneath, refreshed once the ad has paid
 
     void GetInfo(int IdFish);
     void CheckShowAdButton(bool isShowAd);

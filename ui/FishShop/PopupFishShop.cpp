@@ -101,8 +101,14 @@ void PopupFishShop::OnClickBtnCellAll() {
         ToastTerm(toastService, kNoFishToSellTerm);
         return;
     }
+    // Paid only for fish the inventory gave up.
+    if (!dataGame->RemoveFishAllType(tier)) {
+        engine::Log::Error("[PopupFishShop] The inventory kept tier " + std::to_string(currentTab) +
+                           ": nothing is paid");
+        Init();
+        return;
+    }
     dataCoin->AddCoin(coins, false);
-    dataGame->RemoveFishAllType(tier);
     if (soundService) soundService->PlaySFX(AudioKey::Sfx_Sell);
     ToastTerm(toastService, kSellAllSuccessTerm);
     Init();
@@ -136,8 +142,13 @@ void PopupFishShop::OnClickBtnCellAllX2() {
             return;
         }
         game->SetShowRewardAdsSellFish();
+        if (!game->RemoveFishAllType(tier)) {
+            engine::Log::Error("[PopupFishShop] The inventory kept tier " +
+                               std::to_string(static_cast<int>(tier)) + ": the x2 sale pays nothing");
+            if (PopupFishShop* shop = self.Get()) shop->Init();
+            return;
+        }
         coin->AddCoin(SaturatingMath::Multiply(2, coins), false);
-        game->RemoveFishAllType(tier);
         if (ISoundService* sound = ServiceLocator::TryGet<ISoundService>())
             sound->PlaySFX(AudioKey::Sfx_Sell);
         ToastTerm(ServiceLocator::TryGet<IToastService>(), kSellAllSuccessTerm);

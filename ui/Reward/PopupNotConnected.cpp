@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "framework/Helpers/PauseReason.h"
 
 void PopupNotConnected::Start() {
     UiCanvas::Start();
@@ -24,7 +25,7 @@ void PopupNotConnected::InitActionCheck(engine::Action _actionCheck) {
 
 void PopupNotConnected::Show(bool _isShow) {
     UiCanvas::Show(_isShow);
-    engine::Time::SetTimeScale(_isShow ? 0.0f : 1.0f);
+    engine::Time::HoldPause(PauseReason::NoInternet, _isShow);
 }
 
 void PopupNotConnected::OnClickBtnCheck() {

@@ -3,6 +3,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
 #include "engine/time/Time.h"
+#include "framework/Helpers/PauseReason.h"
 #include "monetisation/Ads/AdsManager.h"
 
 void PopupTakeABreak::Init(engine::Action _actionComplete) {
@@ -18,9 +19,9 @@ void PopupTakeABreak::Show(bool _isShow) {
 
 engine::Task<> PopupTakeABreak::TakeABreak() {
     breakRunning = true;
-    engine::Time::SetTimeScale(0);
+    engine::Time::HoldPause(PauseReason::TakeABreak, true);
     co_await engine::DelayRealtime(kBreakSeconds);
-    engine::Time::SetTimeScale(1);
+    engine::Time::HoldPause(PauseReason::TakeABreak, false);
     breakRunning = false;
     Show(false);
     AdsManager::Instance()->ShowInter(TypeAdsInter::Auto,
@@ -35,5 +36,5 @@ void PopupTakeABreak::OnDisable() {
     // The routine stops with this component: the game must not stay frozen.
     if (!breakRunning) return;
     breakRunning = false;
-    engine::Time::SetTimeScale(1);
+    engine::Time::HoldPause(PauseReason::TakeABreak, false);
 }

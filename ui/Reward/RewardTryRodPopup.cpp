@@ -54,25 +54,29 @@ void RewardTryRodPopup::Show(bool _isShow) {
     if (engine::Image* image = rewardImg.Get())
         image->sprite = record && !record->Icon.empty() ? engine::Sprites::Get(record->Icon) : nullptr;
 
+    countShowAds = timeShowAds;
+    StartCountdown();
+}
+
+void RewardTryRodPopup::StartCountdown() {
     // One countdown at a time: an older one would close the popup early, even after a claim.
     countShowAdsCor.Cancel();
     countShowAdsCor = engine::StartRoutine(this, [this] { return CountShowAds(); });
 }
 
 engine::Task<> RewardTryRodPopup::CountShowAds() {
-    int count = timeShowAds;
-    SetCount(count);
+    SetCount(countShowAds);
     while (true) {
         Wait wait = *delayCountShowAds;
         co_await wait;
-        if (count <= 0) {
+        if (countShowAds <= 0) {
             countShowAdsCor = engine::CancelToken::None();
             Show(false);
             AdsManager::Instance()->ShowInter(TypeAdsInter::Trigger, nullptr);
             co_return;
         }
-        --count;
-        SetCount(count);
+        --countShowAds;
+        SetCount(countShowAds);
     }
 }
 
@@ -88,8 +92,16 @@ void RewardTryRodPopup::OnClaim() {
     if (engine::Text* text = countAdsTxt.Get()) text->GetGameObject()->SetActive(false);
     if (!soundService) soundService = ServiceLocator::TryGet<ISoundService>();
     AdsManager::Instance()->ShowReward(engine::Action::Bind(this, &RewardTryRodPopup::OnRewarded),
-                                       "claim_temp_rod");
+                                       "claim_temp_rod",
+                                       engine::Action::Bind(this, &RewardTryRodPopup::OnRewardNotShown));
     if (soundService) soundService->PlaySFX(AudioKey::Sfx_Button);
+}
+
+void RewardTryRodPopup::OnRewardNotShown() {
+    // Without a paying ad the player would be left behind a popup with no way out: count on instead.
+    if (!isShow || (countShowAdsCor.CanBeCancelled() && !countShowAdsCor.IsCancelled())) return;
+    if (engine::Text* text = countAdsTxt.Get()) text->GetGameObject()->SetActive(true);
+    StartCountdown();
 }
 
 void RewardTryRodPopup::OnRewarded() {

@@ -1,8 +1,8 @@
 #pragma once
 // The trial-rod popup: a rewarded ad lends the rod on offer. A countdown from timeShowAds to 0, one step a
 // second of scaled time, closes the popup one second after it shows 0 and asks for a triggered
-// interstitial. The claim press stops the countdown and hides its text; without an ad the popup then waits
-// for another press.
+// interstitial. The claim press stops the countdown and hides its text; when no rewarded ad pays (none is
+// ready, or it fails to display) the countdown goes on from where it stopped, so the popup always closes.
 #include <optional>
 
 #include "engine/assets/Template.h"
@@ -41,6 +41,7 @@ public:
     std::optional<Wait> delayCountShowAds;                              // one second of scaled time
     engine::Ref<engine::LocalizeParams> localizationCountShowAds;       // looked up at each opening
     engine::CancelToken countShowAdsCor = engine::CancelToken::None();  // the countdown running, if any
+    int countShowAds = 0;                                               // the value the countdown shows
 
     void Show(bool _isShow) override;
     void OnClaim();
@@ -55,6 +56,8 @@ protected:
 
 private:
     engine::Task<> CountShowAds();
+    void StartCountdown();
     void SetCount(int count);
     void OnRewarded();
+    void OnRewardNotShown();
 };

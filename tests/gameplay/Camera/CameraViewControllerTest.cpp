@@ -99,15 +99,25 @@ TEST_F(CameraViewControllerTest, TheZoomPunchEndsOnTheFishingCamera) {
     EXPECT_EQ(Current(), director->focusCam.Get());
 }
 
-// Ending fishing during the punch cancels it: the fishing camera never comes.
+// Ending fishing during the punch cancels it: the fishing camera never comes, the default camera is back
+// at its base size, and later punches, cut short or run out, end there too.
 TEST_F(CameraViewControllerTest, EndingFishingDuringThePunchCancelsIt) {
     Wake();
     director->SwitchDefaultToFishingCamera();
     StepSeconds(0.125, kDt);
     director->ChangeToDefaultCamera();
+    EXPECT_FLOAT_EQ(director->defaultCam->orthographicSize, 9.6f);
     StepSeconds(1.0, kDt);
     EXPECT_EQ(Current(), director->defaultCam.Get());
     EXPECT_FALSE(Active(director->focusCam));
+    EXPECT_FLOAT_EQ(director->defaultCam->orthographicSize, 9.6f);
+
+    director->SwitchDefaultToFishingCamera();
+    StepSeconds(0.25, kDt);
+    director->SwitchDefaultToFishingCamera();  // a second punch while the first holds its zoom
+    StepSeconds(1.0, kDt);
+    EXPECT_FLOAT_EQ(director->defaultCam->orthographicSize, 9.6f);
+    EXPECT_EQ(Current(), director->focusCam.Get());
 }
 
 // Shakes: one impulse for Short, three over 0.6 s for Medium, five over 1 s for Long; a second shake

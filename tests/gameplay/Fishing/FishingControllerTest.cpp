@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,36 @@ TEST_F(FishingControllerTest, AStopEndsTheAttemptWhereverItStands) {
     EXPECT_FALSE(Logged("OnBrokeRope"));
     EXPECT_EQ(dataGame.GetFishCount(), 0);
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+// A fish that loads slowly arrives after its attempt was stopped and a new cast already waits in FishBite
+// for its own: the late fish is destroyed, never hooked, and the new attempt still gets exactly one fish.
+TEST_F(FishingControllerTest, ALateFishOfAnEarlierAttemptIsReleasedNotHooked) {
+    fish.holdLoads = true;
+    auto reachBite = [this] {
+        Cast();
+        controller->timeToFishBite = 0;
+        StepFrames(1, kDt);
+        ASSERT_EQ(controller->stateFishing, StateFishing::FishBite);
+    };
+    reachBite();
+    controller->OnFishStop.Invoke();
+    reachBite();
+    ASSERT_EQ(fish.held.size(), 2u);
+
+    const engine::Ref<engine::GameObject> late(fish.ReleaseLoad(0));
+    StepFrames(1, kDt);
+    EXPECT_FALSE(controller->loadFishDone);
+    EXPECT_EQ(controller->GetFishInteract(), nullptr);
+    EXPECT_FALSE(Logged("SetFishBite 0"));
+    EXPECT_EQ(late.Get(), nullptr);
+
+    const engine::Ref<engine::GameObject> own(fish.ReleaseLoad(1));
+    StepFrames(1, kDt);
+    ASSERT_TRUE(controller->loadFishDone);
+    EXPECT_EQ(controller->GetFishInteract(), own->GetComponent<FishBase>());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "SetFishBite 0"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnFishBiteHook"), 1);
 }
 
 // A stop right after a catch (the jump still in the air) leaves the caught fish alone: it lands, lies on

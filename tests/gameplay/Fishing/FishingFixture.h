@@ -92,7 +92,19 @@ public:
             return failed;
         }
         loadedIds.push_back(idFish);
+        if (holdLoads) {
+            held.push_back({idFish, engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("fish")});
+            return held.back().second;
+        }
         return engine::Templates::InstantiateAsync(record->TemplateFish);
+    }
+    // Completes the index-th held load with a new fish object, which it returns.
+    engine::GameObject* ReleaseLoad(size_t index) {
+        auto& [idFish, load] = held.at(index);
+        engine::GameObject* object =
+            engine::Templates::Find(GetFishConfig(idFish)->TemplateFish)->Instantiate();
+        load.Succeed(engine::Ref<engine::GameObject>(object));
+        return object;
     }
     int GetCountFish() override {
         int count = 0;
@@ -103,6 +115,8 @@ public:
     std::vector<std::pair<TypeFish, std::vector<DataFishConfig>>> tiers;
     int loads = 0;
     std::vector<int> loadedIds;  // the fish asked for, in order
+    bool holdLoads = false;      // loads wait for ReleaseLoad
+    std::vector<std::pair<int, engine::AsyncOperation<engine::Ref<engine::GameObject>>>> held;
 };
 
 class FakeCharacters : public IDataCharacter {

@@ -12,6 +12,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/Localize.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,10 +20,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
+#include "gameplay/Character/CharBase.h"
+#include "gameplay/Character/CharFishing.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/IGameplayCamera.h"
 #include "gameplay/Hud/ISkillBarTarget.h"
+#include "gameplay/Rope/Rope.h"
+#include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/World/MapWorldFixture.h"
 
 namespace hud_test {
@@ -217,6 +222,56 @@ TEST_F(GameplayManagerTest, TheLabelFollowsAWholeAttempt) {
     EXPECT_FALSE(Shown(manager->brokeRopeButton));
     EXPECT_EQ(skills->calls.back(), "hide");
     EXPECT_THAT(journal, Contains("OnMutantFishBite false"));
+    world().Tasks().WaitForWorkers();
+}
+
+// A real catch from the map: once the HUD has freed the avatar it stands idle, and the line still comes in
+// when the landing animation ends; it is not left tied to the fish on the ground.
+TEST_F(GameplayManagerTest, TheLineComesInWhenTheCatchEnds) {
+    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(controller, nullptr);
+    CastFromTheZone();
+    for (int i = 0; i < 2 * 64 && controller->stateFishing != StateFishing::Wait; ++i) StepFrames(1, kStep);
+    world().Tasks().WaitForWorkers();
+    for (int i = 0; i < 8 * 64 && !controller->loadFishDone; ++i) StepFrames(1, kStep);
+    ASSERT_TRUE(controller->loadFishDone);
+    Rope* rope = avatar->charBase->charFishing->rope.Get();
+    ASSERT_NE(rope, nullptr);
+    EXPECT_TRUE(rope->ropeVeiw->lineRenderer->IsEnabled());
+
+    Press(kFishingButton);
+    for (int i = 0; i < 20 * 64 && controller->stateFishing == StateFishing::FishBite; ++i)
+        StepFrames(1, kStep);
+    Lift(kFishingButton);
+    ASSERT_EQ(controller->stateFishing, StateFishing::GetFish);
+    EXPECT_FALSE(avatar->IsFishing());  // freed by the HUD
+
+    StepSeconds(2.0, kStep);
+    EXPECT_FALSE(rope->isFishing);
+    EXPECT_FALSE(rope->ropeVeiw->isFishing);
+    EXPECT_FALSE(rope->ropeVeiw->lineRenderer->IsEnabled());
+    StepSeconds(0.5, kStep);
+    EXPECT_EQ(Animation(), "IdleInGame");
+    world().Tasks().WaitForWorkers();
+}
+
+// A walk that leaves every zone on the way ends without a cast: the HUD goes back to CastOut and the next
+// press outside the zones only warns, as it would have before the walk.
+TEST_F(GameplayManagerTest, AWalkThatEndsOutsideTheZonesPutsTheHudBackToCastOut) {
+    Teleport(kInZone);
+    engine::GameObject* far = engine::GameObject::Create("FarSpot");
+    far->GetTransform()->SetPosition({-8, 6, 0});
+    avatar->GetFishingTarget({far->GetTransform()});  // a spot beyond the zone's edge
+    Tap(kFishingButton);
+    ASSERT_TRUE(avatar->isMovingFishingPos);
+    for (int i = 0; i < 256 && avatar->isMovingFishingPos; ++i) StepFrames(1, kStep);
+    EXPECT_FALSE(avatar->isMovingFishingPos);
+    EXPECT_FALSE(avatar->IsInFishingZone());
+    EXPECT_FALSE(avatar->IsFishing());
+    EXPECT_EQ(manager->currentFisingState, FishingState::CastOut);
+    EXPECT_EQ(Label(), "Cast");
+    EXPECT_EQ(panel->alpha, 1.0f);
+    EXPECT_EQ(camera->calls.back(), "default");
     world().Tasks().WaitForWorkers();
 }
 

@@ -204,6 +204,27 @@ INSTANTIATE_TEST_SUITE_P(Events, SkillEventTest,
                                            EventCase{4, 2, "Sfx_04_skill_03"},
                                            EventCase{5, 2, "Sfx_00_skill_02_02"}));
 
+// Character 2's last skill loops its sound and completes as its closing animation begins, so the next
+// skill may start while that plays: the new skill stops the old sound, and cutting the line later stops
+// the new one.
+TEST_F(CharFishingSkillTest, ANewSkillStopsTheSoundOfTheOneBeforeIt) {
+    ASSERT_NE(HookAs(2), nullptr);
+    Use(2, 2);
+    EXPECT_THAT(journal, Contains("PlaySFX Sfx_02_skill_03 loop"));
+    for (int i = 0; i < 10 * 64 && fishing->isUseSkill; ++i) StepFrames(1, kStep);
+    ASSERT_FALSE(fishing->isUseSkill);
+    ASSERT_THAT(journal, Not(Contains("StopSFX Sfx_02_skill_03")));  // the closing part still plays
+
+    Use(2, 0);
+    EXPECT_THAT(journal, Contains("StopSFX Sfx_02_skill_03"));
+    EXPECT_THAT(journal, Contains("PlaySFX Sfx_02_skill_01 loop"));
+    StepSeconds(0.5, kStep);
+    journal.clear();
+    player->OnEndFishingWhenFishBite();
+    EXPECT_THAT(journal, Contains("StopSFX Sfx_02_skill_01"));
+    EXPECT_EQ(view->currentKeySound, AudioKey::None);
+}
+
 // Character 5's last skill plays its own sound at the start, beside the view's.
 TEST_F(CharFishingSkillTest, TheLastSkillOfCharacterFivePlaysItsSoundAtTheStart) {
     ASSERT_NE(HookAs(5), nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MapWorldFixture.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "gameplay/World/FishingZone.h"
 
 namespace world_test {
@@ -111,26 +112,69 @@ TEST_F(PlayerControllerTest, ATieGoesToTheEarlierSpot) {
     EXPECT_EQ(avatar->targetTrs.Get(), Find("FishingZone/PosFishing_2"));
 }
 
-// A walk that ends outside any zone still arrives and runs the HUD's action, but casts nothing; an action
-// that cancels the walk stops the arrival there.
+// A walk that ends outside any zone still arrives and runs the HUD's action, but casts nothing: it frees
+// the avatar for the joystick and tells the HUD that no fishing began. An action that cancels the walk
+// stops the arrival there.
 TEST_F(PlayerControllerTest, AWalkOutsideTheZoneOrCancelledOnArrivalCastsNothing) {
     engine::GameObject* far = engine::GameObject::Create("FarSpot");
     far->GetTransform()->SetPosition({-8, 6, 0});
     avatar->GetFishingTarget({far->GetTransform()});
     int camera = 0;
     avatar->MoveToFishing(engine::Action([&camera] { ++camera; }));
-    for (int i = 0; i < 128 && !avatar->hasReachedFishingTarget; ++i) StepFrames(1, kStep);
+    for (int i = 0; i < 128 && avatar->isMovingFishingPos; ++i) StepFrames(1, kStep);
     EXPECT_EQ(camera, 1);
     EXPECT_FALSE(avatar->IsFishing());
+    EXPECT_FALSE(avatar->isMovingFishingPos);
     EXPECT_THAT(journal, Not(Contains("OnPlayerFishing true")));
+    EXPECT_THAT(journal, Contains("OnPlayerFishing false"));
+    Stick(1, 0);
+    StepFrames(2, kStep);
+    EXPECT_NEAR(Velocity().x, 5.0f, 1e-4f);  // the joystick drives it again
+    Release();
 
-    avatar->CastOut();
+    journal.clear();
     Teleport({-1.0f, 0, 0});
     ASSERT_TRUE(avatar->IsInFishingZone());
     avatar->MoveToFishing(engine::Action([this] { avatar->CastOut(); }));
     StepFrames(2, kStep);
     EXPECT_FALSE(avatar->IsFishing());
     EXPECT_THAT(journal, Not(Contains("OnPlayerFishing true")));
+}
+
+// Overlapping zones: the avatar is inside until it has left every zone it entered, whatever the order;
+// a zone it never entered leaving changes nothing, and the respawn forgets them all.
+TEST_F(PlayerControllerTest, OverlappingZonesCountUntilTheLastIsLeft) {
+    auto zone = [](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->SetTag("FishingZone");
+        object->GetTransform()->SetPosition({50, 50, 0});  // far from the avatar: only the calls count
+        auto* area = object->AddComponent<engine::BoxCollider2D>();
+        area->isTrigger = true;
+        engine::GameObject* spot =
+            engine::GameObject::Create(std::string(name) + "Spot", object->GetTransform());
+        object->AddComponent<FishingZone>()->posFishing = {spot->GetTransform()};
+        return area;
+    };
+    engine::BoxCollider2D* a = zone("ZoneA");
+    engine::BoxCollider2D* b = zone("ZoneB");
+    engine::BoxCollider2D* c = zone("ZoneC");
+    avatar->OnTriggerEnter2D(a);
+    avatar->OnTriggerEnter2D(b);
+    avatar->OnTriggerExit2D(a);
+    EXPECT_TRUE(avatar->IsInFishingZone());
+    EXPECT_EQ(avatar->fishingTargets[0].Get(), b->GetTransform()->GetChild(0));  // the last zone entered
+    avatar->OnTriggerExit2D(c);
+    EXPECT_TRUE(avatar->IsInFishingZone());
+    avatar->OnTriggerEnter2D(b);  // a repeated enter counts once
+    avatar->OnTriggerExit2D(b);
+    EXPECT_FALSE(avatar->IsInFishingZone());
+
+    avatar->OnTriggerEnter2D(a);
+    avatar->OnTriggerEnter2D(c);
+    engine::Destroy(c->GetGameObject());
+    StepFrames(1, kStep);
+    avatar->OnTriggerExit2D(a);
+    EXPECT_FALSE(avatar->IsInFishingZone());  // the destroyed zone holds nothing
 }
 
 // Walking into the water: the avatar dies (stops, effect, sound, event), blinks 5 times, and 0.5 s of real

@@ -213,11 +213,9 @@ TEST_F(PopupFishShopTest, AfterTodaysFifthRewardedSaleOnlyPlainSalesAndACloseBut
     EXPECT_EQ(RewardedSalesToday(), 5);
     StepSeconds(0.5, kDt);
 
-    // The x2 button still on screen asks for no sixth ad; the press refreshes the shop and hides it.
-    const size_t requests = Rewards().size();
-    shop->btnCellAllx2->Press();
-    EXPECT_EQ(Rewards().size(), requests);
+    // The shop beneath was refreshed when the ad paid: its x2 button is gone at once.
     EXPECT_FALSE(X2Shown());
+    EXPECT_EQ(Value(), "15");
 
     // The offer after the next sale has only its close button, listened to once however often it opens.
     for (int sale = 0; sale < 2; ++sale) {
@@ -382,6 +380,68 @@ TEST_F(PopupFishShopTest, AStaleCountNeverPaysForAFishNoLongerHeld) {
     EXPECT_EQ(toast->shown[0].first, "No fish to sell");
     EXPECT_EQ(Row(0).amount, 0);
     EXPECT_EQ(Offer(), nullptr);
+}
+
+// An inventory that refuses to give a fish up: no sale pays for what it kept.
+class RefusingGame : public DataGame {
+public:
+    bool RemoveFish(int fishId, int amount) override {
+        return refuse ? false : DataGame::RemoveFish(fishId, amount);
+    }
+    bool RemoveFishAllType(TypeFish typeFish) override {
+        return refuse ? false : DataGame::RemoveFishAllType(typeFish);
+    }
+    bool refuse = true;
+};
+
+TEST_F(PopupFishShopTest, ASaleTheInventoryRefusesPaysNothing) {
+    dataCoin->AddCoin(100, false);
+    Catch(5, 1);  // 27 coins
+    Catch(0, 2);
+    auto refusing = std::make_shared<RefusingGame>();
+    ServiceLocator::Register<IDataGame>(refusing);
+    OpenShop();
+    Row(5).btnCellFish->Press();
+    StepFrames(2, kDt);
+    EXPECT_EQ(dataCoin->LoadCoin(), 100);
+    EXPECT_EQ(dataGame->GetFishCount(5), 1);
+    EXPECT_EQ(Offer(), nullptr);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "The inventory kept fish 5"));
+
+    shop->btnCellAll->Press();
+    EXPECT_EQ(dataCoin->LoadCoin(), 100);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "The inventory kept tier 0"));
+    ASSERT_TRUE(X2Shown());
+    shop->btnCellAllx2->Press();
+    FinishRewardedAd();
+    EXPECT_EQ(dataCoin->LoadCoin(), 100);
+    EXPECT_EQ(dataGame->GetFishCount(0), 2);
+
+    refusing->refuse = false;
+    Row(5).btnCellFish->Press();
+    EXPECT_EQ(dataCoin->LoadCoin(), 127);
+    EXPECT_EQ(dataGame->GetFishCount(5), 0);
+}
+
+// A fish whose price is not above 0 (an inventory entry saved at a negative price, or a record the database
+// set to no price) never takes coins: its row refuses the sale, and the tier's value leaves it out.
+TEST_F(PopupFishShopTest, AFishWithoutAPriceNeverTakesCoins) {
+    dataCoin->AddCoin(100, false);
+    const DataFishConfig* record = dataFish->GetFishConfig(0);
+    ASSERT_NE(record, nullptr);
+    dataGame->AddCaughtFish(0, record->typeFish, record->pounds, -50, 2);
+    Catch(1, 1);
+    const_cast<DataFishConfig*>(record)->UnitPrice = 0;
+    OpenShop();
+    EXPECT_EQ(Value(), std::to_string(dataFish->GetFishConfig(1)->UnitPrice));
+    Row(0).btnCellFish->Press();
+    StepFrames(2, kDt);
+    EXPECT_EQ(dataCoin->LoadCoin(), 100);
+    EXPECT_EQ(dataGame->GetFishCount(0), 2);
+    EXPECT_EQ(Offer(), nullptr);
+
+    shop->btnCellAll->Press();
+    EXPECT_EQ(dataCoin->LoadCoin(), 100 + dataFish->GetFishConfig(1)->UnitPrice);
 }
 
 // A fish database that cannot list one tier.

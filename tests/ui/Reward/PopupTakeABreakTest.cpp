@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/ui/Reward/RewardFixture.h"
+#include "ui/Reward/PopupNotConnected.h"
 
 namespace {
 
@@ -56,6 +57,19 @@ TEST_F(PopupTakeABreakTest, ASecondShowDuringTheBreakDoesNotStartAnother) {
     StepSeconds(2);
     EXPECT_EQ(Ads().interRequests.size(), 1u);
     EXPECT_FALSE(popup->isShow);
+}
+
+// The break and the no-internet popup each hold their own pause: a break that ends behind the open
+// no-internet popup leaves the game frozen until that popup closes too.
+TEST_F(PopupTakeABreakTest, ABreakEndingBehindTheNoInternetPopupLeavesTimeFrozen) {
+    PopupNotConnected* offline = nullptr;
+    Open(popup);
+    Open(offline);
+    StepSeconds(1.5);
+    EXPECT_FALSE(popup->isShow);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    offline->Show(false);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
 
 // Hidden or destroyed during the wait: the game must not stay frozen.

@@ -9,16 +9,40 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "monetisation/Ads/MaxAdsManager.h"
+#include "monetisation/Ads/MaxKeys.h"
+#include "tests/monetisation/FakeAdSdks.h"
 #include "tests/ui/Reward/RewardFixture.h"
 
 namespace {
 
 using rewardtest::RewardFixture;
 
+// The ads go through the real mediation manager, over a mediation SDK whose rewarded ad is ready, shows,
+// closes or fails on cue.
 class RewardTryRodPopupTest : public RewardFixture {
 protected:
+    RewardTryRodPopupTest() {
+        IMediationSdk::SetCurrent(&mediation);
+        IAdNetworkSdk::SetCurrent(&adNetwork);
+        ISocialSdk::SetCurrent(&social);
+        social.SetInitialized(true);
+        MaxAdsManager::Instance();
+        StepFrames(1);
+        mediation.SdkInitialized.Raise();
+    }
+    ~RewardTryRodPopupTest() override {
+        world_.reset();
+        IMediationSdk::SetCurrent(nullptr);
+        IAdNetworkSdk::SetCurrent(nullptr);
+        ISocialSdk::SetCurrent(nullptr);
+    }
     std::string Countdown() { return TextOf(popup->countAdsTxt); }
+    static MaxAdInfo Info() { return MaxAdInfo{"SomeNetwork", "unit", "REWARDED", 0.25}; }
 
+    monet_test::FakeMediationSdk mediation;
+    monet_test::FakeAdNetworkSdk adNetwork;
+    monet_test::FakeSocialSdk social;
     RewardTryRodPopup* popup = nullptr;
 };
 
@@ -50,19 +74,22 @@ TEST_F(RewardTryRodPopupTest, AClaimStopsTheCountdownAndTheAdLendsTheRod) {
     Open(popup);
     const int rod = popup->rodID;
     StepSeconds(2);
+    mediation.rewardedReady = true;
     popup->claimBtn->Press();
     ASSERT_EQ(Ads().rewardRequests.size(), 1u);
     EXPECT_EQ(Ads().rewardRequests[0].placement, "claim_temp_rod");
+    EXPECT_EQ(mediation.Count("show rewarded " + std::string(MaxKeys::rewardedID)), 1);
     EXPECT_EQ(sound->sfx, std::vector<AudioKey>{AudioKey::Sfx_Button});
     EXPECT_FALSE(popup->countAdsTxt->GetGameObject()->ActiveSelf());
 
-    // No ad closes: the popup stays, with no countdown and no interstitial.
+    // While the ad plays the popup stays, with no countdown and no interstitial.
     StepSeconds(10);
     EXPECT_TRUE(popup->isShow);
     EXPECT_TRUE(Ads().interRequests.empty());
     EXPECT_FALSE(dataGame->IsTryUseRod());
 
-    Ads().rewardRequests[0].onComplete();
+    mediation.Rewarded.Hidden.Raise(MaxKeys::rewardedID, Info());
+    StepFrames(1);
     EXPECT_TRUE(dataGame->IsTryUseRod());
     EXPECT_EQ(dataGame->LoadCurrentRod(), rod);
     EXPECT_EQ(sound->sfx, (std::vector<AudioKey>{AudioKey::Sfx_Button, AudioKey::Sfx_Sell}));
@@ -75,6 +102,37 @@ TEST_F(RewardTryRodPopupTest, AClaimStopsTheCountdownAndTheAdLendsTheRod) {
     Open(popup);
     EXPECT_TRUE(popup->countAdsTxt->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Countdown(), "Closes in 5");
+}
+
+// A claim that no ad pays for (none is ready, or the one shown fails to display) never strands the player:
+// the countdown goes on from where it stopped and closes the popup with its interstitial request.
+TEST_F(RewardTryRodPopupTest, AClaimNoAdPaysForLetsTheCountdownGoOn) {
+    for (bool ready : {false, true}) {
+        SCOPED_TRACE(ready ? "the ad fails to display" : "no ad is ready");
+        Ads().interRequests.clear();
+        popup = nullptr;
+        Open(popup);
+        StepSeconds(2);
+        EXPECT_EQ(Countdown(), "Closes in 3");
+        mediation.rewardedReady = ready;
+        popup->claimBtn->Press();
+        if (ready) {
+            EXPECT_FALSE(popup->countAdsTxt->GetGameObject()->ActiveSelf());
+            StepSeconds(2);
+            EXPECT_EQ(Countdown(), "Closes in 3");  // stopped while the ad was up
+            mediation.Rewarded.DisplayFailed.Raise(MaxKeys::rewardedID, MaxErrorInfo{}, Info());
+        }
+        EXPECT_TRUE(popup->countAdsTxt->GetGameObject()->ActiveSelf());
+        EXPECT_TRUE(popup->isShow);
+        StepSeconds(3);
+        EXPECT_EQ(Countdown(), "Closes in 0");
+        StepSeconds(1);
+        EXPECT_FALSE(popup->isShow);
+        EXPECT_EQ(Ads().interRequests, std::vector<TypeAdsInter>{TypeAdsInter::Trigger});
+        EXPECT_FALSE(dataGame->IsTryUseRod());
+        engine::Destroy(popup->GetGameObject());
+        StepFrames(1);
+    }
 }
 
 // Only the latest countdown runs: an older one would close the popup early and ask for an interstitial.
