@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderContext.h"
@@ -151,6 +152,19 @@ bool Display::PumpEvents() {
                     Screen::SetOutputSize(device_->Width(), device_->Height());
                     Sprites::SetRasterScale(Screen::PixelScale());
                 }
+                // A minimised or hidden window is the app in the background; focus alone is not: a
+                // window that lost focus is still in view and plays on.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Application::SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    Application::SetPaused(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::SetPaused(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {

@@ -70,7 +70,8 @@ public:
     static bool ConnectError();
     // The watchdog's check: probe, then show or hide the no-internet popup, then wait a second again.
     void CheckNetwork();
-    // The end of the first session (the application goes to the background or quits).
+    // The end of the first session (the application goes to the background or quits). Hears
+    // engine::Application's pause changes from when it wakes.
     void OnApplicationPause(bool paused);
 
 protected:
@@ -107,4 +108,5 @@ private:
     ITransitionService* transitionService = nullptr;
     engine::CancelToken pendingNetworkWait = engine::CancelToken::None();
     bool registered_ = false;
+    int pauseListener_ = 0;  // engine::Application's id of OnApplicationPause
 };

@@ -44,9 +44,15 @@ void GridController::ClearGrid() {
 
 bool GridController::MapAnchor(engine::Vector2 pos, engine::Vector2 offSet, IInteractTray* tray, int& ox,
                                int& oy) const {
-    // The tray's offset is added unscaled although the dragged piece is drawn at the board's scale; the
-    // two agree on a 9:16 screen.
-    engine::Vector2 anchor = pos + offSet + (tray ? tray->GetOffSetTray() : engine::Vector2{});
+    // The world position of the piece's drawn cell (0, 0): its container stands at pos + offSet, scaled
+    // as it is drawn (the board's scale while dragged), so the tray's frame offset is scaled with it.
+    engine::Vector2 anchor = pos + offSet;
+    if (tray) {
+        engine::Vector2 cell0 = tray->GetOffSetTray();
+        engine::GameObject* container = tray->GetContainer();
+        engine::Vector3 scale = container ? container->GetTransform()->LossyScale() : engine::Vector3::One();
+        anchor = anchor + engine::Vector2{cell0.x * scale.x, cell0.y * scale.y};
+    }
     PlacementPreviewController* preview = placementPreviewController.Get();
     engine::Transform* frame = preview ? preview->previewRoot.Get() : nullptr;
     return GameHelper::WorldToGrid({anchor.x, anchor.y, 0}, frame, GameHelper::DefaultCellSize, Width, Height,

@@ -65,6 +65,9 @@ void Tray::Recycle(BlockView* g) {
 }
 
 void Tray::Reload(std::shared_ptr<BlockModel> blockModel, const DataGrid* dataGrid) {
+    // The growth of an earlier deal would go on scaling the container, a held piece too.
+    tweenShow.Kill();
+    tweenShow = {};
     currentModel = std::move(blockModel);
     engine::Transform* holder = container.Get();
     if (currentModel && currentModel->shape) {

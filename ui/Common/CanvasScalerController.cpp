@@ -13,10 +13,20 @@ float CanvasScalerController::MatchForAspect(float aspect) {
 }
 
 void CanvasScalerController::Awake() {
-    engine::CanvasScaler* canvasScaler = scaler.Get();
-    if (!canvasScaler) {
+    if (!scaler.Get()) {
         engine::Log::Error("CanvasScalerController: no canvas scaler set on '" + GetName() + "'");
         return;
     }
+    Apply();
+}
+
+void CanvasScalerController::Update() {
+    if (screenRevision_ != engine::Screen::Revision()) Apply();
+}
+
+void CanvasScalerController::Apply() {
+    engine::CanvasScaler* canvasScaler = scaler.Get();
+    if (!canvasScaler) return;
+    screenRevision_ = engine::Screen::Revision();
     canvasScaler->matchWidthOrHeight = MatchForAspect(ScreenAspect());
 }

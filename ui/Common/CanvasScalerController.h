@@ -1,6 +1,7 @@
 #pragma once
-// Picks its canvas scaler's width-or-height match from the screen's aspect when it wakes: the longer the
-// screen, the more the UI follows the reference height.
+// Picks its canvas scaler's width-or-height match from the screen's aspect when it wakes, and again when
+// the screen changes shape (a resized window): the longer the screen, the more the UI follows the
+// reference height.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScaler.h"
@@ -15,4 +16,9 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
+
+private:
+    void Apply();
+    int screenRevision_ = -1;  // of the shape last applied
 };
