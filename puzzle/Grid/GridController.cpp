@@ -1,5 +1,8 @@
 #include "puzzle/Grid/GridController.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/EventBus/EventBus.h"
@@ -93,9 +96,15 @@ void GridController::OnEndDrag(const EndDragEvent& endDragEvent) {
     std::shared_ptr<BlockModel> model = tray->GetCurrentModel();
     bool placed = false;
     if (model && model->shape && mapped && GameHelper::CanPlaceShape(*model->shape, *dataGrid, ox, oy)) {
+        engine::Log::Info("GridController: piece placed at (" + std::to_string(ox) + ", " + std::to_string(oy) +
+                          ")");
         EventBus::Raise(EventTrayShapePlaced(tray));
         PlaceShape(*model->shape, model->color, ox, oy);
         placed = true;
+    } else {
+        engine::Log::Info(mapped ? "GridController: the piece does not fit at (" + std::to_string(ox) + ", " +
+                                       std::to_string(oy) + "); it flies back"
+                                 : std::string("GridController: the piece was let go off the board; it flies back"));
     }
     tray->ReturnToTray(!placed);
 }
@@ -112,6 +121,13 @@ void GridController::PlaceShape(const ShapeData& shape, BlockColor color, int ox
     }
     DataClear result = CheckClear(shape, color, ox, oy);
     if (result.Count() > 0) {
+        auto list = [](const std::vector<int>& lines) {
+            std::string text;
+            for (int line : lines) text += (text.empty() ? "" : " ") + std::to_string(line);
+            return text.empty() ? std::string("none") : text;
+        };
+        engine::Log::Info("GridController: cleared rows " + list(result.ClearRows) + ", columns " +
+                          list(result.ClearCols));
         ClearFullLines(result);
         EventBus::Raise(EventClear(std::make_shared<DataClear>(result)));
     }
