@@ -18,6 +18,7 @@
 #include "gameplay/SceneFlow/LobbyManager.h"
 #include "gameplay/SceneFlow/LobbyUI.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/Common/CanvasScalerController.h"
 #include "ui/Common/BackgroundLooper.h"
 #include "ui/Common/ButtonExtension.h"
 #include "ui/Setting/SettingButton.h"
@@ -124,6 +125,7 @@ void BuildLobbyScene(engine::Scene&) {
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = kSky;
 
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("LobbyCanvas");
+    CanvasScalerController::AddTo(canvas);
     engine::Transform* screen = canvas->GetTransform();
     CreateBackground(screen);
     LobbyCar* car = CreateCar(screen);

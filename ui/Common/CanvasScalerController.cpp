@@ -1,6 +1,8 @@
 #include "ui/Common/CanvasScalerController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "ui/Common/ScreenAspect.h"
 
 float CanvasScalerController::MatchForAspect(float aspect) {
@@ -10,6 +12,14 @@ float CanvasScalerController::MatchForAspect(float aspect) {
     if (aspect >= 1.7f) return 0.5f;
     if (aspect >= 1.4f) return 0.4f;
     return 0.3f;
+}
+
+CanvasScalerController* CanvasScalerController::AddTo(engine::Canvas* canvas) {
+    if (!canvas) return nullptr;
+    engine::GameObject* object = canvas->GetGameObject();
+    auto* controller = object->AddComponent<CanvasScalerController>();
+    controller->scaler = object->GetComponent<engine::CanvasScaler>();
+    return controller;
 }
 
 void CanvasScalerController::Awake() {

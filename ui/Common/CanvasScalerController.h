@@ -6,6 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScaler.h"
 
+namespace engine {
+class Canvas;
+}
+
 class CanvasScalerController : public engine::Component {
 public:
     // Design time.
@@ -13,6 +17,9 @@ public:
 
     // The match for a screen of this aspect (longer side over shorter side).
     static float MatchForAspect(float aspect);
+    // Puts a controller of the canvas's own scaler on the canvas (a scene builder's step: inside the
+    // construction scope the field is set before it wakes).
+    static CanvasScalerController* AddTo(engine::Canvas* canvas);
 
 protected:
     void Awake() override;
