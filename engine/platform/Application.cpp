@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 struct State {
     std::optional<NetworkReachability> pinned;
+    std::optional<bool> deviceOnline;  // the last answer of the device, for logging its changes
     ListenerList<bool> pauseListeners;
 };
 State& S() {
@@ -54,6 +55,12 @@ NetworkReachability Application::DeviceReachability() {
     for (const ifaddrs* i = list; i && !up; i = i->ifa_next)
         up = (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK);
     freeifaddrs(list);
+    if (S().deviceOnline != up) {
+        if (!up || S().deviceOnline.has_value())
+            Log::Info(up ? "Application: the device has a network again"
+                         : "Application: the device reports no network (no interface up but loopback)");
+        S().deviceOnline = up;
+    }
     return up ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
 }
 
