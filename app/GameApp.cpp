@@ -152,8 +152,8 @@ int RunGame(const AppOptions& options) {
         auto display = engine::Display::Create(
             world, {.headless = options.headless, .width = options.width, .height = options.height});
         // The background state from the window, and the store checkpointed when the app leaves.
-        int pauseListener = engine::Application::AddPauseListener(
-            engine::Application::PauseListener([&store](bool paused) {
+        int pauseListener =
+            engine::Application::AddPauseListener(engine::Application::PauseListener([&store](bool paused) {
                 if (paused) store->Save();
             }));
         RegisterGameScenes(world.Scenes());

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
                 int64_t n = 0;
                 auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
                 if (ec == std::errc::result_out_of_range) return text + " is too large";
-                if (ec != std::errc() || end != text.data() + text.size()) return {};  // left to the type check
+                if (ec != std::errc() || end != text.data() + text.size())
+                    return {};  // left to the type check
                 return n >= 1 ? std::string() : "must be at least 1, not " + text;
             },
             "N >= 1"));

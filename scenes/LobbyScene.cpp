@@ -18,9 +18,9 @@
 #include "gameplay/SceneFlow/LobbyManager.h"
 #include "gameplay/SceneFlow/LobbyUI.h"
 #include "scenes/SceneBuilders.h"
-#include "ui/Common/CanvasScalerController.h"
 #include "ui/Common/BackgroundLooper.h"
 #include "ui/Common/ButtonExtension.h"
+#include "ui/Common/CanvasScalerController.h"
 #include "ui/Setting/SettingButton.h"
 
 namespace {

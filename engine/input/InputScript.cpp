@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -85,7 +85,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         } else if (verb == "app") {
             if (auto bad = expect(3, "SECONDS app background|foreground")) return Fail(error, lineNo, *bad);
             if (t[2] != "background" && t[2] != "foreground")
-                return Fail(error, lineNo, "app state must be 'background' or 'foreground', not '" + t[2] + "'");
+                return Fail(error, lineNo,
+                            "app state must be 'background' or 'foreground', not '" + t[2] + "'");
             e.kind = Kind::App;
             e.down = t[2] == "background";
         } else if (verb == "quit") {

@@ -180,9 +180,9 @@ void AdmobAdsManager::OnAppStateChanged(AppState state) {
         engine::Log::Info("AdmobAdsManager: foreground: an ad is showing; no app-open ad");
         return;
     }
-    engine::Log::Info(std::string("AdmobAdsManager: foreground: ") +
-                      (!DataGame::IsRemoveAds && IsAdAvailable() ? "showing the app-open ad"
-                                                                 : "no app-open ad to show"));
+    engine::Log::Info(
+        std::string("AdmobAdsManager: foreground: ") +
+        (!DataGame::IsRemoveAds && IsAdAvailable() ? "showing the app-open ad" : "no app-open ad to show"));
     ShowAppOpenAds();
 }
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"

@@ -30,8 +30,10 @@ void IAdNetworkSdk::SetCurrent(IAdNetworkSdk* sdk) {
 }
 
 AdNetworkSdkStandIn::AdNetworkSdkStandIn() {
-    pauseListener_ = engine::Application::AddPauseListener(engine::Application::PauseListener(
-        [this](bool paused) { AppStateChanged.Raise(paused ? AppState::Background : AppState::Foreground); }));
+    pauseListener_ =
+        engine::Application::AddPauseListener(engine::Application::PauseListener([this](bool paused) {
+            AppStateChanged.Raise(paused ? AppState::Background : AppState::Foreground);
+        }));
 }
 
 AdNetworkSdkStandIn::~AdNetworkSdkStandIn() {

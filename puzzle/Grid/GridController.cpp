@@ -96,15 +96,16 @@ void GridController::OnEndDrag(const EndDragEvent& endDragEvent) {
     std::shared_ptr<BlockModel> model = tray->GetCurrentModel();
     bool placed = false;
     if (model && model->shape && mapped && GameHelper::CanPlaceShape(*model->shape, *dataGrid, ox, oy)) {
-        engine::Log::Info("GridController: piece placed at (" + std::to_string(ox) + ", " + std::to_string(oy) +
-                          ")");
+        engine::Log::Info("GridController: piece placed at (" + std::to_string(ox) + ", " +
+                          std::to_string(oy) + ")");
         EventBus::Raise(EventTrayShapePlaced(tray));
         PlaceShape(*model->shape, model->color, ox, oy);
         placed = true;
     } else {
-        engine::Log::Info(mapped ? "GridController: the piece does not fit at (" + std::to_string(ox) + ", " +
-                                       std::to_string(oy) + "); it flies back"
-                                 : std::string("GridController: the piece was let go off the board; it flies back"));
+        engine::Log::Info(
+            mapped ? "GridController: the piece does not fit at (" + std::to_string(ox) + ", " +
+                         std::to_string(oy) + "); it flies back"
+                   : std::string("GridController: the piece was let go off the board; it flies back"));
     }
     tray->ReturnToTray(!placed);
 }

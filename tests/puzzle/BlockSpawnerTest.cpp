@@ -41,8 +41,8 @@ TEST_F(BlockSpawnerTest, AnEmptyPoolIsADesignError) {
 TEST_F(BlockSpawnerTest, APoolOfFewerThanThreeDistinctShapesIsRefused) {
     spawner->shapePool = {dot, bar3, dot, bar3, dot};
     DataGrid crowded{8, 8};
-    Fill(crowded, {"#######.", "########", "########", "########", "########", "########", "########",
-                   "........"});
+    Fill(crowded,
+         {"#######.", "########", "########", "########", "########", "########", "########", "........"});
     for (const DataGrid* board : {&grid, &crowded}) {
         try {
             spawner->GenerateThree(*board);
