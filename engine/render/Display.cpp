@@ -30,6 +30,10 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
             device = SdlRenderDevice::CreateWindow(options.title, w, h);
             if (device) {
                 display->hasWindow_ = true;
+                // Making the renderer may hide and show the window again (x11 recreates it for OpenGL):
+                // those are not the app leaving and coming back. The size is read from the device below.
+                SDL_PumpEvents();
+                SDL_FlushEvent(SDL_WINDOWEVENT);
             } else {
                 Log::Warning("No window could be opened; running headless on the software renderer");
             }
