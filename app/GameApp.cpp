@@ -36,6 +36,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxFrameDelta = 0.25;
 constexpr double kTimeEpsilon = 1e-9;
+constexpr int kMaxSide = 16384;
 
 // Opens the save file; a store that cannot be opened leaves the game running on memory, with the error
 // logged.
@@ -81,6 +82,27 @@ std::optional<ScreenshotRequest> ParseScreenshotAt(std::string_view text, std::s
         return fail("'" + std::string(number) + "' is not a time in seconds");
     if (request.path.empty()) return fail("the path is empty");
     return request;
+}
+
+std::optional<std::pair<int, int>> ParseSize(std::string_view text, std::string* error) {
+    auto fail = [&]() -> std::optional<std::pair<int, int>> {
+        if (error)
+            *error = "'" + std::string(text) + "': expected WIDTHxHEIGHT in pixels, each from 1 to " +
+                     std::to_string(kMaxSide) + " (540x960, say)";
+        return std::nullopt;
+    };
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) return fail();
+    auto number = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        for (char c : digits)
+            if (c < '0' || c > '9') return false;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return ec == std::errc() && end == digits.data() + digits.size() && out >= 1 && out <= kMaxSide;
+    };
+    std::pair<int, int> size;
+    if (!number(text.substr(0, x), size.first) || !number(text.substr(x + 1), size.second)) return fail();
+    return size;
 }
 
 int RunGame(const AppOptions& options) {
@@ -158,9 +180,17 @@ int RunGame(const AppOptions& options) {
     auto audio = engine::AudioSystem::Create(options.headless);
     {
         engine::World world;
-        auto display = engine::Display::Create(world, {.headless = options.headless});
+        auto display = engine::Display::Create(
+            world, {.headless = options.headless, .width = options.width, .height = options.height});
+        // The background state from the window, and the store checkpointed when the app leaves.
+        int pauseListener =
+            engine::Application::AddPauseListener(engine::Application::PauseListener([&store](bool paused) {
+                if (paused) store->Save();
+            }));
         RegisterGameScenes(world.Scenes());
-        world.Scenes().LoadScene("Loading");
+        if (options.scene != "Loading") engine::Log::Info("Starting in the scene " + options.scene);
+        PrepareStartScene(options.scene);
+        world.Scenes().LoadScene(options.scene);
 
         bool quitAfterFrame = false;
         std::optional<engine::InputScriptPlayer> player;
@@ -216,6 +246,7 @@ int RunGame(const AppOptions& options) {
             engine::Log::Warning("Screenshot " + shots[nextShot].path + " at " +
                                  Seconds(shots[nextShot].seconds) + " s not taken: the run ended at " +
                                  Seconds(now) + " s");
+        engine::Application::RemovePauseListener(pauseListener);
         display.reset();
     }
     audio.reset();

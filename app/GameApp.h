@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // A screenshot taken once `seconds` of real time have passed since launch.
@@ -18,7 +19,13 @@ struct AppOptions {
     uint64_t seed = 0;  // 0: seeded from the clock
     std::string inputScript;
     std::vector<ScreenshotRequest> screenshots;
+    std::string scene = "Loading";  // the first scene; one of StartableScenes()
+    int width = 540;                // window, or headless target, in pixels
+    int height = 960;
 };
+
+// Reads "WIDTHxHEIGHT" (whole numbers from 1 to 16384). Null, with the reason in *error, for anything else.
+std::optional<std::pair<int, int>> ParseSize(std::string_view text, std::string* error);
 
 // Reads "SECONDS:PATH" (SECONDS a non-negative number, PATH not empty; the first ':' splits). Null, with the
 // reason in *error, for anything else.

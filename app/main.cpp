@@ -1,12 +1,15 @@
 // The game's entry point: flags, backends and the frame loop.
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/GameApp.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 
@@ -15,6 +18,12 @@ std::string DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/fishing";
     return "./fishing-data";
+}
+
+std::string SceneList() {
+    std::string list;
+    for (const std::string& name : StartableScenes()) list += (list.empty() ? "" : ", ") + name;
+    return list;
 }
 
 int BadArguments(const std::string& message) {
@@ -31,7 +40,17 @@ int main(int argc, char** argv) {
     CLI::App cli{"A 2D fishing game"};
     cli.add_flag("--headless", options.headless,
                  "No window and no sound: a software renderer, and a clock that steps 1/60 s per frame");
-    cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+    cli.add_option("--frames", options.frames, "Quit after this many frames")
+        ->check(CLI::Validator(
+            [](std::string& text) -> std::string {
+                int64_t n = 0;
+                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+                if (ec == std::errc::result_out_of_range) return text + " is too large";
+                if (ec != std::errc() || end != text.data() + text.size())
+                    return {};  // left to the type check
+                return n >= 1 ? std::string() : "must be at least 1, not " + text;
+            },
+            "N >= 1"));
     cli.add_option("--data-dir", options.dataDir, "Directory of the save file and the log");
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_option("--input-script", options.inputScript,
@@ -41,6 +60,11 @@ int main(int argc, char** argv) {
                    "A screenshot once SECONDS have passed since launch (headless: frames / 60); repeatable")
         ->type_name("SECONDS:PATH")
         ->take_all();
+    std::string scene = options.scene;
+    cli.add_option("--scene", scene, "The first scene instead of Loading: " + SceneList())->type_name("NAME");
+    std::string size;
+    cli.add_option("--size", size, "Window (or headless target) size in pixels; default 540x960")
+        ->type_name("WIDTHxHEIGHT");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -55,5 +79,15 @@ int main(int argc, char** argv) {
         options.screenshots.push_back(*request);
     }
     if (options.dataDir.empty()) return BadArguments("--data-dir: the directory name is empty");
+    if (!IsStartableScene(scene))
+        return BadArguments("--scene: no scene '" + scene + "'; the scenes are " + SceneList());
+    options.scene = scene;
+    if (!size.empty()) {
+        std::string error;
+        auto parsed = ParseSize(size, &error);
+        if (!parsed) return BadArguments("--size " + error);
+        options.width = parsed->first;
+        options.height = parsed->second;
+    }
     return RunGame(options);
 }

@@ -1,6 +1,11 @@
 #include "scenes/GameScenes.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "monetisation/Ads/AdmobAdsManager.h"
+#include "monetisation/Ads/AdsManager.h"
+#include "monetisation/Ads/MaxAdsManager.h"
 #include "scenes/SceneBuilders.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
@@ -11,4 +16,24 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
     scenes.RegisterScene("DemoAdsCountdown", BuildDemoAdsCountdownScene);
     scenes.RegisterScene("DemoAds", BuildDemoAdsScene);
     scenes.RegisterScene("NativeAdsSample", BuildNativeAdsSampleScene);
+}
+
+const std::vector<std::string>& StartableScenes() {
+    static const std::vector<std::string> names = {"Loading", "Puzzle", "DemoAdsCountdown", "DemoAds",
+                                                   "NativeAdsSample"};
+    return names;
+}
+
+bool IsStartableScene(const std::string& name) {
+    const auto& names = StartableScenes();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void PrepareStartScene(const std::string& name) {
+    if (name == "DemoAdsCountdown" || name == "DemoAds") {
+        // Kept singletons, as the first scene makes them; the ad-network manager hears the app state.
+        AdsManager::Instance();
+        MaxAdsManager::Instance();
+        AdmobAdsManager::Instance();
+    }
 }

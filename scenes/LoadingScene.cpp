@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/LoadScene/LoadingInitialGame.h"
@@ -76,6 +77,9 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
 void CreatePopupService() {
     std::shared_ptr<DataPopup> table = RegisterPopupTemplates();
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
+    // Popups are drawn for the whole reference frame (the map list is 1640 high): on any screen shape the
+    // frame is kept whole, with the spare room around it.
+    canvas->GetComponent<engine::CanvasScaler>()->screenMatchMode = engine::ScreenMatchMode::Expand;
     engine::RectTransform* root = engine::UiBuilder::CreateRect("PopupRoot", canvas->GetTransform());
     root->StretchToParent();
     auto* manager = canvas->GetGameObject()->AddComponent<PopupManager>();

@@ -20,6 +20,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/BackgroundLooper.h"
 #include "ui/Common/ButtonExtension.h"
+#include "ui/Common/CanvasScalerController.h"
 #include "ui/Setting/SettingButton.h"
 
 namespace {
@@ -124,6 +125,7 @@ void BuildLobbyScene(engine::Scene&) {
     cameraObject->AddComponent<engine::Camera>()->backgroundColor = kSky;
 
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("LobbyCanvas");
+    CanvasScalerController::AddTo(canvas);
     engine::Transform* screen = canvas->GetTransform();
     CreateBackground(screen);
     LobbyCar* car = CreateCar(screen);

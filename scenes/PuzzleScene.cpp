@@ -34,7 +34,10 @@ constexpr float kCameraSize = 10;  // 20 units high; 11.25 wide on a 9:16 screen
 constexpr engine::Color kCameraColor{0.62f, 0.80f, 1.0f, 1};
 constexpr engine::Vector3 kBoardPosition{0, 2.2f, 0};
 constexpr float kTrayY = -6.6f;
-constexpr engine::Vector2 kTrayArea{3.3f, 3.3f};  // the trays stand 3.375 apart
+// A tray's slot and pick-up box at a board scale of 1 (9:16). The tray scales both with the board, as the
+// trays' spacing follows the screen's width, so the boxes never overlap: 3.3 x scale against 3.375 x scale
+// apart.
+constexpr engine::Vector2 kTrayArea{3.3f, 3.3f};
 constexpr int kTrayCount = 3;
 constexpr int kPoolPreload = 80;  // a full board, a preview and three trays without growing
 constexpr int kBackgroundOrder = -100;
@@ -123,8 +126,9 @@ void BuildPuzzleScene(engine::Scene&) {
     engine::GameObject* trayRoot = engine::GameObject::Create("Trays");
     auto* spawner = trayRoot->AddComponent<BlockSpawner>();
     spawner->shapePool = LoadShapePool();
-    if (spawner->shapePool.size() < 3)
-        engine::Log::Error("Puzzle: fewer than three piece shapes loaded; trios cannot be dealt");
+    if (int distinct = BlockSpawner::CountDistinctShapes(spawner->shapePool); distinct < 3)
+        engine::Log::Error("Puzzle: the piece pool holds " + std::to_string(distinct) +
+                           " distinct shapes; three are needed to deal a trio, so no piece is dealt");
     auto* trayManager = trayRoot->AddComponent<TrayManager>();
     trayManager->spawner = spawner;
     for (int i = 0; i < kTrayCount; ++i) {
@@ -132,11 +136,14 @@ void BuildPuzzleScene(engine::Scene&) {
             engine::GameObject::Create("Tray" + std::to_string(i + 1), trayRoot->GetTransform());
         trayObject->SetTag("Tray");
         trayObject->GetTransform()->SetPosition({0, kTrayY, 0});
-        CreateSprite("Slot", trayObject->GetTransform(), "puzzle/tray_slot", kSlotOrder);
+        engine::SpriteRenderer* slot =
+            CreateSprite("Slot", trayObject->GetTransform(), "puzzle/tray_slot", kSlotOrder);
         trayObject->AddComponent<TrayCollider>()->size = kTrayArea;
         engine::GameObject* container = engine::GameObject::Create("Container", trayObject->GetTransform());
         auto* tray = trayObject->AddComponent<Tray>();
         tray->container = container->GetTransform();
+        tray->slot = slot->GetTransform();
+        tray->slotArea = kTrayArea;
         trayManager->trays.emplace_back(tray);
     }
 

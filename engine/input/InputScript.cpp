@@ -1,7 +1,9 @@
 #include "engine/input/InputScript.h"
 
+#include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -9,15 +11,20 @@
 namespace engine {
 
 namespace {
+// A decimal number, as --screenshot-at reads it: no hexadecimal, no inf or nan.
 bool ParseNumber(const std::string& token, double& out) {
     if (token.empty()) return false;
-    size_t used = 0;
-    try {
-        out = std::stod(token, &used);
-    } catch (...) {
-        return false;
-    }
-    return used == token.size() && std::isfinite(out);
+    const char* end = token.data() + token.size();
+    auto [stop, ec] = std::from_chars(token.data(), end, out, std::chars_format::general);
+    return ec == std::errc() && stop == end && std::isfinite(out);
+}
+
+// A coordinate: a number that a float holds.
+bool ParseCoordinate(const std::string& token, float& out) {
+    double value = 0;
+    if (!ParseNumber(token, value) || std::abs(value) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(value);
+    return true;
 }
 
 std::optional<InputScript> Fail(std::string* error, int line, const std::string& why) {
@@ -55,15 +62,15 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         };
         if (verb == "tap" || verb == "down" || verb == "move" || verb == "up") {
             if (auto bad = expect(4, "SECONDS tap|down|move|up X Y")) return Fail(error, lineNo, *bad);
-            double x, y;
-            if (!ParseNumber(t[2], x) || !ParseNumber(t[3], y))
+            float x, y;
+            if (!ParseCoordinate(t[2], x) || !ParseCoordinate(t[3], y))
                 return Fail(error, lineNo, "coordinates '" + t[2] + " " + t[3] + "' are not numbers");
             e.kind = verb == "tap"    ? Kind::Tap
                      : verb == "down" ? Kind::Down
                      : verb == "move" ? Kind::Move
                                       : Kind::Up;
-            e.x = static_cast<float>(x);
-            e.y = static_cast<float>(y);
+            e.x = x;
+            e.y = y;
         } else if (verb == "key") {
             if (auto bad = expect(4, "SECONDS key NAME down|up")) return Fail(error, lineNo, *bad);
             if (t[3] != "down" && t[3] != "up")
@@ -75,6 +82,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             if (auto bad = expect(3, "SECONDS screenshot PATH")) return Fail(error, lineNo, *bad);
             e.kind = Kind::Screenshot;
             e.text = t[2];
+        } else if (verb == "app") {
+            if (auto bad = expect(3, "SECONDS app background|foreground")) return Fail(error, lineNo, *bad);
+            if (t[2] != "background" && t[2] != "foreground")
+                return Fail(error, lineNo,
+                            "app state must be 'background' or 'foreground', not '" + t[2] + "'");
+            e.kind = Kind::App;
+            e.down = t[2] == "background";
         } else if (verb == "quit") {
             if (auto bad = expect(2, "SECONDS quit")) return Fail(error, lineNo, *bad);
             e.kind = Kind::Quit;

@@ -1,6 +1,7 @@
 #include "engine/input/InputScriptPlayer.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ void InputScriptPlayer::Update(double realSeconds) {
                 break;
             case InputScript::Kind::Key:
                 Input::InjectKey(e.text, e.down);
+                break;
+            case InputScript::Kind::App:
+                Application::SetPaused(e.down);
                 break;
             case InputScript::Kind::Screenshot:
                 if (onScreenshot) onScreenshot(e.text);

@@ -1,6 +1,7 @@
 #pragma once
 // Plays an InputScript: each frame the app passes the real time since launch, and every event due by then
-// is injected into Input, in order. Screenshot and quit events go to the callbacks instead.
+// is injected into Input, in order; app lines set Application's pause state. Screenshot and quit events go
+// to the callbacks instead.
 #include <functional>
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/RenderContext.h"
@@ -29,6 +30,10 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
             device = SdlRenderDevice::CreateWindow(options.title, w, h);
             if (device) {
                 display->hasWindow_ = true;
+                // Making the renderer may hide and show the window again (x11 recreates it for OpenGL):
+                // those are not the app leaving and coming back. The size is read from the device below.
+                SDL_PumpEvents();
+                SDL_FlushEvent(SDL_WINDOWEVENT);
             } else {
                 Log::Warning("No window could be opened; running headless on the software renderer");
             }
@@ -151,6 +156,19 @@ bool Display::PumpEvents() {
                     Screen::SetOutputSize(device_->Width(), device_->Height());
                     Sprites::SetRasterScale(Screen::PixelScale());
                 }
+                // A minimised or hidden window is the app in the background; focus alone is not: a
+                // window that lost focus is still in view and plays on.
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    Application::SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    Application::SetPaused(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::SetPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::SetPaused(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {

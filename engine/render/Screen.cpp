@@ -10,6 +10,7 @@ struct State {
     float height = Screen::kReferenceHeight;
     float pixelScale = 1;
     std::optional<Rect> safeArea;
+    int revision = 0;
 };
 State& S() {
     static State state;
@@ -30,9 +31,11 @@ float Screen::PixelScale() {
 void Screen::SetOutputSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     State& s = S();
+    const float before = s.height;
     s.pixelScale = static_cast<float>(width) / kReferenceWidth;
     s.width = kReferenceWidth;
     s.height = std::round(static_cast<float>(height) / s.pixelScale);
+    if (s.height != before) ++s.revision;
 }
 
 void Screen::ResetToReference() {
@@ -41,6 +44,11 @@ void Screen::ResetToReference() {
     s.height = kReferenceHeight;
     s.pixelScale = 1;
     s.safeArea.reset();
+    ++s.revision;
+}
+
+int Screen::Revision() {
+    return S().revision;
 }
 
 Rect Screen::SafeArea() {
@@ -50,6 +58,7 @@ Rect Screen::SafeArea() {
 
 void Screen::SetSafeAreaOverride(std::optional<Rect> safeArea) {
     S().safeArea = safeArea;
+    ++S().revision;
 }
 
 }  // namespace engine

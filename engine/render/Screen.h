@@ -20,6 +20,9 @@ public:
     // Sets the logical size from an output of width x height device pixels: the width maps to 1080.
     static void SetOutputSize(int width, int height);
     static void ResetToReference();
+    // Goes up by one with every change of the logical size or of the safe area, so that what fits itself
+    // to the screen can tell that the shape changed (a resized window).
+    static int Revision();
 
     // The part of the screen clear of notches and rounded corners, in logical units. The full screen unless
     // an override is set (tests, a device profile).

@@ -197,7 +197,18 @@ void AdmobAdsManager::RegisterEventHandlers(IAppOpenAd& ad) {
 
 void AdmobAdsManager::OnAppStateChanged(AppState state) {
     if (state != AppState::Foreground) return;
-    if (ActiveForeground && !MaxAdsManager::Instance()->adsIsShowing) ShowAppOpenAds();
+    if (!ActiveForeground) {
+        engine::Log::Info("AdmobAdsManager: foreground: app-open ads on return are not on yet");
+        return;
+    }
+    if (MaxAdsManager::Instance()->adsIsShowing) {
+        engine::Log::Info("AdmobAdsManager: foreground: an ad is showing; no app-open ad");
+        return;
+    }
+    engine::Log::Info(
+        std::string("AdmobAdsManager: foreground: ") +
+        (!DataGame::IsRemoveAds && IsAdAvailable() ? "showing the app-open ad" : "no app-open ad to show"));
+    ShowAppOpenAds();
 }
 
 // Non-video interstitial.

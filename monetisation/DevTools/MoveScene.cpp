@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/task/Awaitables.h"
@@ -24,6 +25,7 @@ engine::Task<> MoveScene::Countdown() {
         co_await engine::Delay(1.0f);
         --valTime;
     }
+    engine::Log::Info(std::string("MoveScene: opening ") + kTestScene);
     if (operation) operation->allowSceneActivation = true;
     AdsManager::Instance()->ShowAppOpen();
 }

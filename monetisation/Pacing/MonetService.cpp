@@ -22,6 +22,8 @@ void MonetService::Awake() {
     // Kept from the start, ahead of the start-up sequence's object: the kept objects go in that order when
     // the process quits, so the game state is still registered when this one ends the session.
     engine::DontDestroyOnLoad(GetGameObject());
+    pauseListener_ = engine::Application::AddPauseListener(
+        engine::Application::PauseListener::Bind(this, &MonetService::OnApplicationPause));
 }
 
 void MonetService::Start() {
@@ -30,6 +32,7 @@ void MonetService::Start() {
 }
 
 void MonetService::OnDestroy() {
+    if (pauseListener_) engine::Application::RemovePauseListener(pauseListener_);
     // The process quitting ends the session.
     if (isStarted) MarkEndOfFirstSession();
     if (registered_ && ServiceLocator::TryGet<IMonetService>() == this)
@@ -42,7 +45,10 @@ void MonetService::OnApplicationPause(bool paused) {
 
 void MonetService::MarkEndOfFirstSession() {
     IDataGame* data = GameState();
-    if (data && data->IsFirstDayPlay()) data->MarkFirstSessionPlay();
+    if (!data || !data->IsFirstDayPlay()) return;
+    const bool wasFirst = data->IsFirstSessionPlay();
+    data->MarkFirstSessionPlay();
+    if (wasFirst) engine::Log::Info("MonetService: the first session ended");
 }
 
 // Services are looked up afresh, so that one that went away is never called.

@@ -71,7 +71,8 @@ public:
     static bool ConnectError();
     // The watchdog's check: probe, then show or hide the no-internet popup, then wait a second again.
     void CheckNetwork();
-    // The end of the first session (the application goes to the background or quits).
+    // The end of the first session (the application goes to the background or quits). Hears
+    // engine::Application's pause changes from when it wakes.
     void OnApplicationPause(bool paused);
 
 protected:
@@ -110,4 +111,5 @@ private:
     engine::CancelToken pendingNetworkWait = engine::CancelToken::None();
     bool registered_ = false;
     bool removeAdsOfferInFlight_ = false;  // its request waits for the popup to show
+    int pauseListener_ = 0;  // engine::Application's id of OnApplicationPause
 };

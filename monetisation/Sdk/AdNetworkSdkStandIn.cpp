@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "engine/assets/NextFrameQueue.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
 #include "monetisation/Sdk/MediationSdkStandIn.h"
 
@@ -26,6 +27,17 @@ IAdNetworkSdk& IAdNetworkSdk::Current() {
 
 void IAdNetworkSdk::SetCurrent(IAdNetworkSdk* sdk) {
     current.store(sdk);
+}
+
+AdNetworkSdkStandIn::AdNetworkSdkStandIn() {
+    pauseListener_ =
+        engine::Application::AddPauseListener(engine::Application::PauseListener([this](bool paused) {
+            AppStateChanged.Raise(paused ? AppState::Background : AppState::Foreground);
+        }));
+}
+
+AdNetworkSdkStandIn::~AdNetworkSdkStandIn() {
+    engine::Application::RemovePauseListener(pauseListener_);
 }
 
 void AdNetworkSdkStandIn::Initialize(std::function<void()> onComplete) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "framework/Helpers/GameHelper.h"
 #include "puzzle/Grid/DataGrid.h"
@@ -16,7 +17,20 @@ int RandomIndex(int n) {
 
 BlockSpawner::Trio BlockSpawner::GenerateThree(const DataGrid& dataGrid) {
     if (shapePool.empty()) throw std::runtime_error("shapePool empty");
+    // Random mode never deals one asset twice in a trio: three trays need three distinct assets.
+    const int distinct = CountDistinctShapes(shapePool);
+    if (distinct < kTrioSize)
+        throw std::runtime_error("shapePool holds " + std::to_string(distinct) +
+                                 " distinct shapes; a trio needs 3");
     return ShouldUseAdvanced(dataGrid) ? GenerateThreeAdvanced(dataGrid) : GenerateThreeRandom(dataGrid);
+}
+
+int BlockSpawner::CountDistinctShapes(const Shapes& pool) {
+    std::vector<const ShapeData*> seen;
+    for (const auto& shape : pool)
+        if (shape && std::find(seen.begin(), seen.end(), shape.get()) == seen.end())
+            seen.push_back(shape.get());
+    return static_cast<int>(seen.size());
 }
 
 bool BlockSpawner::ShouldUseAdvanced(const DataGrid& grid) const {

@@ -32,8 +32,10 @@ public:
 
     void Init() {}
 
-    // Three models when the pool holds at least three distinct shapes. Throws "shapePool empty".
+    // Three models. Throws "shapePool empty", and refuses (throws) a pool of fewer than three distinct
+    // shape assets, which could not fill the three trays.
     Trio GenerateThree(const DataGrid& dataGrid);
+    static int CountDistinctShapes(const Shapes& pool);
     bool ShouldUseAdvanced(const DataGrid& grid) const;
     Trio GenerateThreeAdvanced(const DataGrid& dataGrid);
     Trio GenerateThreeRandom(const DataGrid& dataGrid);

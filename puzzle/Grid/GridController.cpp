@@ -1,5 +1,8 @@
 #include "puzzle/Grid/GridController.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/EventBus/EventBus.h"
@@ -44,9 +47,15 @@ void GridController::ClearGrid() {
 
 bool GridController::MapAnchor(engine::Vector2 pos, engine::Vector2 offSet, IInteractTray* tray, int& ox,
                                int& oy) const {
-    // The tray's offset is added unscaled although the dragged piece is drawn at the board's scale; the
-    // two agree on a 9:16 screen.
-    engine::Vector2 anchor = pos + offSet + (tray ? tray->GetOffSetTray() : engine::Vector2{});
+    // The world position of the piece's drawn cell (0, 0): its container stands at pos + offSet, scaled
+    // as it is drawn (the board's scale while dragged), so the tray's frame offset is scaled with it.
+    engine::Vector2 anchor = pos + offSet;
+    if (tray) {
+        engine::Vector2 cell0 = tray->GetOffSetTray();
+        engine::GameObject* container = tray->GetContainer();
+        engine::Vector3 scale = container ? container->GetTransform()->LossyScale() : engine::Vector3::One();
+        anchor = anchor + engine::Vector2{cell0.x * scale.x, cell0.y * scale.y};
+    }
     PlacementPreviewController* preview = placementPreviewController.Get();
     engine::Transform* frame = preview ? preview->previewRoot.Get() : nullptr;
     return GameHelper::WorldToGrid({anchor.x, anchor.y, 0}, frame, GameHelper::DefaultCellSize, Width, Height,
@@ -87,9 +96,16 @@ void GridController::OnEndDrag(const EndDragEvent& endDragEvent) {
     std::shared_ptr<BlockModel> model = tray->GetCurrentModel();
     bool placed = false;
     if (model && model->shape && mapped && GameHelper::CanPlaceShape(*model->shape, *dataGrid, ox, oy)) {
+        engine::Log::Info("GridController: piece placed at (" + std::to_string(ox) + ", " +
+                          std::to_string(oy) + ")");
         EventBus::Raise(EventTrayShapePlaced(tray));
         PlaceShape(*model->shape, model->color, ox, oy);
         placed = true;
+    } else {
+        engine::Log::Info(
+            mapped ? "GridController: the piece does not fit at (" + std::to_string(ox) + ", " +
+                         std::to_string(oy) + "); it flies back"
+                   : std::string("GridController: the piece was let go off the board; it flies back"));
     }
     tray->ReturnToTray(!placed);
 }
@@ -106,6 +122,13 @@ void GridController::PlaceShape(const ShapeData& shape, BlockColor color, int ox
     }
     DataClear result = CheckClear(shape, color, ox, oy);
     if (result.Count() > 0) {
+        auto list = [](const std::vector<int>& lines) {
+            std::string text;
+            for (int line : lines) text += (text.empty() ? "" : " ") + std::to_string(line);
+            return text.empty() ? std::string("none") : text;
+        };
+        engine::Log::Info("GridController: cleared rows " + list(result.ClearRows) + ", columns " +
+                          list(result.ClearCols));
         ClearFullLines(result);
         EventBus::Raise(EventClear(std::make_shared<DataClear>(result)));
     }

@@ -26,10 +26,21 @@ void GridRenderer::Start() {
     EventBus::AddListener<EventClear>(ClearHandler::Bind(this, &GridRenderer::OnClear), 0);
     EventBus::AddListener<EventChangedGrid>(GridChangeHandler::Bind(this, &GridRenderer::OnGridChange), 0);
     listening = true;
+    FitToScreen();
+}
+
+void GridRenderer::Update() {
+    if (screenRevision_ != engine::Screen::Revision()) FitToScreen();
+}
+
+void GridRenderer::FitToScreen() {
+    screenRevision_ = engine::Screen::Revision();
     if (engine::GameObject* board = objBoard.Get()) {
         float s = GameHelper::ScaleBoard();
         board->GetTransform()->SetLocalScale({s, s, s});
     }
+    // ScaleToScreen measures the background as it stands: start it again from its own size.
+    if (engine::SpriteRenderer* background = sr.Get()) background->GetTransform()->SetLocalScale({1, 1, 1});
     ScaleToScreen();
 }
 

@@ -40,6 +40,9 @@ public:
     void Recycle(BlockView* g);
     // The background covers the whole screen, cropped on one side.
     void ScaleToScreen();
+    // The board scaled by GameHelper::ScaleBoard and the background made to cover the screen; at start
+    // and again whenever the screen changes shape (a resized window).
+    void FitToScreen();
     void ClearAll();
 
     void OnGridChange(const EventChangedGrid& eventChangedGrid);
@@ -47,8 +50,10 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    int screenRevision_ = -1;  // of the shape last fitted
     bool listening = false;
 };

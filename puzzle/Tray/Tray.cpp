@@ -1,6 +1,7 @@
 #include "puzzle/Tray/Tray.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/PuzzleEvents.h"
@@ -10,6 +11,7 @@
 #include "puzzle/Block/PoolManager.h"
 #include "puzzle/Game/GameManager.h"
 #include "puzzle/Grid/DataGrid.h"
+#include "puzzle/Tray/TrayCollider.h"
 #include "puzzle/Tray/TrayManager.h"
 
 namespace {
@@ -26,8 +28,29 @@ void Tray::Start() {
     EventBus::AddListener<EndDragEvent>(EndHandler::Bind(this, &Tray::OnEndDrag), 0);
     EventBus::AddListener<EventChangedGrid>(GridHandler::Bind(this, &Tray::OnGridChange), 0);
     listening = true;
+    FitToScreen();
+}
+
+void Tray::Update() {
+    if (screenRevision_ == engine::Screen::Revision()) return;
+    FitToScreen();
+    engine::Transform* holder = container.Get();
+    if (!holder) return;
+    if (held_) {
+        holder->SetLocalScale({scaleBoard, scaleBoard, scaleBoard});
+    } else {
+        tweenShow.Kill();
+        tweenReturnScaleToTray.Kill();
+        holder->SetLocalScale({scaleTray, scaleTray, scaleTray});
+    }
+}
+
+void Tray::FitToScreen() {
+    screenRevision_ = engine::Screen::Revision();
     scaleTray = GameHelper::OffSetScaleTray * GameHelper::ScaleBoard();
     scaleBoard = GameHelper::ScaleBoard();
+    if (engine::Transform* art = slot.Get()) art->SetLocalScale({scaleBoard, scaleBoard, 1});
+    if (auto* box = GetGameObject()->GetComponent<TrayCollider>()) box->size = slotArea * scaleBoard;
 }
 
 void Tray::OnDestroy() {
@@ -65,6 +88,9 @@ void Tray::Recycle(BlockView* g) {
 }
 
 void Tray::Reload(std::shared_ptr<BlockModel> blockModel, const DataGrid* dataGrid) {
+    // The growth of an earlier deal would go on scaling the container, a held piece too.
+    tweenShow.Kill();
+    tweenShow = {};
     currentModel = std::move(blockModel);
     engine::Transform* holder = container.Get();
     if (currentModel && currentModel->shape) {
@@ -133,6 +159,7 @@ void Tray::SetOrders(int order) {
 }
 
 void Tray::OnGetTray() {
+    held_ = true;
     KillReturnTweens();
     tweenShow.Kill();
     if (engine::Transform* holder = container.Get())
@@ -155,6 +182,7 @@ void Tray::OnContinueDrag(const ContinueDragEvent& evt) {
 void Tray::OnEndDrag(const EndDragEvent&) {}
 
 void Tray::ReturnToTray(bool hasTween) {
+    held_ = false;
     engine::Transform* holder = container.Get();
     if (!holder) return;
     if (!hasTween) {

@@ -32,6 +32,8 @@ public:
 
     // Design time.
     engine::Ref<engine::Transform> container;  // holds the piece's views; moved and scaled while dragging
+    engine::Ref<engine::Transform> slot;       // the slot's art, scaled with the board
+    engine::Vector2 slotArea{3.3f, 3.3f};      // the pick-up box (its TrayCollider) at a board scale of 1
 
     // State.
     int id = 0;
@@ -51,6 +53,10 @@ public:
     void Reload(std::shared_ptr<BlockModel> blockModel, const DataGrid* dataGrid);
     void SetState(const DataGrid* dataGrid);
     void SetCanGet(bool _canGet) { canGet = _canGet; }
+    // The scales from GameHelper::ScaleBoard, and the slot and its pick-up box scaled with the board, so
+    // that the boxes of neighbouring trays never overlap. Run when the tray starts and again when the
+    // screen changes shape, which also brings a resting or held piece to its new scale.
+    void FitToScreen();
     BlockView* GetFromPool();
     void Recycle(BlockView* g);
 
@@ -70,10 +76,13 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void SetOrders(int order);
+    int screenRevision_ = -1;  // of the shape last fitted
+    bool held_ = false;        // picked up and not yet dropped
     void KillReturnTweens();
     engine::TweenHandle tweenShow;  // the growth of a newly dealt piece; stopped by a pick-up
     bool listening = false;

@@ -35,7 +35,23 @@ void TrayManager::OnDestroy() {
     EventBus::RemoveListener<EventChangedGrid>(GridHandler::Bind(this, &TrayManager::OnGridChange));
 }
 
+void TrayManager::Update() {
+    if (screenRevision_ != -1 && screenRevision_ != engine::Screen::Revision()) LayOut();
+}
+
 void TrayManager::Init() {
+    LayOut();
+    if (BlockSpawner* s = spawner.Get()) s->Init();
+    for (int i = 0; i < static_cast<int>(trays.size()); ++i) {
+        Tray* tray = trays[i].Get();
+        if (!tray) continue;
+        tray->Init(i, this, gameManager.Get());
+        tray->Reload(nullptr, nullptr);
+    }
+}
+
+void TrayManager::LayOut() {
+    screenRevision_ = engine::Screen::Revision();
     if (engine::Camera* camera = engine::Camera::Main()) {
         const float W = 2 * camera->orthographicSize * engine::Screen::Width() / engine::Screen::Height();
         const int n = static_cast<int>(trays.size());
@@ -47,13 +63,6 @@ void TrayManager::Init() {
             p.x = -0.3f * W + 0.6f * W * std::clamp(d, 0.0f, 1.0f);
             tray->GetTransform()->SetPosition(p);
         }
-    }
-    if (BlockSpawner* s = spawner.Get()) s->Init();
-    for (int i = 0; i < static_cast<int>(trays.size()); ++i) {
-        Tray* tray = trays[i].Get();
-        if (!tray) continue;
-        tray->Init(i, this, gameManager.Get());
-        tray->Reload(nullptr, nullptr);
     }
 }
 

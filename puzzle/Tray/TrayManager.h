@@ -35,9 +35,13 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void RemoveSlotAndRefill(int trayId);
+    // Spreads the trays across the visible width (Init's first step; again when the screen changes shape).
+    void LayOut();
+    int screenRevision_ = -1;  // of the shape last laid out
     bool listening = false;
 };

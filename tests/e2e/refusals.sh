@@ -32,9 +32,18 @@ expect_refusal() {
 printf '0.5 tap 10 10\n\n# comment\n1 tapp 10 10\n' >"$work/unknown.script"
 printf '2 tap 10 10\n1 quit\n' >"$work/backwards.script"
 printf '1 key space sideways\n' >"$work/key.script"
+printf '1 tap 10 10\n2 down 1e39 10\n' >"$work/huge.script"
+printf '0x10 quit\n' >"$work/hex.script"
+printf '1 app asleep\n' >"$work/app.script"
 
 expect_refusal "unknown flag" "--bogus" --bogus
 expect_refusal "frames not a number" "--frames" --frames ten
+expect_refusal "no frames" "--frames: must be at least 1, not 0" --frames 0
+expect_refusal "too many frames" "--frames: 99999999999999999999 is too large" --frames 99999999999999999999
+expect_refusal "unknown scene" "no scene 'Lobbby'; the scenes are Loading, Puzzle, DemoAdsCountdown, DemoAds, NativeAdsSample" --scene Lobbby
+expect_refusal "size without a height" "expected WIDTHxHEIGHT" --size 540
+expect_refusal "size of zero" "expected WIDTHxHEIGHT" --size 0x960
+expect_refusal "size too large" "expected WIDTHxHEIGHT" --size 540x99999
 expect_refusal "screenshot without a path" "expected SECONDS:PATH" --screenshot-at 5
 expect_refusal "screenshot time not a number" "is not a time in seconds" --screenshot-at soon:x.png
 expect_refusal "negative screenshot time" "is not a time in seconds" --screenshot-at -1:x.png
@@ -42,6 +51,9 @@ expect_refusal "missing input script" "--input-script" --input-script "$work/non
 expect_refusal "unknown event" "input script line 4: unknown event 'tapp'" --input-script "$work/unknown.script"
 expect_refusal "time going back" "input script line 2:" --input-script "$work/backwards.script"
 expect_refusal "bad key state" "input script line 1:" --input-script "$work/key.script"
+expect_refusal "coordinate too large for a float" "input script line 2: coordinates '1e39 10' are not numbers" --input-script "$work/huge.script"
+expect_refusal "hexadecimal time" "input script line 1: '0x10' is not a time in seconds" --input-script "$work/hex.script"
+expect_refusal "bad app state" "input script line 1: app state must be 'background' or 'foreground'" --input-script "$work/app.script"
 
 if [ -e "$work/data/save.db" ]; then
   echo "FAIL: a refused run still opened the save file" >&2

@@ -2,6 +2,9 @@
 # Runs the game headless on an input script and checks the run: exit code 0, and every screenshot the
 # script names exists as a non-empty PNG, and nothing was logged as an error. Relative screenshot paths land in OUT_DIR (default: a fresh
 # temporary folder, removed afterwards), which also holds the data directory and the log.
+# Two kinds of comment line steer the run:
+#   # flags: --scene Puzzle --size 540x1170     more command-line flags for the game (one such line)
+#   # expect-log: TEXT                          the log must hold TEXT (any number of such lines)
 #   run_script.sh FISHING_BINARY SCRIPT [OUT_DIR]
 set -uo pipefail
 
@@ -22,7 +25,9 @@ fi
 out=$(realpath "$out")
 
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-(cd "$out" && "$binary" --headless --seed 1 --data-dir "$out/data" --input-script "$script") \
+flags=()
+read -r -a flags < <(sed -n 's/^# flags: *//p' "$script" | head -n 1)
+(cd "$out" && "$binary" --headless --seed 1 --data-dir "$out/data" "${flags[@]}" --input-script "$script") \
   >"$out/stdout.txt" 2>"$out/stderr.txt"
 rc=$?
 failed=0
@@ -47,6 +52,16 @@ for shot in "${shots[@]}"; do
     failed=1
   else
     echo "ok: screenshot $shot ($(stat -c %s "$path") bytes)"
+  fi
+done
+
+mapfile -t expected < <(sed -n 's/^# expect-log: *//p' "$script")
+for text in "${expected[@]}"; do
+  if grep -qF -- "$text" "$out/stderr.txt"; then
+    echo "ok: the log says '$text'"
+  else
+    echo "FAIL: the log does not say '$text'" >&2
+    failed=1
   fi
 done
 

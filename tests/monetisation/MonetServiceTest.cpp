@@ -25,10 +25,12 @@
 #include "framework/Popup/PopupManager.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
+#include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/IAP/RemoveAdsPopup.h"
 #include "monetisation/Pacing/MonetService.h"
 #include "monetisation/Pacing/ReachabilityProbe.h"
+#include "monetisation/Sdk/AdNetworkSdk.h"
 #include "ui/Reward/PopupNotConnected.h"
 #include "ui/Reward/PopupTakeABreak.h"
 
@@ -646,6 +648,26 @@ TEST_F(MonetServiceTest, TheFirstSessionEndsWhenTheApplicationPausesOnTheFirstDa
     EXPECT_TRUE(dataGame->IsFirstSessionPlay());
     monet->OnApplicationPause(true);
     EXPECT_FALSE(dataGame->IsFirstSessionPlay());
+}
+
+// One application pause event reaches every listener: the pacing service ends the first session, and
+// the ad network's application-state notifier (the stand-in follows the engine's) runs the foreground
+// rule, which finds no app-open ad to show.
+TEST_F(MonetServiceTest, OneApplicationPauseEventEndsTheSessionAndConsultsTheForegroundRule) {
+    IAdNetworkSdk::SetCurrent(nullptr);  // the stand-in, kept until the world goes
+    AdmobAdsManager* admob = AdmobAdsManager::Instance();
+    StepFrames(2, kDt);
+    admob->SetActiveForeground();
+    StartPacing();
+    ASSERT_TRUE(dataGame->IsFirstSessionPlay());
+
+    engine::Application::SetPaused(true);
+    EXPECT_FALSE(dataGame->IsFirstSessionPlay());
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "MonetService: the first session ended"));
+    EXPECT_FALSE(log().Contains("AdmobAdsManager: foreground"));
+    engine::Application::SetPaused(false);
+    EXPECT_TRUE(log().Contains(LogLevel::Info, "AdmobAdsManager: foreground: no app-open ad to show"));
+    EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
 }
 
 TEST_F(MonetServiceTest, TheFirstSessionEndsWhenTheProcessQuitsButOnlyOnTheFirstDay) {

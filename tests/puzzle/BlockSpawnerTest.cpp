@@ -36,6 +36,25 @@ TEST_F(BlockSpawnerTest, AnEmptyPoolIsADesignError) {
     }
 }
 
+// A pool of fewer than three distinct shape assets cannot fill three trays, however many entries it has:
+// it is refused with a message that says so, in both modes.
+TEST_F(BlockSpawnerTest, APoolOfFewerThanThreeDistinctShapesIsRefused) {
+    spawner->shapePool = {dot, bar3, dot, bar3, dot};
+    DataGrid crowded{8, 8};
+    Fill(crowded,
+         {"#######.", "########", "########", "########", "########", "########", "########", "........"});
+    for (const DataGrid* board : {&grid, &crowded}) {
+        try {
+            spawner->GenerateThree(*board);
+            FAIL() << "no exception";
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), "shapePool holds 2 distinct shapes; a trio needs 3");
+        }
+    }
+    spawner->shapePool.push_back(square2);
+    EXPECT_EQ(spawner->GenerateThree(grid).size(), 3u);
+}
+
 TEST_F(BlockSpawnerTest, AdvancedModeStartsAboveFourFifthsOrWithASingleGap) {
     // 51 occupied cells, no row or column with a single gap.
     Fill(grid, {"########",  //

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/PuzzleEvents.h"
 #include "framework/Helpers/GameHelper.h"
@@ -101,7 +102,9 @@ private:
 // The puzzle scene, started: the first trio is dealt and input is on. Steps at 1/64 s.
 class PuzzleSceneFixture : public testing_support::WorldFixture {
 protected:
-    PuzzleSceneFixture() {
+    // The scene built for an output of width x height pixels (the reference 9:16 by default).
+    explicit PuzzleSceneFixture(int width = 1080, int height = 1920) {
+        engine::Screen::SetOutputSize(width, height);
         EventBus::ClearAll();
         engine::Input::Install(world());
         world().Scenes().RegisterScene("Puzzle", BuildPuzzleScene);
@@ -119,6 +122,8 @@ protected:
     ~PuzzleSceneFixture() override {
         engine::Input::Reset();
         EventBus::ClearAll();
+        world_.reset();
+        engine::Screen::ResetToReference();
     }
 
     // Puts these models in the trays (null: an empty tray), as a deal would.
@@ -144,7 +149,8 @@ protected:
     engine::Vector3 DropPointFor(int trayIndex, int x, int y) const {
         engine::Vector3 cell = grid->placementPreviewController->previewRoot->TransformPoint(
             GameHelper::GridToLocal(x, y, GameHelper::DefaultCellSize, 8, 8));
-        engine::Vector2 off = trays[trayIndex]->GetOffSetTray();
+        // The piece is drawn at the board's scale while dragged.
+        engine::Vector2 off = trays[trayIndex]->GetOffSetTray() * trays[trayIndex]->scaleBoard;
         return {cell.x - off.x, cell.y - off.y, 0};
     }
 

@@ -201,4 +201,18 @@ TEST_F(TrayDragTest, PlacingTheLastPieceDealsANewTrioGrowingFromNothing) {
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(trays[i]->container->LocalScale().x, 0.6f);
 }
 
+// A tray loaded again while the growth of an earlier deal still runs keeps only the new growth: a piece
+// picked up at once stays at board size instead of being shrunk by the old tween.
+TEST_F(TrayDragTest, AReloadEndsTheGrowthOfAnEarlierDeal) {
+    trays[0]->Reload(nullptr, nullptr);
+    trays[0]->Reload(Model(Shape({"##"})), grid->dataGrid.get());
+    StepFrames(2);
+    trays[0]->Reload(nullptr, nullptr);
+    trays[0]->Reload(Model(Shape({"#"})), grid->dataGrid.get());
+    StepFrames(1);
+    trays[0]->OnGetTray();
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(trays[0]->container->LocalScale().x, trays[0]->scaleBoard);
+}
+
 }  // namespace

@@ -1,16 +1,20 @@
 #include "support/WorldFixture.h"
 
+#include "engine/platform/Application.h"
+
 namespace testing_support {
 
 WorldFixture::WorldFixture() {
     log_ = std::make_shared<engine::CaptureSink>();
     engine::Log::AddSink(log_);
     engine::Random::Global().Seed(1234);
+    engine::Application::ResetForTests();  // the network reachable whatever the machine has
     world_ = std::make_unique<engine::World>();
 }
 
 WorldFixture::~WorldFixture() {
     world_.reset();
+    engine::Application::ResetForTests();
     engine::Log::RemoveSink(log_);
 }
 

@@ -12,10 +12,20 @@ float CanvasResolution::MatchForAspect(float aspect) {
 
 void CanvasResolution::Start() {
     _canvasScaler = GetComponent<engine::CanvasScaler>();
-    engine::CanvasScaler* scaler = _canvasScaler.Get();
-    if (!scaler) {
+    if (!_canvasScaler.Get()) {
         engine::Log::Error("CanvasResolution: no canvas scaler on '" + GetName() + "'");
         return;
     }
+    Apply();
+}
+
+void CanvasResolution::Update() {
+    if (screenRevision_ != engine::Screen::Revision()) Apply();
+}
+
+void CanvasResolution::Apply() {
+    engine::CanvasScaler* scaler = _canvasScaler.Get();
+    if (!scaler) return;
+    screenRevision_ = engine::Screen::Revision();
     scaler->matchWidthOrHeight = MatchForAspect(ScreenAspect());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Sets the match of the canvas scaler on its own object from the screen's aspect when it starts: long
-// screens follow the reference height, short ones the reference width.
+// Sets the match of the canvas scaler on its own object from the screen's aspect when it starts, and again
+// when the screen changes shape: long screens follow the reference height, short ones the reference width.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,7 +12,10 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void Apply();
+    int screenRevision_ = -1;  // of the shape last applied
     engine::Ref<engine::CanvasScaler> _canvasScaler;
 };

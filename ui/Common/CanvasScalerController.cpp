@@ -1,6 +1,8 @@
 #include "ui/Common/CanvasScalerController.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 #include "ui/Common/ScreenAspect.h"
 
 float CanvasScalerController::MatchForAspect(float aspect) {
@@ -12,11 +14,29 @@ float CanvasScalerController::MatchForAspect(float aspect) {
     return 0.3f;
 }
 
+CanvasScalerController* CanvasScalerController::AddTo(engine::Canvas* canvas) {
+    if (!canvas) return nullptr;
+    engine::GameObject* object = canvas->GetGameObject();
+    auto* controller = object->AddComponent<CanvasScalerController>();
+    controller->scaler = object->GetComponent<engine::CanvasScaler>();
+    return controller;
+}
+
 void CanvasScalerController::Awake() {
-    engine::CanvasScaler* canvasScaler = scaler.Get();
-    if (!canvasScaler) {
+    if (!scaler.Get()) {
         engine::Log::Error("CanvasScalerController: no canvas scaler set on '" + GetName() + "'");
         return;
     }
+    Apply();
+}
+
+void CanvasScalerController::Update() {
+    if (screenRevision_ != engine::Screen::Revision()) Apply();
+}
+
+void CanvasScalerController::Apply() {
+    engine::CanvasScaler* canvasScaler = scaler.Get();
+    if (!canvasScaler) return;
+    screenRevision_ = engine::Screen::Revision();
     canvasScaler->matchWidthOrHeight = MatchForAspect(ScreenAspect());
 }

@@ -19,9 +19,14 @@ void SafeAreaUi::OnEnable() {
     ApplySafeArea();
 }
 
+void SafeAreaUi::Update() {
+    if (screenRevision_ != engine::Screen::Revision()) ApplySafeArea();
+}
+
 void SafeAreaUi::ApplySafeArea() {
     engine::RectTransform* rectTransform = rect.Get();
     if (!rectTransform) return;
+    screenRevision_ = engine::Screen::Revision();
     const engine::Rect safeArea = engine::Screen::SafeArea();
     const float leftInset = safeArea.xMin();
     const float rightInset = engine::Screen::Width() - (safeArea.xMin() + safeArea.width);

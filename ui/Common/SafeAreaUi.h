@@ -1,7 +1,7 @@
 #pragma once
 // Shifts its rectangle sideways, clear of the screen's notch or rounded corners, by the safe area's inset
-// on the chosen side. Applied when it wakes and each time it is enabled, always from the anchored position
-// it woke with, so repeated enables never add up.
+// on the chosen side. Applied when it wakes, each time it is enabled and when the screen changes shape,
+// always from the anchored position it woke with, so repeated applications never add up.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -28,8 +28,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Update() override;
 
 private:
+    int screenRevision_ = -1;  // of the shape last applied
     engine::Ref<engine::RectTransform> rect;
     engine::Vector2 baseAnchoredPos{};  // anchored position when it woke
 };

@@ -8,6 +8,7 @@
 #include "engine/assets/TempDir.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/platform/Application.h"
 
 using namespace engine;
 using Kind = InputScript::Kind;
@@ -26,13 +27,15 @@ TEST(InputScriptTest, ReadsEveryEventKindWithItsLineNumber) {
         "2 key Space down\n"
         "2 key left up\n"
         "3 screenshot shots/lobby.png\n"
+        "3.5 app background\n"
+        "3.5 app foreground\n"
         "4 quit\n",
         &error);
     ASSERT_TRUE(script.has_value());
     EXPECT_EQ(error, "untouched");
 
     const auto& e = script->Events();
-    ASSERT_EQ(e.size(), 8u);
+    ASSERT_EQ(e.size(), 10u);
     struct Expected {
         double time;
         Kind kind;
@@ -49,7 +52,9 @@ TEST(InputScriptTest, ReadsEveryEventKindWithItsLineNumber) {
         {2, Kind::Key, 0, 0, "Space", true, 7},
         {2, Kind::Key, 0, 0, "left", false, 8},
         {3, Kind::Screenshot, 0, 0, "shots/lobby.png", false, 9},
-        {4, Kind::Quit, 0, 0, "", false, 10},
+        {3.5, Kind::App, 0, 0, "", true, 10},
+        {3.5, Kind::App, 0, 0, "", false, 11},
+        {4, Kind::Quit, 0, 0, "", false, 12},
     };
     for (size_t i = 0; i < e.size(); ++i) {
         SCOPED_TRACE("event " + std::to_string(i));
@@ -89,6 +94,12 @@ TEST(InputScriptTest, ABadLineFailsTheScriptNamingTheLine) {
         {"1 move 1 2 3", "input script line 1: expected 'SECONDS tap|down|move|up X Y'"},
         {"1 down x 2", "input script line 1: coordinates 'x 2' are not numbers"},
         {"1 up 1 1e999", "input script line 1: coordinates '1 1e999' are not numbers"},
+        {"1 up 1e39 2", "input script line 1: coordinates '1e39 2' are not numbers"},
+        {"1 tap 2 -3.5e38", "input script line 1: coordinates '2 -3.5e38' are not numbers"},
+        {"1 tap 0x10 2", "input script line 1: coordinates '0x10 2' are not numbers"},
+        {"0x10 quit", "input script line 1: '0x10' is not a time in seconds"},
+        {"1 app", "input script line 1: expected 'SECONDS app background|foreground'"},
+        {"1 app paused", "input script line 1: app state must be 'background' or 'foreground', not 'paused'"},
         {"1 key space", "input script line 1: expected 'SECONDS key NAME down|up'"},
         {"1 key space pressed", "input script line 1: key state must be 'down' or 'up', not 'pressed'"},
         {"1 screenshot", "input script line 1: expected 'SECONDS screenshot PATH'"},
@@ -165,6 +176,18 @@ TEST_F(InputScriptPlayerTest, InjectsWhatIsDueByTheGivenTimeInOrder) {
     Input::Poll();
     EXPECT_EQ(Input::MousePosition(), (Vector2{300, 400}));
     EXPECT_TRUE(player.Finished());
+}
+
+TEST_F(InputScriptPlayerTest, AppLinesSetTheApplicationsPauseState) {
+    std::vector<bool> heard;
+    int id = Application::AddPauseListener(Application::PauseListener([&](bool p) { heard.push_back(p); }));
+    auto player = Player("1 app background\n2 app foreground\n");
+    player.Update(1);
+    EXPECT_TRUE(Application::IsPaused());
+    player.Update(2);
+    EXPECT_FALSE(Application::IsPaused());
+    Application::RemovePauseListener(id);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 TEST_F(InputScriptPlayerTest, ScreenshotsAndQuitGoToTheCallbacksAndNothingPlaysAfterQuit) {

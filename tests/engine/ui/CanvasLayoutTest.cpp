@@ -35,6 +35,17 @@ TEST(CanvasScalerTest, ScaleBlendsWidthAndHeightMatchInLogSpace) {
     EXPECT_EQ(scaler.ComputeScale({123, 456}), 2);
 }
 
+// Expand keeps the whole reference frame on screen: a tall screen matches the width, a wide one the height.
+TEST(CanvasScalerTest, ExpandTakesTheSmallerOfTheTwoRatios) {
+    CanvasScaler scaler;
+    scaler.screenMatchMode = ScreenMatchMode::Expand;
+    scaler.matchWidthOrHeight = 0.3f;  // not used
+    EXPECT_FLOAT_EQ(scaler.ComputeScale({1080, 1920}), 1);
+    EXPECT_FLOAT_EQ(scaler.ComputeScale({1080, 2340}), 1);
+    EXPECT_FLOAT_EQ(scaler.ComputeScale({1080, 1440}), 0.75f);
+    EXPECT_FLOAT_EQ(scaler.ComputeScale({540, 960}), 0.5f);
+}
+
 // The same layout at the reference screen and at other aspects. `output` is the device size; the logical
 // screen is 1080 wide.
 struct ScreenCase {

@@ -78,6 +78,19 @@ TEST_F(SafeAreaUiEnableTest, ReEnableAppliesTheCurrentSafeAreaFromTheBaseWithout
     EXPECT_EQ(rect->AnchoredPosition(), (Vector2{100, 50}));
 }
 
+// A change of the screen while the panel stays enabled (a resized window, a turned device) is applied on
+// the next frame, still from the base.
+TEST_F(SafeAreaUiEnableTest, AScreenChangeWhileEnabledIsAppliedOnTheNextFrame) {
+    SafeAreaUi* safe = MakePanel(SafeAreaSide::Right, 1.0f);
+    RectTransform* rect = RectOf(safe->GetGameObject());
+    ASSERT_EQ(rect->AnchoredPosition(), (Vector2{10, 50}));
+    Screen::SetSafeAreaOverride(Rect{0, 0, 1080 - 30, 1920});
+    StepFrames(1, uitest::kDt);
+    EXPECT_EQ(rect->AnchoredPosition(), (Vector2{70, 50}));
+    StepFrames(1, uitest::kDt);
+    EXPECT_EQ(rect->AnchoredPosition(), (Vector2{70, 50}));
+}
+
 TEST_F(SafeAreaUiEnableTest, WithoutRectTransformItLogsAndDoesNothing) {
     GameObject* plain = GameObject::Create("Plain");
     plain->GetTransform()->SetLocalPosition({5, 6, 0});

@@ -63,6 +63,40 @@ TEST_P(ScreenFitTest, ResolutionSetsMatchOfItsOwnScalerWhenItStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Aspects, ScreenFitTest, ::testing::ValuesIn(kFitCases));
 
+class ScreenFitResizeTest : public uitest::UiCommonFixture {};
+
+// A window resized from 9:16 to a tall phone and then to 3:4: both rules follow the new shape on the next
+// frame, and a frame without a change leaves a match set by hand alone.
+TEST_F(ScreenFitResizeTest, BothRulesFollowAResizedWindow) {
+    Screen::SetOutputSize(540, 960);
+    CanvasScaler* controlled = nullptr;
+    Build([&] {
+        GameObject* canvas = CreateUi("Canvas");
+        controlled = canvas->AddComponent<CanvasScaler>();
+        canvas->AddComponent<CanvasScalerController>()->scaler = controlled;
+    });
+    GameObject* other = CreateUi("Other");
+    auto* own = other->AddComponent<CanvasScaler>();
+    other->AddComponent<CanvasResolution>();
+    StepFrames(1, uitest::kDt);
+    EXPECT_FLOAT_EQ(controlled->matchWidthOrHeight, 0.5f);
+    EXPECT_FLOAT_EQ(own->matchWidthOrHeight, 1.0f);
+
+    Screen::SetOutputSize(540, 1170);  // 9:19.5
+    StepFrames(1, uitest::kDt);
+    EXPECT_FLOAT_EQ(controlled->matchWidthOrHeight, 0.65f);
+    EXPECT_FLOAT_EQ(own->matchWidthOrHeight, 1.0f);
+
+    Screen::SetOutputSize(720, 960);  // 3:4
+    StepFrames(1, uitest::kDt);
+    EXPECT_FLOAT_EQ(controlled->matchWidthOrHeight, 0.3f);
+    EXPECT_FLOAT_EQ(own->matchWidthOrHeight, 0.0f);
+
+    controlled->matchWidthOrHeight = 0.9f;
+    StepFrames(2, uitest::kDt);
+    EXPECT_FLOAT_EQ(controlled->matchWidthOrHeight, 0.9f);
+}
+
 class ScreenFitErrorsTest : public uitest::UiCommonFixture {};
 
 TEST_F(ScreenFitErrorsTest, MissingScalerIsLoggedAndSkipped) {
