@@ -31,6 +31,7 @@ namespace {
 // World layout, in units (100 drawing pixels each): see MapLayout. The water lies on the record's side (sign
 // +1 for RightWater, -1 for LeftWater) and the ground on the other.
 constexpr float kTile = 2.56f;          // the ground and water tiles
+constexpr float kTileOverlap = 1.01f;   // tiles overlap a little, so no seam shows between them
 constexpr float kDeadZoneStart = 0.3f;  // the dead zone begins this far out in the water
 constexpr float kDeadZoneGap = 0.1f;    // between the deck's edge and the dead zone beside it
 constexpr float kDeadZoneEndGap = 0.3f;  // between the deck's end and the dead zone beyond it
@@ -77,6 +78,7 @@ void Tile(engine::GameObject& holder, const std::string& sprite, float side, flo
                 Child(holder.GetName() + "_" + std::to_string(column) + "_" + std::to_string(row), holder,
                       {side * (d + kTile * 0.5f), y + kTile * 0.5f, 0});
             AddSprite(*tile, sprite, order)->flipX = side < 0;
+            tile->GetTransform()->SetLocalScale({kTileOverlap, kTileOverlap, 1});
         }
     }
 }
