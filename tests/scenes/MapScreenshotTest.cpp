@@ -80,6 +80,7 @@ protected:
         const char* shotDir = std::getenv("FISHING_SHOT_DIR");
         const std::filesystem::path dir =
             shotDir && *shotDir ? std::filesystem::path(shotDir) : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(dir);
         EXPECT_TRUE(frame.SavePng((dir / (ShotName(GetParam()) + "_" + what + ".png")).string()));
     }
 
