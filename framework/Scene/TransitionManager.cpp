@@ -150,7 +150,8 @@ void TransitionManager::FadeMap(float from, float to, float delay, engine::Actio
 }
 
 const engine::Sprite* TransitionManager::MapPicture() const {
-    const DataMapConfig* config = dataGame && dataMap ? dataMap->GetMapConfig(dataGame->GetCurrentMap()) : nullptr;
+    const DataMapConfig* config =
+        dataGame && dataMap ? dataMap->GetMapConfig(dataGame->GetCurrentMap()) : nullptr;
     return config && !config->icon.empty() ? engine::Sprites::Get(config->icon) : nullptr;
 }
 

@@ -35,7 +35,7 @@ public:
     engine::Ref<engine::Image> ImageLeft;
     engine::Ref<engine::Image> ImageRight;
     engine::Ref<engine::Text> textTitleMap;
-    engine::Ref<engine::Image> imageMap;  // the current map's picture, over its title
+    engine::Ref<engine::Image> imageMap;              // the current map's picture, over its title
     engine::Ref<engine::CanvasGroup> CanvasGroupMap;  // alpha fades the map-title panel
 
     float StartTransition(TypeLoading typeLoading, engine::Action actionStart, engine::Action actionDone,

@@ -30,10 +30,10 @@ namespace {
 
 // World layout, in units (100 drawing pixels each): see MapLayout. The water lies on the record's side (sign
 // +1 for RightWater, -1 for LeftWater) and the ground on the other.
-constexpr float kTile = 2.56f;          // the ground and water tiles
-constexpr float kTileOverlap = 1.01f;   // tiles overlap a little, so no seam shows between them
-constexpr float kDeadZoneStart = 0.3f;  // the dead zone begins this far out in the water
-constexpr float kDeadZoneGap = 0.1f;    // between the deck's edge and the dead zone beside it
+constexpr float kTile = 2.56f;           // the ground and water tiles
+constexpr float kTileOverlap = 1.01f;    // tiles overlap a little, so no seam shows between them
+constexpr float kDeadZoneStart = 0.3f;   // the dead zone begins this far out in the water
+constexpr float kDeadZoneGap = 0.1f;     // between the deck's edge and the dead zone beside it
 constexpr float kDeadZoneEndGap = 0.3f;  // between the deck's end and the dead zone beyond it
 constexpr float kWallThickness = 1.0f;
 constexpr float kDialogRadius = 2.0f;  // in the car's units
@@ -68,7 +68,8 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string&
 
 // Covers the map's height with columns of tiles on the side of `side`, from `from` to at least `to` units
 // away from the shore, so that the columns line up with the shore.
-void Tile(engine::GameObject& holder, const std::string& sprite, float side, float from, float to, int order) {
+void Tile(engine::GameObject& holder, const std::string& sprite, float side, float from, float to,
+          int order) {
     const engine::Rect& bounds = MapLayout::kBounds;
     int column = 0;
     for (float d = from; d < to; d += kTile, ++column) {
@@ -109,7 +110,8 @@ void BuildLook(engine::GameObject& root, const MapLook& look, float water) {
     Tile(*Child("Ground", root), look.groundTile, -water, 0, landDepth + kTile, kGroundOrder);
     Tile(*Child("Water", root), look.waterTile, water, 0, waterWidth + kTile, kGroundOrder);
     if (!look.farBankTile.empty())
-        Tile(*Child("FarBank", root), look.farBankTile, water, look.farBankX, waterWidth + kTile, kFarBankOrder);
+        Tile(*Child("FarBank", root), look.farBankTile, water, look.farBankX, waterWidth + kTile,
+             kFarBankOrder);
     for (size_t i = 0; i < look.deepWater.size(); ++i) {
         const MapDeepWater& deep = look.deepWater[i];
         const engine::Sprite* fade = engine::Sprites::Get("world/maps/deep_fade");
@@ -136,8 +138,9 @@ void BuildLook(engine::GameObject& root, const MapLook& look, float water) {
     engine::GameObject* props = Child("Props", root);
     int index = 0;
     for (const MapProp& prop : look.props) {
-        engine::GameObject* object = Child("Prop_" + std::to_string(index++) + "_" + prop.sprite.substr(11),
-                                           *props, {water * prop.position.x, prop.position.y, 0});
+        const std::string name = prop.sprite.substr(prop.sprite.rfind('/') + 1);
+        engine::GameObject* object = Child("Prop_" + std::to_string(index++) + "_" + name, *props,
+                                           {water * prop.position.x, prop.position.y, 0});
         object->GetTransform()->SetLocalScale({prop.scale, prop.scale, 1});
         AddSprite(*object, prop.sprite, prop.order)->flipX = prop.flip != (water < 0);
     }
@@ -157,7 +160,8 @@ FishingZone* BuildPier(engine::GameObject& root, const MapLook& look, float wate
     auto* fishingZone = zone->AddComponent<FishingZone>();
     const engine::Vector3 zoneCentre = zone->GetTransform()->LocalPosition();
     fishingZone->posFishing.emplace_back(
-        Child("PosFishing_1", *zone, engine::Vector3{water * kSpot.x, kSpot.y, 0} - zoneCentre)->GetTransform());
+        Child("PosFishing_1", *zone, engine::Vector3{water * kSpot.x, kSpot.y, 0} - zoneCentre)
+            ->GetTransform());
 
     // The water beyond the edge, beside the deck and beyond its end: falling in there ends in a respawn.
     const float deckTop = kPierHalfWidth + kDeadZoneGap;
@@ -178,7 +182,8 @@ FishingZone* BuildPier(engine::GameObject& root, const MapLook& look, float wate
         engine::Rect::MinMax(bounds.xMin(), bounds.yMin() - kWallThickness, bounds.xMax(), bounds.yMin()),
     };
     int wall = 0;
-    for (const engine::Rect& area : walls) AddBox(root, "Wall_" + std::to_string(++wall), Mirrored(area, water), false);
+    for (const engine::Rect& area : walls)
+        AddBox(root, "Wall_" + std::to_string(++wall), Mirrored(area, water), false);
     return fishingZone;
 }
 
@@ -190,7 +195,8 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     BuildLook(root, look, water);
     FishingZone* fishingZone = BuildPier(root, look, water);
 
-    engine::GameObject* spawn = Child("PosSqawn", root, {water * MapLayout::kSpawn.x, MapLayout::kSpawn.y, 0});
+    engine::GameObject* spawn =
+        Child("PosSqawn", root, {water * MapLayout::kSpawn.x, MapLayout::kSpawn.y, 0});
     // Caught fish land on the open ground beside the pier's root.
     engine::GameObject* landing =
         Child("FishLanding", root, {water * MapLayout::kFishLanding.x, MapLayout::kFishLanding.y, 0});

@@ -46,8 +46,9 @@ struct Shot {
 };
 
 std::string ShotName(const Shot& shot) {
-    return "map" + std::to_string(shot.mapId) + "_" + (std::string(shot.language) == "Vietnamese" ? "vi" : "en") +
-           "_" + std::to_string(shot.width) + "x" + std::to_string(shot.height);
+    return "map" + std::to_string(shot.mapId) + "_" +
+           (std::string(shot.language) == "Vietnamese" ? "vi" : "en") + "_" + std::to_string(shot.width) +
+           "x" + std::to_string(shot.height);
 }
 
 class MapScreenshotTest : public testing_support::WorldFixture, public testing::WithParamInterface<Shot> {
@@ -130,7 +131,8 @@ TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
     world().Scenes().LoadScene("Loading");
     StepSeconds(12.0, kDt);
     ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "Lobby");
-    display = engine::Display::Create(world(), {.headless = true, .width = shot.width, .height = shot.height});
+    display =
+        engine::Display::Create(world(), {.headless = true, .width = shot.width, .height = shot.height});
     ASSERT_TRUE(engine::Localization::SetCurrentLanguage(shot.language) ||
                 engine::Localization::CurrentLanguage() == shot.language);
 
@@ -143,7 +145,7 @@ TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
     const float water = rightWater ? 1.0f : -1.0f;
 
     auto toGame = ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
-                                                                        TypeLoading::LobbyToInGame, false);
+                                                                       TypeLoading::LobbyToInGame, false);
     StepSeconds(0.4, kDt);
     Save("1_title");
     auto* transition = ServiceLocator::Get<ITransitionService>();
@@ -156,9 +158,9 @@ TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
     engine::GameObject* playerObject = engine::GameObject::Find("PlayerChar");
     ASSERT_NE(playerObject, nullptr);
     auto* player = playerObject->GetComponent<PlayerController>();
-    auto* hud = engine::GameObject::Find("GameplayManager") ? engine::GameObject::Find("GameplayManager")
-                                                                   ->GetComponent<GameplayManager>()
-                                                             : nullptr;
+    auto* hud = engine::GameObject::Find("GameplayManager")
+                    ? engine::GameObject::Find("GameplayManager")->GetComponent<GameplayManager>()
+                    : nullptr;
     ASSERT_NE(hud, nullptr);
     // Onto the pier's root, then the fishing button: the walk to the spot and the cast.
     player->GetTransform()->SetPosition({water * 0.9f, 0, 0});
@@ -169,19 +171,18 @@ TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
     ASSERT_TRUE(player->hasReachedFishingTarget);
     const engine::Vector3 at = player->GetTransform()->Position();
     // The deck over the water, mirrored for water on the left.
-    const engine::Rect deck =
-        rightWater ? engine::Rect::MinMax(0, -MapLayout::kPierHalfWidth, MapLayout::kPierEndX,
-                                          MapLayout::kPierHalfWidth)
-                   : engine::Rect::MinMax(-MapLayout::kPierEndX, -MapLayout::kPierHalfWidth, 0,
-                                          MapLayout::kPierHalfWidth);
+    const engine::Rect deck = rightWater
+                                  ? engine::Rect::MinMax(0, -MapLayout::kPierHalfWidth, MapLayout::kPierEndX,
+                                                         MapLayout::kPierHalfWidth)
+                                  : engine::Rect::MinMax(-MapLayout::kPierEndX, -MapLayout::kPierHalfWidth, 0,
+                                                         MapLayout::kPierHalfWidth);
     EXPECT_TRUE(deck.Contains({at.x, at.y})) << "the avatar fishes from " << at.x << ", " << at.y;
     EXPECT_TRUE(player->IsFishing());
     StepWatching(2.0, rightWater);
     Save("3_fishing");
 
     // The skill camera comes closer; it stays inside the map too.
-    auto* director =
-        engine::GameObject::Find("CameraViewController")->GetComponent<CameraViewController>();
+    auto* director = engine::GameObject::Find("CameraViewController")->GetComponent<CameraViewController>();
     director->ChangeToFocusSkillCamera();
     StepWatching(1.0, rightWater);
     director->ChangeToDefaultCamera();
@@ -198,12 +199,13 @@ TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
     (void)toGame;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMap, MapScreenshotTest,
-    testing::Values(Shot{0, "English", 540, 960}, Shot{0, "Vietnamese", 540, 1170}, Shot{1, "English", 540, 960},
-                    Shot{1, "Vietnamese", 540, 1170}, Shot{2, "English", 540, 960}, Shot{2, "Vietnamese", 540, 1170},
-                    Shot{3, "English", 540, 960}, Shot{3, "Vietnamese", 540, 1170}, Shot{4, "English", 540, 960},
-                    Shot{4, "Vietnamese", 540, 1170}, Shot{5, "English", 540, 960}, Shot{5, "Vietnamese", 540, 1170}),
-    [](const testing::TestParamInfo<Shot>& info) { return ShotName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EveryMap, MapScreenshotTest,
+                         testing::Values(Shot{0, "English", 540, 960}, Shot{0, "Vietnamese", 540, 1170},
+                                         Shot{1, "English", 540, 960}, Shot{1, "Vietnamese", 540, 1170},
+                                         Shot{2, "English", 540, 960}, Shot{2, "Vietnamese", 540, 1170},
+                                         Shot{3, "English", 540, 960}, Shot{3, "Vietnamese", 540, 1170},
+                                         Shot{4, "English", 540, 960}, Shot{4, "Vietnamese", 540, 1170},
+                                         Shot{5, "English", 540, 960}, Shot{5, "Vietnamese", 540, 1170}),
+                         [](const testing::TestParamInfo<Shot>& info) { return ShotName(info.param); });
 
 }  // namespace

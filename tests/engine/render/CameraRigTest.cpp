@@ -107,8 +107,8 @@ TEST_F(CameraRigTest, AnImpulseShakesTheViewAndFades) {
     EXPECT_EQ(source->RunningImpulses(Time::Now()), 0);
 }
 
-// A confined brain keeps the view (shaken too) inside its bounds: the follow target near an edge puts the view
-// against that edge; a view larger than the bounds along an axis is centred on them there. The reference
+// A confined brain keeps the view (shaken too) inside its bounds: the follow target near an edge puts the
+// view against that edge; a view larger than the bounds along an axis is centred on them there. The reference
 // screen is 9:16, so a view of half-height 8 is 9 wide.
 TEST_F(CameraRigTest, AConfinedViewStaysInsideTheBounds) {
     Make("Only", 10, 8, {0, 0, 0}, true);
@@ -118,7 +118,8 @@ TEST_F(CameraRigTest, AConfinedViewStaysInsideTheBounds) {
         Vector3 target;
         Vector2 view;
     };
-    for (const Case& c : {Case{{2, 1, 0}, {2, 1}}, Case{{-9, 11, 0}, {-5.5f, 4}}, Case{{19, -11, 0}, {15.5f, -4}}}) {
+    for (const Case& c :
+         {Case{{2, 1, 0}, {2, 1}}, Case{{-9, 11, 0}, {-5.5f, 4}}, Case{{19, -11, 0}, {15.5f, -4}}}) {
         target->SetPosition(c.target);
         StepFrames(1, kDt);
         EXPECT_FLOAT_EQ(At().x, c.view.x) << c.target.x;

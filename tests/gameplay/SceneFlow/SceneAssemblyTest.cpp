@@ -77,8 +77,9 @@ TEST_F(SceneAssemblyTest, LobbyIsWiredFromPlayToTheMainGame) {
 }
 
 // Each map record of the content names a template that the main game can build: ground on one side, the
-// water on the record's side, a fishing zone on the pier with its spot beyond the end, dead zones over the water,
-// the spawn on the sand, a dialog object with its bubble hidden, the joystick, and room for characters.
+// water on the record's side, a fishing zone on the pier with its spot beyond the end, dead zones over the
+// water, the spawn on the sand, a dialog object with its bubble hidden, the joystick, and room for
+// characters.
 TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
     DataMap content;
     DataCharacter characters;  // the characters standing on every map
@@ -124,7 +125,8 @@ TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
         EXPECT_EQ(zone->GetGameObject()->GetTag(), "FishingZone");
         ASSERT_GT(zone->ChildCount(), 0);
         for (engine::Transform* spot : zone->Children())
-            EXPECT_GT(spot->Position().x * water, MapLayout::kPierEndX) << "a spot lies beyond the pier's end";
+            EXPECT_GT(spot->Position().x * water, MapLayout::kPierEndX)
+                << "a spot lies beyond the pier's end";
 
         for (const char* name : {"DeadZone_1", "DeadZone_2", "DeadZone_3"}) {
             engine::Transform* dead = root->Find(name);

@@ -83,8 +83,8 @@ TEST_P(MapLayoutTest, TheAvatarFishesFromThePiersEnd) {
     for (int i = 0; i < 64 && !avatar->IsInFishingZone(); ++i) StepFrames(1, kStep);
     Release();
     ASSERT_TRUE(avatar->IsInFishingZone());
-    for (engine::Vector3 start : {Where(), engine::Vector3{water * 1.0f, 0.3f, 0},
-                                  engine::Vector3{water * 3.2f, -0.3f, 0}}) {
+    for (engine::Vector3 start :
+         {Where(), engine::Vector3{water * 1.0f, 0.3f, 0}, engine::Vector3{water * 3.2f, -0.3f, 0}}) {
         SCOPED_TRACE("from " + std::to_string(start.x) + ", " + std::to_string(start.y));
         avatar->CastOut();
         Teleport(start);
@@ -94,7 +94,8 @@ TEST_P(MapLayoutTest, TheAvatarFishesFromThePiersEnd) {
         ASSERT_TRUE(avatar->hasReachedFishingTarget);
         StepSeconds(1.0, kStep);
         const engine::Vector3 at = Where();
-        EXPECT_TRUE(Deck().Contains({at.x, at.y})) << at.x << ", " << at.y << " off the deck " << Describe(Deck());
+        EXPECT_TRUE(Deck().Contains({at.x, at.y}))
+            << at.x << ", " << at.y << " off the deck " << Describe(Deck());
         EXPECT_GT(at.x * water, MapLayout::kPierEndX - 1.5f) << "short of the pier's end";
         EXPECT_TRUE(avatar->IsFishing());
         EXPECT_FALSE(avatar->isDead);
@@ -108,12 +109,14 @@ TEST_P(MapLayoutTest, ACaughtFishLandsOnOpenGround) {
     engine::Transform* landing = Find("FishLanding");
     ASSERT_NE(landing, nullptr);
     ASSERT_EQ(avatar->charBase->charFishing->getFishDonePos.Get(), landing);
-    const engine::Rect car = Drawn(*Find("DialogObject")->GetGameObject()->GetComponent<engine::SpriteRenderer>());
+    const engine::Rect car =
+        Drawn(*Find("DialogObject")->GetGameObject()->GetComponent<engine::SpriteRenderer>());
     // The whole area the spread can reach, with the room a fish takes.
     constexpr float kFishRoom = 1.0f;
     const engine::Vector3 p = landing->Position();
-    const engine::Rect area = engine::Rect::MinMax(p.x - kFishRoom, p.y - FishBase::LAND_SPREAD_Y - kFishRoom,
-                                                   p.x + kFishRoom, p.y + FishBase::LAND_SPREAD_Y + kFishRoom);
+    const engine::Rect area =
+        engine::Rect::MinMax(p.x - kFishRoom, p.y - FishBase::LAND_SPREAD_Y - kFishRoom, p.x + kFishRoom,
+                             p.y + FishBase::LAND_SPREAD_Y + kFishRoom);
     EXPECT_FALSE(area.Overlaps(car)) << Describe(area) << " reaches the car " << Describe(car);
     const engine::Rect pier = Placed(engine::Rect::MinMax(MapLayout::kPierRootX, -MapLayout::kPierHalfWidth,
                                                           MapLayout::kPierEndX, MapLayout::kPierHalfWidth),
@@ -134,7 +137,8 @@ TEST_P(MapLayoutTest, ACaughtFishLandsOnOpenGround) {
     fish->Damage(1000000, TypeDamage::Rod);  // the catch, in the fish's next step
     StepSeconds(FishBase::JUMP_TIME + 0.5, kStep);
     const engine::Vector3 lying = fish->GetTransform()->Position();
-    EXPECT_TRUE(area.Contains({lying.x, lying.y})) << lying.x << ", " << lying.y << " outside " << Describe(area);
+    EXPECT_TRUE(area.Contains({lying.x, lying.y}))
+        << lying.x << ", " << lying.y << " outside " << Describe(area);
 }
 
 // The companion follows on the side away from the water, never nearer than its stop distance, and draws
