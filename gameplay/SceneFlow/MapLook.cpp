@@ -1,7 +1,9 @@
 #include "gameplay/SceneFlow/MapLook.h"
 
+#include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/render/Palette.h"
 
 namespace {
@@ -216,6 +218,10 @@ std::vector<MapLook> BuildLooks() {
 
 const MapLook& MapLook::For(int mapId) {
     static const std::vector<MapLook> looks = BuildLooks();
-    if (mapId < 0 || mapId >= static_cast<int>(looks.size())) return looks.front();
+    if (mapId < 0 || mapId >= static_cast<int>(looks.size())) {
+        engine::Log::Warning("MapLook: map " + std::to_string(mapId) +
+                             " has no look of its own; it takes map 0's");
+        return looks.front();
+    }
     return looks[static_cast<size_t>(mapId)];
 }

@@ -167,6 +167,23 @@ TEST_P(MapLayoutTest, TheCompanionWalksBehindThePlayer) {
     EXPECT_EQ(companion->GetTransform()->Find("PlayerMarker"), nullptr);
 }
 
+// Ground and water tiles cover the whole map, so a camera kept inside it never shows past them.
+TEST_P(MapLayoutTest, TheTilesCoverTheMap) {
+    std::vector<engine::Rect> tiles;
+    for (const char* holder : {"Ground", "Water"})
+        for (engine::Transform* tile : Find(holder)->Children())
+            tiles.push_back(Drawn(*tile->GetGameObject()->GetComponent<engine::SpriteRenderer>()));
+    const engine::Rect bounds = Placed(MapLayout::kBounds, water);
+    int uncovered = 0;
+    for (float x = bounds.xMin(); x <= bounds.xMax(); x += 0.5f)
+        for (float y = bounds.yMin(); y <= bounds.yMax(); y += 0.5f) {
+            bool covered = false;
+            for (const engine::Rect& tile : tiles) covered = covered || tile.Contains({x, y});
+            if (!covered && ++uncovered < 5) ADD_FAILURE() << "no tile at " << x << ", " << y;
+        }
+    EXPECT_EQ(uncovered, 0);
+}
+
 // The props keep off the player's places: the pier and the fishing water beyond it, the car, the landing
 // ground, the spawn and the clearing left for a character.
 TEST_P(MapLayoutTest, PropsKeepThePlayersPlacesFree) {
