@@ -186,15 +186,21 @@ TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
     director->ChangeToFocusSkillCamera();
     StepWatching(1.0, rightWater);
     director->ChangeToDefaultCamera();
-    // The corners of the map under the follow camera.
+    // The follow camera at the corners of the map: on land it stops at the map's edges; in the water the
+    // avatar falls in and respawns, and the camera follows it back.
+    player->CastOut();
     const engine::Rect bounds = Bounds(rightWater);
-    for (engine::Vector2 corner : {engine::Vector2{bounds.xMin() + 1, bounds.yMax() - 1},
-                                   engine::Vector2{bounds.xMax() - 1, bounds.yMin() + 1},
-                                   engine::Vector2{bounds.xMin() + 1, bounds.yMin() + 1},
-                                   engine::Vector2{bounds.xMax() - 1, bounds.yMax() - 1}}) {
-        hud->OnFishingClick();  // ends fishing; harmless when not fishing
-        player->GetTransform()->SetPosition({corner.x, corner.y, 0});
-        StepWatching(0.75, rightWater);
+    const float landX = rightWater ? bounds.xMin() + 1 : bounds.xMax() - 1;
+    const float waterX = rightWater ? bounds.xMax() - 1 : bounds.xMin() + 1;
+    for (float y : {bounds.yMax() - 1, bounds.yMin() + 1}) {
+        player->GetTransform()->SetPosition({landX, y, 0});
+        StepWatching(0.5, rightWater);
+        const engine::Rect view = View();
+        EXPECT_NEAR(rightWater ? view.xMin() : view.xMax(), rightWater ? bounds.xMin() : bounds.xMax(),
+                    0.01f);
+        EXPECT_NEAR(y > 0 ? view.yMax() : view.yMin(), y > 0 ? bounds.yMax() : bounds.yMin(), 0.01f);
+        player->GetTransform()->SetPosition({waterX, y, 0});
+        StepWatching(1.0, rightWater);
     }
     (void)toGame;
 }
