@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraImpulseSource.h"
 #include "engine/render/CameraRig.h"
+#include "engine/render/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
@@ -19,6 +20,17 @@ void CameraBrain::Awake() {
 
 void CameraBrain::OnEnable() {
     CameraRig::AddBrain(this);
+}
+
+Vector2 CameraBrain::Confine(Vector2 centre, float size, const Rect& area) {
+    const float halfHeight = size;
+    const float halfWidth = size * Screen::Width() / Screen::Height();
+    auto keep = [](float c, float half, float lo, float hi) {
+        if (hi - lo <= 2 * half) return (lo + hi) * 0.5f;
+        return std::clamp(c, lo + half, hi - half);
+    };
+    return {keep(centre.x, halfWidth, area.xMin(), area.xMax()),
+            keep(centre.y, halfHeight, area.yMin(), area.yMax())};
 }
 
 void CameraBrain::UpdateAll() {
@@ -64,9 +76,11 @@ void CameraBrain::ManualUpdate() {
     const double now = Time::Now();
     for (CameraImpulseSource* source : CameraRig::Sources())
         if (source->IsActiveAndEnabled()) shake = shake + source->Displacement(now);
+    Vector2 view{shownCentre_.x + shake.x, shownCentre_.y + shake.y};
+    if (confine) view = Confine(view, shownSize_, bounds);
     Transform* transform = camera->GetTransform();
     const Vector3 position = transform->Position();
-    transform->SetPosition({shownCentre_.x + shake.x, shownCentre_.y + shake.y, position.z});
+    transform->SetPosition({view.x, view.y, position.z});
     camera->orthographicSize = shownSize_;
 }
 

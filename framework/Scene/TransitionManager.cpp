@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/l10n/Localization.h"
+#include "engine/render/Sprites.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,7 @@ float TransitionManager::StartTransition(TypeLoading kind, engine::Action action
             break;
         case TypeLoading::LobbyToInGame:
             if (engine::Text* title = textTitleMap.Get()) title->text = MapTitle();
+            if (engine::Image* picture = imageMap.Get()) picture->sprite = MapPicture();
             if (engine::CanvasGroup* group = CanvasGroupMap.Get()) {
                 group->alpha = 0;
                 group->GetGameObject()->SetActive(true);
@@ -145,6 +147,12 @@ void TransitionManager::FadeMap(float from, float to, float delay, engine::Actio
                                                    to, kDuration);
     tween.From(from).SetTarget(group).SetDelay(delay);
     if (onDone) tween.OnComplete([onDone] { onDone(); });
+}
+
+const engine::Sprite* TransitionManager::MapPicture() const {
+    const DataMapConfig* config =
+        dataGame && dataMap ? dataMap->GetMapConfig(dataGame->GetCurrentMap()) : nullptr;
+    return config && !config->icon.empty() ? engine::Sprites::Get(config->icon) : nullptr;
 }
 
 std::string TransitionManager::MapTitle() {

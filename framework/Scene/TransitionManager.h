@@ -18,6 +18,7 @@
 namespace engine {
 class CanvasGroup;
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 
@@ -34,6 +35,7 @@ public:
     engine::Ref<engine::Image> ImageLeft;
     engine::Ref<engine::Image> ImageRight;
     engine::Ref<engine::Text> textTitleMap;
+    engine::Ref<engine::Image> imageMap;              // the current map's picture, over its title
     engine::Ref<engine::CanvasGroup> CanvasGroupMap;  // alpha fades the map-title panel
 
     float StartTransition(TypeLoading typeLoading, engine::Action actionStart, engine::Action actionDone,
@@ -57,6 +59,8 @@ private:
     void SlideCurtains(float leftX, float rightX, float delay, engine::Action onLeftArrived);
     void FadeMap(float from, float to, float delay, engine::Action onDone);
     std::string MapTitle();
+    // The current map's picture, or none without a record or a picture.
+    const engine::Sprite* MapPicture() const;
 
     TypeLoading typeLoading = TypeLoading::InitialLoading;  // of the last StartTransition
     IDataMap* dataMap = nullptr;

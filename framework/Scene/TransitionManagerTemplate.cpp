@@ -17,6 +17,8 @@ constexpr engine::Color kCurtainEdge{0.75f, 0.48f, 0.25f, 1};  // a wooden rail 
 constexpr engine::Color kPanelShade{0.04f, 0.12f, 0.26f, 0.85f};
 constexpr float kCurtainWidth = 2000;  // wider than half of any screen the canvas scaler gives
 constexpr float kEdgeWidth = 24;
+constexpr engine::Vector2 kPictureSize{560, 560};
+constexpr float kPictureY = 480;  // above the title plate
 
 // A full-height curtain whose inner edge (right for the left one) is at its local x, placed open.
 engine::Image* CreateCurtain(const char* name, engine::Transform* parent, bool left) {
@@ -59,6 +61,10 @@ engine::TemplatePtr TransitionManager::CreateTemplate() {
         engine::Image* shade = engine::UiBuilder::CreateImage("Background", panel, nullptr, {0, 0});
         shade->color = kPanelShade;
         engine::RectTransform::Of(shade->GetGameObject())->StretchToParent();
+        // The map's own picture over its title.
+        engine::Image* picture = engine::UiBuilder::CreateImage("MapPicture", panel, nullptr, kPictureSize);
+        picture->raycastTarget = false;
+        engine::RectTransform::Of(picture->GetGameObject())->SetAnchoredPosition({0, kPictureY});
         engine::Image* plate = engine::UiBuilder::CreateImage("Plate", panel, "ui/panel_wood", {900, 300});
         plate->raycastTarget = false;
         engine::Text* title = engine::UiBuilder::CreateText("TextTitleMap", plate->GetTransform(), "", 96,
@@ -73,6 +79,7 @@ engine::TemplatePtr TransitionManager::CreateTemplate() {
         manager->ImageLeft = CreateCurtain("ImageLeft", screen, true);
         manager->ImageRight = CreateCurtain("ImageRight", screen, false);
         manager->textTitleMap = title;
+        manager->imageMap = picture;
         manager->CanvasGroupMap = group;
     });
 }

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/Character/CharSplash.h"
@@ -33,6 +35,12 @@ constexpr engine::Vector3 kBiteEffect{5.0f, -0.2f, 0};    // the big-fish splash
 constexpr float kFeetRadius = 0.35f;
 constexpr engine::Vector2 kFeetOffset{0, 0.3f};
 constexpr int kCharacterOrder = 40;  // over the line and the dialog object
+// The companion draws behind the player; the player's ring lies between them, its arrow over everything.
+constexpr int kCompanionOrder = 36;
+constexpr int kCompanionShadowOrder = 35;
+constexpr int kPlayerRingOrder = 38;
+constexpr int kPlayerArrowOrder = 41;
+constexpr engine::Vector3 kPlayerArrow{0, 3.0f, 0};  // over the head
 
 engine::GameObject* Child(const char* name, engine::GameObject& parent, engine::Vector3 position = {}) {
     engine::GameObject* object = engine::GameObject::Create(name, parent.GetTransform());
@@ -81,6 +89,13 @@ CharBase* BuildCharacter(engine::GameObject& root, CharBase* character, float mo
     return character;
 }
 
+void AddMarkSprite(engine::GameObject& parent, const char* name, const char* sprite, engine::Vector3 position,
+                   int order) {
+    auto* renderer = Child(name, parent, position)->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = engine::Sprites::Get(sprite);
+    renderer->sortingOrder = order;
+}
+
 }  // namespace
 
 engine::TemplatePtr CharBase::CreatePlayerTemplate() {
@@ -102,6 +117,10 @@ engine::TemplatePtr CharBase::CreatePlayerTemplate() {
         AddCharSplash(*dead, 24, 3.5f, true);
         dead->SetActive(false);
         controller->deadVFX = dead;
+        // The player is known at a glance on every map: a gold ring at the feet and an arrow overhead.
+        engine::GameObject* marker = Child("PlayerMarker", root);
+        AddMarkSprite(*marker, "Ring", "world/player_ring", {}, kPlayerRingOrder);
+        AddMarkSprite(*marker, "Arrow", "world/player_arrow", kPlayerArrow, kPlayerArrowOrder);
     });
 }
 
@@ -115,5 +134,8 @@ engine::TemplatePtr CharBase::CreateCompanionTemplate() {
         CharBase* character = BuildCharacter(root, root.AddComponent<NPCChar>(), kCompanionScale);
         follower->charBase = character;
         follower->modelTrs = root.GetTransform()->Find("Model");
+        if (auto* skeleton = root.GetComponentInChildren<engine::SkeletonAnimation>())
+            skeleton->sortingOrder = kCompanionOrder;
+        AddMarkSprite(root, "Shadow", "world/companion_shadow", {}, kCompanionShadowOrder);
     });
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/VirtualCamera.h"
@@ -17,6 +19,7 @@
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/Fishing/FishingController.h"
+#include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "gameplay/World/DialogObject.h"
 #include "gameplay/World/FishingZone.h"
@@ -25,22 +28,15 @@
 
 namespace {
 
-// World layout, in units (100 drawing pixels each). The shore runs along x = 0; the water lies on the
-// record's side (sign +1 for RightWater, -1 for LeftWater) and the sand on the other.
-constexpr float kTile = 2.56f;  // the sand and water tiles
-constexpr int kHalfColumns = 5;
-constexpr int kHalfRows = 5;
-constexpr float kFoamHeight = 2.56f;
-constexpr float kDeckX = 0.8f;  // the deck's centre, inland from the shore
-constexpr float kSpotX = 0.4f;  // the fishing spots, inland from the shore
-constexpr float kSpotYs[] = {-1.6f, 0.0f, 1.6f};
-constexpr float kDeadZoneStart = 0.3f;  // the dead zone begins this far out in the water
-constexpr float kZoneDepth = 3.0f;      // the fishing zone reaches this far inland
-constexpr float kZoneHeight = 6.4f;
-constexpr float kDialogRadius = 2.0f;                     // in the car's units
-constexpr engine::Vector3 kCompanionOffset{-1.2f, 0, 0};  // from the spawn point
-constexpr engine::Vector3 kSpawn{4.0f, -2.0f, 0};         // x inland
-constexpr engine::Vector3 kDialogObject{3.2f, 4.0f, 0};   // x inland
+// World layout, in units (100 drawing pixels each): see MapLayout. The water lies on the record's side (sign
+// +1 for RightWater, -1 for LeftWater) and the ground on the other.
+constexpr float kTile = 2.56f;           // the ground and water tiles
+constexpr float kTileOverlap = 1.01f;    // tiles overlap a little, so no seam shows between them
+constexpr float kDeadZoneStart = 0.3f;   // the dead zone begins this far out in the water
+constexpr float kDeadZoneGap = 0.1f;     // between the deck's edge and the dead zone beside it
+constexpr float kDeadZoneEndGap = 0.3f;  // between the deck's end and the dead zone beyond it
+constexpr float kWallThickness = 1.0f;
+constexpr float kDialogRadius = 2.0f;  // in the car's units
 constexpr float kDialogScale = 0.7f;
 constexpr float kBubbleHeight = 3.2f;  // in the car's units
 constexpr float kJoystickDiameter = 320;
@@ -49,6 +45,8 @@ constexpr int kJoystickCanvasOrder = 10;
 
 // Sorting orders, back to front.
 constexpr int kGroundOrder = -30;
+constexpr int kFarBankOrder = -29;
+constexpr int kDeepWaterOrder = -28;
 constexpr int kShoreOrder = -20;
 constexpr int kDeckOrder = -10;
 constexpr int kDialogOrder = 0;
@@ -68,64 +66,144 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string&
     return renderer;
 }
 
-// Fills one half of the map with tiles: the half on the side of `sign`.
-void TileHalf(engine::GameObject& holder, const std::string& sprite, float sign) {
-    for (int column = 0; column < kHalfColumns; ++column) {
-        const float x = sign * (kTile * 0.5f + kTile * static_cast<float>(column));
-        for (int row = -kHalfRows; row < kHalfRows; ++row) {
-            const float y = kTile * 0.5f + kTile * static_cast<float>(row);
+// Covers the map's height with columns of tiles on the side of `side`, from `from` to at least `to` units
+// away from the shore, so that the columns line up with the shore.
+void Tile(engine::GameObject& holder, const std::string& sprite, float side, float from, float to,
+          int order) {
+    const engine::Rect& bounds = MapLayout::kBounds;
+    int column = 0;
+    for (float d = from; d < to; d += kTile, ++column) {
+        int row = 0;
+        for (float y = bounds.yMin() - kTile; y < bounds.yMax() + kTile; y += kTile, ++row) {
             engine::GameObject* tile =
-                Child(holder.GetName() + "_" + std::to_string(column) + "_" + std::to_string(row + kHalfRows),
-                      holder, {x, y, 0});
-            AddSprite(*tile, sprite, kGroundOrder);
+                Child(holder.GetName() + "_" + std::to_string(column) + "_" + std::to_string(row), holder,
+                      {side * (d + kTile * 0.5f), y + kTile * 0.5f, 0});
+            AddSprite(*tile, sprite, order)->flipX = side < 0;
+            tile->GetTransform()->SetLocalScale({kTileOverlap, kTileOverlap, 1});
         }
     }
+}
+
+// A trigger or solid box spanning `area` (in the map's frame, x already mirrored).
+engine::GameObject* AddBox(engine::GameObject& root, const std::string& name, const engine::Rect& area,
+                           bool trigger) {
+    const engine::Vector2 centre = area.center();
+    engine::GameObject* object = Child(name, root, {centre.x, centre.y, 0});
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    box->isTrigger = trigger;
+    box->size = area.size();
+    return object;
+}
+
+// A rectangle of the water-on-the-right frame, mirrored by `side`.
+engine::Rect Mirrored(const engine::Rect& area, float side) {
+    if (side > 0) return area;
+    return engine::Rect::MinMax(-area.xMax(), area.yMin(), -area.xMin(), area.yMax());
+}
+
+// Ground, water, shore and props: the map's own look.
+void BuildLook(engine::GameObject& root, const MapLook& look, float water) {
+    const engine::Rect& bounds = MapLayout::kBounds;
+    const float landDepth = -bounds.xMin();
+    const float waterWidth = bounds.xMax();
+    // Tiles reach a little past the bounds, so the map covers whatever the cameras show.
+    Tile(*Child("Ground", root), look.groundTile, -water, 0, landDepth + kTile, kGroundOrder);
+    Tile(*Child("Water", root), look.waterTile, water, 0, waterWidth + kTile, kGroundOrder);
+    if (!look.farBankTile.empty())
+        Tile(*Child("FarBank", root), look.farBankTile, water, look.farBankX, waterWidth + kTile,
+             kFarBankOrder);
+    for (size_t i = 0; i < look.deepWater.size(); ++i) {
+        const MapDeepWater& deep = look.deepWater[i];
+        const engine::Sprite* fade = engine::Sprites::Get("world/maps/deep_fade");
+        const float width = waterWidth + kTile - deep.fromX;
+        const float height = bounds.height + 2 * kTile;
+        engine::GameObject* object =
+            Child("DeepWater_" + std::to_string(i), root, {water * (deep.fromX + width * 0.5f), 0, 0});
+        engine::SpriteRenderer* renderer = AddSprite(*object, "world/maps/deep_fade", kDeepWaterOrder);
+        renderer->color = deep.color;
+        renderer->flipX = water < 0;
+        if (fade && fade->Width() > 0 && fade->Height() > 0)
+            object->GetTransform()->SetLocalScale({width * fade->PixelsPerUnit() / fade->Width(),
+                                                   height * fade->PixelsPerUnit() / fade->Height(), 1});
+    }
+
+    // The shore strip is drawn for water on the right; it is mirrored for water on the left.
+    engine::GameObject* shore = Child("Shore", root);
+    int row = 0;
+    for (float y = bounds.yMin() - kTile; y < bounds.yMax() + kTile; y += kTile, ++row) {
+        engine::GameObject* foam = Child("Foam_" + std::to_string(row), *shore, {0, y + kTile * 0.5f, 0});
+        AddSprite(*foam, look.shore, kShoreOrder)->flipX = water < 0;
+    }
+
+    engine::GameObject* props = Child("Props", root);
+    int index = 0;
+    for (const MapProp& prop : look.props) {
+        const std::string name = prop.sprite.substr(prop.sprite.rfind('/') + 1);
+        engine::GameObject* object = Child("Prop_" + std::to_string(index++) + "_" + name, *props,
+                                           {water * prop.position.x, prop.position.y, 0});
+        object->GetTransform()->SetLocalScale({prop.scale, prop.scale, 1});
+        AddSprite(*object, prop.sprite, prop.order)->flipX = prop.flip != (water < 0);
+    }
+}
+
+// The pier with its fishing zone and spot, the dead zones of the water around it and the walls at the map's
+// edges. Returns the zone.
+FishingZone* BuildPier(engine::GameObject& root, const MapLook& look, float water) {
+    using namespace MapLayout;
+    const engine::Rect& bounds = kBounds;
+    engine::GameObject* pier = Child("Pier", root, {water * (kPierRootX + kPierEndX) * 0.5f, 0, 0});
+    AddSprite(*pier, look.pier, kDeckOrder)->flipX = water < 0;
+
+    // The zones are known by their tags; their trigger areas come with the world components that read them.
+    engine::GameObject* zone = AddBox(root, "FishingZone", Mirrored(kZone, water), true);
+    zone->SetTag("FishingZone");
+    auto* fishingZone = zone->AddComponent<FishingZone>();
+    const engine::Vector3 zoneCentre = zone->GetTransform()->LocalPosition();
+    fishingZone->posFishing.emplace_back(
+        Child("PosFishing_1", *zone, engine::Vector3{water * kSpot.x, kSpot.y, 0} - zoneCentre)
+            ->GetTransform());
+
+    // The water beyond the edge, beside the deck and beyond its end: falling in there ends in a respawn.
+    const float deckTop = kPierHalfWidth + kDeadZoneGap;
+    const float deckBottom = -kPierHalfWidth - kDeadZoneGap;
+    const engine::Rect deadAreas[] = {
+        engine::Rect::MinMax(kDeadZoneStart, deckTop, bounds.xMax() + kTile, bounds.yMax() + kTile),
+        engine::Rect::MinMax(kDeadZoneStart, bounds.yMin() - kTile, bounds.xMax() + kTile, deckBottom),
+        engine::Rect::MinMax(kPierEndX + kDeadZoneEndGap, deckBottom, bounds.xMax() + kTile, deckTop),
+    };
+    int dead = 0;
+    for (const engine::Rect& area : deadAreas)
+        AddBox(root, "DeadZone_" + std::to_string(++dead), Mirrored(area, water), true)->SetTag("DeadZone");
+
+    // The map's edges on land: the player cannot walk past them.
+    const engine::Rect walls[] = {
+        engine::Rect::MinMax(bounds.xMin() - kWallThickness, bounds.yMin(), bounds.xMin(), bounds.yMax()),
+        engine::Rect::MinMax(bounds.xMin(), bounds.yMax(), bounds.xMax(), bounds.yMax() + kWallThickness),
+        engine::Rect::MinMax(bounds.xMin(), bounds.yMin() - kWallThickness, bounds.xMax(), bounds.yMin()),
+    };
+    int wall = 0;
+    for (const engine::Rect& area : walls)
+        AddBox(root, "Wall_" + std::to_string(++wall), Mirrored(area, water), false);
+    return fishingZone;
 }
 
 void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     auto* manager = root.AddComponent<MapManager>();
     const float water = map.directionMap == TypeDirectionMap::RightWater ? 1.0f : -1.0f;
-    const float inland = -water;
+    const MapLook& look = MapLook::For(map.mapId);
 
-    TileHalf(*Child("Ground", root), "world/map_sand_tile", inland);
-    TileHalf(*Child("Water", root), "world/map_water_tile", water);
+    BuildLook(root, look, water);
+    FishingZone* fishingZone = BuildPier(root, look, water);
 
-    // The foam strip is drawn for water on the right; it is mirrored for water on the left.
-    engine::GameObject* shore = Child("Shore", root);
-    for (int row = -kHalfRows; row < kHalfRows; ++row) {
-        const float y = kFoamHeight * 0.5f + kFoamHeight * static_cast<float>(row);
-        engine::GameObject* foam = Child("Foam_" + std::to_string(row + kHalfRows), *shore, {0, y, 0});
-        AddSprite(*foam, "world/shore_foam", kShoreOrder)->flipX = water < 0;
-    }
-
-    // Where the player fishes: a deck on the shore, its spots at the water's edge. The zones are known by
-    // their tags; their trigger areas come with the world components that read them.
-    engine::GameObject* zone = Child("FishingZone", root, {inland * kDeckX, 0, 0});
-    zone->SetTag("FishingZone");
-    AddSprite(*zone, "world/fishing_deck", kDeckOrder);
-    auto* zoneArea = zone->AddComponent<engine::BoxCollider2D>();
-    zoneArea->isTrigger = true;
-    zoneArea->size = {kZoneDepth, kZoneHeight};
-    zoneArea->offset = {inland * (kZoneDepth * 0.5f - kDeckX), 0};
-    auto* fishingZone = zone->AddComponent<FishingZone>();
-    int spot = 0;
-    for (float y : kSpotYs)
-        fishingZone->posFishing.emplace_back(
-            Child("PosFishing_" + std::to_string(++spot), *zone, {inland * kSpotX - inland * kDeckX, y, 0})
-                ->GetTransform());
-
-    // The water beyond the edge: falling in there ends in a respawn.
-    const float deadHalfWidth = (kTile * kHalfColumns - kDeadZoneStart) * 0.5f;
-    engine::GameObject* dead = Child("DeadZone", root, {water * (kDeadZoneStart + deadHalfWidth), 0, 0});
-    dead->SetTag("DeadZone");
-    auto* deadArea = dead->AddComponent<engine::BoxCollider2D>();
-    deadArea->isTrigger = true;
-    deadArea->size = {deadHalfWidth * 2, kTile * kHalfRows * 2};
-
-    engine::GameObject* spawn = Child("PosSqawn", root, {inland * kSpawn.x, kSpawn.y, 0});
+    engine::GameObject* spawn =
+        Child("PosSqawn", root, {water * MapLayout::kSpawn.x, MapLayout::kSpawn.y, 0});
+    // Caught fish land on the open ground beside the pier's root.
+    engine::GameObject* landing =
+        Child("FishLanding", root, {water * MapLayout::kFishLanding.x, MapLayout::kFishLanding.y, 0});
 
     // The parked car: talking to it takes the player back to the lobby.
-    engine::GameObject* dialog = Child("DialogObject", root, {inland * kDialogObject.x, kDialogObject.y, 0});
+    engine::GameObject* dialog =
+        Child("DialogObject", root, {water * MapLayout::kCar.x, MapLayout::kCar.y, 0});
     dialog->SetTag("Interactive");
     dialog->GetTransform()->SetLocalScale({kDialogScale, kDialogScale, 1});
     AddSprite(*dialog, "world/lobby_car", kDialogOrder)->flipX = water > 0;
@@ -148,9 +226,15 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
     player->charFishing->fishingController = controller;
+    player->charFishing->getFishDonePos = landing->GetTransform();
+    // The companion walks behind the player, on the side away from the water.
+    const engine::Vector3 companionOffset{water * MapLayout::kCompanionOffsetX, 0, 0};
     auto* companion = CharBase::CreateCompanionTemplate()->Instantiate<CharBase>(characters->GetTransform());
-    companion->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition() + kCompanionOffset);
-    companion->GetComponent<NPCController>()->player = player->GetTransform();
+    companion->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition() +
+                                                engine::Vector3{water * MapLayout::kCompanionStartX, 0, 0});
+    auto* follower = companion->GetComponent<NPCController>();
+    follower->player = player->GetTransform();
+    follower->followOffset = {companionOffset.x, companionOffset.y};
     // The scene's camera director follows the player's avatar.
     if (engine::GameObject* directorObject = engine::GameObject::Find("CameraViewController"))
         if (auto* director = directorObject->GetComponent<CameraViewController>()) {
@@ -160,6 +244,14 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
             CameraViewController::SetCameraFollow(director->focusCam.Get(), player->GetTransform());
             CameraViewController::SetCameraFollow(director->focusSkillCam.Get(), player->GetTransform());
         }
+    // The main camera shows nothing past the map, and clears to the map's far water.
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        camera->backgroundColor = look.background;
+        if (auto* brain = camera->GetComponent<engine::CameraBrain>()) {
+            brain->confine = true;
+            brain->bounds = Mirrored(MapLayout::kBounds, water);
+        }
+    }
 
     engine::Canvas* canvas =
         engine::UiBuilder::CreateCanvas("MapCanvas", kJoystickCanvasOrder, 0.5f, root.GetTransform());

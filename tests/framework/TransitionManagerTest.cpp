@@ -10,6 +10,7 @@
 #include "data/Services/DataGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
+#include "engine/render/Sprites.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,6 +36,7 @@ protected:
             "terms": { "Map/Data/3/Name": ["Coral Bay", "Vịnh San Hô"] } })"));
         DataMapConfig bay;
         bay.mapId = 3;
+        bay.icon = "Icons/Maps/Map_3";
         maps.maps.push_back(bay);
         ServiceLocator::Register<IDataGame>(&dataGame);
         ServiceLocator::Register<IDataMap>(&maps);
@@ -149,6 +151,7 @@ TEST_F(TransitionManagerTest, LobbyToInGameFadesTheMapTitleInAndAStopOfAnyKindFa
     engine::Localization::SetCurrentLanguage("Vietnamese");
     manager->StartTransition(TypeLoading::LobbyToInGame, nullptr, countDone);
     EXPECT_EQ(manager->textTitleMap->text, "Vịnh San Hô");
+    EXPECT_EQ(manager->imageMap->sprite, engine::Sprites::Get("Icons/Maps/Map_3"));  // the map's own picture
     EXPECT_TRUE(Panel()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Panel()->alpha, 0.0f);
     StepFrames(kSlideFrames - 1);

@@ -107,5 +107,37 @@ TEST_F(CameraRigTest, AnImpulseShakesTheViewAndFades) {
     EXPECT_EQ(source->RunningImpulses(Time::Now()), 0);
 }
 
+// A confined brain keeps the view (shaken too) inside its bounds: the follow target near an edge puts the
+// view against that edge; a view larger than the bounds along an axis is centred on them there. The reference
+// screen is 9:16, so a view of half-height 8 is 9 wide.
+TEST_F(CameraRigTest, AConfinedViewStaysInsideTheBounds) {
+    Make("Only", 10, 8, {0, 0, 0}, true);
+    brain->confine = true;
+    brain->bounds = Rect::MinMax(-10, -12, 20, 12);
+    struct Case {
+        Vector3 target;
+        Vector2 view;
+    };
+    for (const Case& c :
+         {Case{{2, 1, 0}, {2, 1}}, Case{{-9, 11, 0}, {-5.5f, 4}}, Case{{19, -11, 0}, {15.5f, -4}}}) {
+        target->SetPosition(c.target);
+        StepFrames(1, kDt);
+        EXPECT_FLOAT_EQ(At().x, c.view.x) << c.target.x;
+        EXPECT_FLOAT_EQ(At().y, c.view.y) << c.target.y;
+    }
+    auto* source = GameObject::Create("Impulse")->AddComponent<CameraImpulseSource>();
+    source->velocity = {-1, 1};
+    source->GenerateImpulse(1.5f);
+    for (int i = 0; i < 8; ++i) {
+        StepFrames(1, kDt);
+        EXPECT_LE(At().x, 15.5f);
+        EXPECT_GE(At().y, -4.0f);
+    }
+    brain->bounds = Rect::MinMax(-10, -6, 20, 6);  // lower than the view
+    StepSeconds(source->duration + kDt, kDt);
+    EXPECT_FLOAT_EQ(At().y, 0);
+    EXPECT_FLOAT_EQ(At().x, 15.5f);
+}
+
 }  // namespace
 }  // namespace engine

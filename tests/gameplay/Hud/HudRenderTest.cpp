@@ -55,7 +55,7 @@ TEST_F(HudRenderTest, TheHudThroughAFightInBothLanguages) {
     EXPECT_GT(button.b, button.r) << engine::rendertest::Describe(button);
     EXPECT_TRUE(std::filesystem::exists(Shot("hud_castout_en.png")));
 
-    Teleport({-1.0f, 0, 0});
+    Teleport({1.0f, 0, 0});  // on the pier
     engine::Input::InjectPointerDown(kFishingButton.x, kFishingButton.y);
     StepFrames(1, kStep);
     engine::Input::InjectPointerUp(kFishingButton.x, kFishingButton.y);

@@ -15,6 +15,7 @@
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/LobbyCar.h"
 #include "gameplay/SceneFlow/LobbyUI.h"
+#include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "scenes/GameScenes.h"
 #include "ui/Setting/SettingButton.h"
@@ -75,9 +76,10 @@ TEST_F(SceneAssemblyTest, LobbyIsWiredFromPlayToTheMainGame) {
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
 }
 
-// Each map record of the content names a template that the main game can build: sand on one side, the
-// water on the record's side, a fishing zone with spots at the water's edge, a dead zone over the water,
-// the spawn on the sand, a dialog object with its bubble hidden, the joystick, and room for characters.
+// Each map record of the content names a template that the main game can build: ground on one side, the
+// water on the record's side, a fishing zone on the pier with its spot beyond the end, dead zones over the
+// water, the spawn on the sand, a dialog object with its bubble hidden, the joystick, and room for
+// characters.
 TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
     DataMap content;
     DataCharacter characters;  // the characters standing on every map
@@ -122,15 +124,16 @@ TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
         ASSERT_NE(zone, nullptr);
         EXPECT_EQ(zone->GetGameObject()->GetTag(), "FishingZone");
         ASSERT_GT(zone->ChildCount(), 0);
-        for (engine::Transform* spot : zone->Children()) {
-            EXPECT_LT(spot->Position().x * water, 0.0f) << "a spot stands on the sand";
-            EXPECT_GT(spot->Position().x * water, -1.0f) << "a spot is at the water's edge";
-        }
+        for (engine::Transform* spot : zone->Children())
+            EXPECT_GT(spot->Position().x * water, MapLayout::kPierEndX)
+                << "a spot lies beyond the pier's end";
 
-        engine::Transform* dead = root->Find("DeadZone");
-        ASSERT_NE(dead, nullptr);
-        EXPECT_EQ(dead->GetGameObject()->GetTag(), "DeadZone");
-        EXPECT_GT(dead->Position().x * water, 0.0f);
+        for (const char* name : {"DeadZone_1", "DeadZone_2", "DeadZone_3"}) {
+            engine::Transform* dead = root->Find(name);
+            ASSERT_NE(dead, nullptr) << name;
+            EXPECT_EQ(dead->GetGameObject()->GetTag(), "DeadZone");
+            EXPECT_GT(dead->Position().x * water, 0.0f);
+        }
 
         ASSERT_NE(map->GetPosSqawn(), nullptr);
         EXPECT_LT(map->GetPosSqawn()->Position().x * water, -1.0f);

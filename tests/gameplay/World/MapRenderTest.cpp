@@ -56,7 +56,9 @@ TEST_F(MapRenderTest, TheAvatarWalksAndFishesOnTheMap) {
     EXPECT_FALSE(IsSand(body)) << Describe(body);
     Release();
 
-    // In the zone, the walk to the spot, the cast, the bite and a little fight.
+    // Onto the pier, the walk to the spot, the cast, the bite and a little fight.
+    Teleport({1.0f, 0, 0});
+    ASSERT_TRUE(avatar->IsInFishingZone());
     avatar->MoveToFishing(nullptr);
     auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
     ASSERT_NE(controller, nullptr);

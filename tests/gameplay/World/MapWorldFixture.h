@@ -3,6 +3,7 @@
 // fishing tests' services, the character's content stand-ins, a scene service that records its requests,
 // and the event system routing injected pointer input to the map's joystick. Bus events of the avatar and
 // the dialog object land in the journal.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,13 @@ protected:
     static constexpr engine::Vector2 kStick{300, 420};
     static constexpr float kStickRadius = 160;
 
-    MapWorldFixtureOn() : music(this->journal) {
+    MapWorldFixtureOn() : MapWorldFixtureOn(std::nullopt) {}
+    // On the map of `record` (the current map) instead of the fishing tests' map.
+    explicit MapWorldFixtureOn(std::optional<DataMapConfig> onMap) : music(this->journal) {
+        if (onMap) {
+            this->maps.maps = {*onMap};
+            this->dataGame.SetCurrentMap(onMap->mapId);
+        }
         engine::Input::Reset();
         eventHook_ = events.Install(this->world());
         DataRodConfig rod;

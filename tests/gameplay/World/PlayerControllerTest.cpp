@@ -54,34 +54,41 @@ TEST_F(PlayerControllerTest, TheAvatarStandsAtTheSpawnAndWalksWithTheJoystick) {
 
 // Walking into the fishing zone takes its spots; walking out keeps them and clears the flag.
 TEST_F(PlayerControllerTest, EnteringAndLeavingTheFishingZone) {
-    Stick(1, 0);  // the water is on the right: the zone lies between the spawn and the shore
+    Teleport({-1.5f, 0, 0});  // on the shore at the pier's root
+    ASSERT_FALSE(avatar->IsInFishingZone());
+    Stick(1, 0);  // the water is on the right: the zone is the pier's deck over it
     for (int i = 0; i < 64 && !avatar->IsInFishingZone(); ++i) StepFrames(1, kStep);
     ASSERT_TRUE(avatar->IsInFishingZone());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Ready"));
-    ASSERT_EQ(avatar->fishingTargets.size(), 3u);
+    ASSERT_EQ(avatar->fishingTargets.size(), 1u);
     EXPECT_EQ(avatar->fishingTargets[0].Get(), Find("FishingZone/PosFishing_1"));
 
     Stick(-1, 0);
     for (int i = 0; i < 128 && avatar->IsInFishingZone(); ++i) StepFrames(1, kStep);
     EXPECT_FALSE(avatar->IsInFishingZone());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Info, "Waiting..."));
-    EXPECT_EQ(avatar->fishingTargets.size(), 3u);
+    EXPECT_EQ(avatar->fishingTargets.size(), 1u);
 }
 
 // Inside the zone the HUD's walk goes to the nearest spot; on arrival the avatar stops facing the water, runs
 // the HUD's action, casts and reports it; the controller waits for a bite once the line lands. Cast out frees
 // the avatar for the joystick again.
 TEST_F(PlayerControllerTest, TheWalkToTheNearestSpotEndsInACast) {
-    Teleport({-2.0f, 1.2f, 0});
+    Teleport({0.8f, 0.3f, 0});  // on the pier
     ASSERT_TRUE(avatar->IsInFishingZone());
+    engine::GameObject* farther = engine::GameObject::Create("FartherSpot");
+    farther->GetTransform()->SetPosition({4.6f, 6, 0});
+    avatar->GetFishingTarget({farther->GetTransform(), Find("FishingZone/PosFishing_1")});
     Stick(-1, 0);  // the joystick is ignored during the walk
     int camera = 0;
     avatar->MoveToFishing(engine::Action([&camera] { ++camera; }));
-    EXPECT_EQ(avatar->targetTrs.Get(), Find("FishingZone/PosFishing_3"));  // y 1.6 is nearest
+    EXPECT_EQ(avatar->targetTrs.Get(), Find("FishingZone/PosFishing_1"));  // the pier's spot is nearest
     EXPECT_TRUE(avatar->isMovingFishingPos);
 
     for (int i = 0; i < 64 && !avatar->hasReachedFishingTarget; ++i) StepFrames(1, kStep);
     ASSERT_TRUE(avatar->hasReachedFishingTarget);
+    EXPECT_GT(Where().x, 2.0f);  // near the deck's end, still on it
+    EXPECT_LT(Where().x, 3.4f);
     EXPECT_EQ(camera, 1);
     EXPECT_TRUE(avatar->IsFishing());
     EXPECT_GT(Facing(), 0.0f);  // toward the water on the right
@@ -107,9 +114,18 @@ TEST_F(PlayerControllerTest, TheWalkToTheNearestSpotEndsInACast) {
 
 // Two spots at the same distance: the earlier one in the list wins.
 TEST_F(PlayerControllerTest, ATieGoesToTheEarlierSpot) {
-    Teleport({-2.0f, 0.8f, 0});  // halfway between the spots at y 0 and y 1.6
+    Teleport({-2.0f, 1.0f, 0});
+    engine::GameObject* below = engine::GameObject::Create("SpotBelow");
+    below->GetTransform()->SetPosition({-2.0f, -0.5f, 0});
+    engine::GameObject* above = engine::GameObject::Create("SpotAbove");
+    above->GetTransform()->SetPosition({-2.0f, 2.5f, 0});  // as far as the one below
+    avatar->GetFishingTarget({below->GetTransform(), above->GetTransform()});
     avatar->MoveToFishing(nullptr);
-    EXPECT_EQ(avatar->targetTrs.Get(), Find("FishingZone/PosFishing_2"));
+    EXPECT_EQ(avatar->targetTrs.Get(), below->GetTransform());
+    avatar->CastOut();
+    avatar->GetFishingTarget({above->GetTransform(), below->GetTransform()});
+    avatar->MoveToFishing(nullptr);
+    EXPECT_EQ(avatar->targetTrs.Get(), above->GetTransform());
 }
 
 // A walk that ends outside any zone still arrives and runs the HUD's action, but casts nothing: it frees
@@ -133,7 +149,7 @@ TEST_F(PlayerControllerTest, AWalkOutsideTheZoneOrCancelledOnArrivalCastsNothing
     Release();
 
     journal.clear();
-    Teleport({-1.0f, 0, 0});
+    Teleport({1.0f, 0, 0});
     ASSERT_TRUE(avatar->IsInFishingZone());
     avatar->MoveToFishing(engine::Action([this] { avatar->CastOut(); }));
     StepFrames(2, kStep);
@@ -210,7 +226,7 @@ TEST_F(PlayerControllerTest, DeathInTheWaterRespawnsAtTheSpawnPoint) {
 
 // Paused (time scale 0), a death still respawns after 0.5 s of real time, while the blink waits.
 TEST_F(PlayerControllerTest, APausedDeathRespawnsOnRealTime) {
-    Teleport({3.0f, 0, 0});
+    Teleport({3.0f, -3.0f, 0});  // in the water beside the pier
     ASSERT_TRUE(avatar->isDead);
     engine::Time::SetTimeScale(0);
     StepSeconds(0.5, kStep);

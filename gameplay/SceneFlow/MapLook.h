@@ -1,0 +1,59 @@
+#pragma once
+// How each map looks and where its places are. Positions are in the map's own frame drawn with the water on
+// the right (x > 0 is water, the shore runs along x = 0); the template mirrors x for a map whose water lies
+// on the left.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Rect.h"
+
+struct MapProp {
+    std::string sprite;
+    engine::Vector2 position;
+    float scale = 1;
+    bool flip = false;  // mirrored, on top of the map's own mirroring
+    int order = 0;      // the sorting order
+};
+
+// A darkening of the far water, from `fromX` out to the map's end.
+struct MapDeepWater {
+    float fromX = 0;
+    engine::Color color;
+};
+
+struct MapLook {
+    std::string key;
+    std::string groundTile, waterTile, shore, pier;
+    engine::Color background;  // the camera's clear colour, the far water's
+    std::vector<MapProp> props;
+    std::vector<MapDeepWater> deepWater;
+    std::string farBankTile;  // the river's far bank, when it has one
+    float farBankX = 0;
+
+    // The look of map `mapId`; ids past the table take the first map's.
+    static const MapLook& For(int mapId);
+};
+
+// The layout every map shares.
+namespace MapLayout {
+// The whole map: ground on the land side, water on the other. The cameras never show past it.
+inline constexpr engine::Rect kBounds = engine::Rect::MinMax(-16, -13, 20, 13);
+// The pier: a walkway from the shore into the water, its deck spanning these x and y.
+inline constexpr float kPierRootX = -0.6f;
+inline constexpr float kPierEndX = 3.4f;
+inline constexpr float kPierHalfWidth = 1.0f;
+// The fishing spot lies beyond the pier's end, so that the walk to it (which stops 2 units short) ends on the
+// deck near the end.
+inline constexpr engine::Vector2 kSpot{kPierEndX + 1.2f, 0};
+// The fishing zone covers the deck over the water.
+inline constexpr engine::Rect kZone = engine::Rect::MinMax(0.3f, -kPierHalfWidth, kPierEndX, kPierHalfWidth);
+inline constexpr engine::Vector2 kSpawn{-4.0f, -2.0f};
+inline constexpr engine::Vector2 kCar{-3.2f, 4.0f};  // the dialog object's foot
+// Where caught fish land: the open ground beside the pier's root, up to 3 units above or below.
+inline constexpr engine::Vector2 kFishLanding{-2.0f, -0.4f};
+// A clearing kept free of props, where a character of the map can stand.
+inline constexpr engine::Vector2 kClearing{-7.5f, 0.5f};
+inline constexpr float kCompanionOffsetX = -1.2f;  // behind the player, away from the water
+inline constexpr float kCompanionStartX = -1.9f;   // where it stands at the start, beside the spawn point
+}  // namespace MapLayout
