@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -54,15 +55,23 @@ constexpr engine::Vector2 kFishPanelPosition{0, -40};
 constexpr engine::Vector2 kTopLeft{0, 1};
 constexpr engine::Vector2 kRopePanelPosition{24, -600};
 
+// A full-screen holder fitted to the screen's safe area.
+engine::RectTransform* SafeHolder(const char* name, engine::Canvas& canvas) {
+    engine::RectTransform* holder = engine::UiBuilder::CreateRect(name, canvas.GetTransform());
+    holder->StretchToParent();
+    holder->GetGameObject()->AddComponent<engine::SafeArea>();
+    return holder;
+}
+
 // The fight panels, each in its own canvas: the fish panel (hidden until a fish bites) and the damage
 // numbers over the fish in the damage canvas, the line length in its own.
 void BuildFightPanels(GameplayManager& manager, engine::Canvas& fishDamage, engine::Canvas& ropeLength) {
-    auto* fish = UiFishVeiw::CreateTemplate()->Instantiate<UiFishVeiw>(fishDamage.GetTransform());
+    auto* fish = UiFishVeiw::CreateTemplate()->Instantiate<UiFishVeiw>(SafeHolder("FishSafeArea", fishDamage));
     engine::UiBuilder::Place(engine::RectTransform::Of(fish->GetGameObject()), kTopCentre, kTopCentre,
                              kFishPanelPosition);
     fish->GetGameObject()->SetActive(false);
     auto* damage = UiDamageVeiw::CreateTemplate()->Instantiate<UiDamageVeiw>(fishDamage.GetTransform());
-    auto* rope = UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>(ropeLength.GetTransform());
+    auto* rope = UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>(SafeHolder("RopeSafeArea", ropeLength));
     engine::UiBuilder::Place(engine::RectTransform::Of(rope->GetGameObject()), kTopLeft, kTopLeft,
                              kRopePanelPosition);
     manager.uiFishVeiw = fish;
