@@ -11,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
 #include "framework/EventBus/EventBus.h"
-#include "framework/ObjectPooling/PoolService.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/FightHud/UiDamageVeiw.h"
@@ -23,6 +22,7 @@
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "gameplay/Rope/Rope.h"
+#include "gameplay/Skills/WarningMessage.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/World/PlayerController.h"
 
@@ -213,7 +213,8 @@ void GameplayManager::ShowWarning() {
             "GameplayManager: no warning template; the press outside the fishing zones shows nothing");
         return;
     }
-    PoolService::Spawn<engine::RectTransform>(warningPrefab, warningRoot.Get());
+    // Taken from the pool as the warning itself, so that it plays its rise and returns to the pool.
+    WarningMessage::Show(warningPrefab, warningRoot.Get());
 }
 
 void GameplayManager::OnFishingHold(float) {

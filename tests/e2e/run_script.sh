@@ -58,6 +58,12 @@ if [ -n "$errors" ]; then
   echo "$errors" >&2
   failed=1
 fi
+# A fish that bites in a wired main game finds the HUD's fish panel.
+if grep -q 'no fish panel' "$out/stderr.txt"; then
+  echo "FAIL: a fish found no fish panel:" >&2
+  grep 'no fish panel' "$out/stderr.txt" >&2
+  failed=1
+fi
 if [ $failed -ne 0 ]; then
   echo "--- log of the run ---" >&2
   cat "$out/stderr.txt" >&2

@@ -319,13 +319,13 @@ TEST_F(GameplayManagerTest, APressOutsideTheZonesWarnsAndChangesNothing) {
     ASSERT_EQ(manager->warningRoot->ChildCount(), 1);
     EXPECT_NE(manager->warningRoot->GetChild(0)->GetGameObject()->GetComponent<WarningMessage>(), nullptr);
     StepSeconds(1, kStep);  // it returns to the pool
+    EXPECT_FALSE(manager->warningRoot->GetChild(0)->GetGameObject()->ActiveSelf());
 
     manager->warningPrefab = nullptr;
     Tap(kFishingButton);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "no warning template"));
 
-    manager->warningPrefab = std::make_shared<engine::Template>(
-        "Warning", [](engine::GameObject&) {}, engine::Template::Root::Rect);
+    manager->warningPrefab = WarningMessage::CreateTemplate("Warning", "", "Walk onto the pier");
     Tap(kFishingButton);
     Tap(kFishingButton);
     EXPECT_EQ(manager->warningRoot->ChildCount(), 3);
