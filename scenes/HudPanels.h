@@ -25,7 +25,7 @@ struct HudPanels {
 class HudPanelsBuilder {
 public:
     static constexpr float kMargin = 24;
-    static constexpr float kUserInfoScale = 0.8f;  // 432 x 253 on screen
+    static constexpr float kUserInfoScale = 0.9f;  // 486 x 284 on screen
     static constexpr engine::Vector2 kCurrencySize{380, 110};
 
     // The counters and the shop buttons under `screen` (a full-screen canvas), the shop buttons placed by

@@ -38,7 +38,7 @@ constexpr int kFocusFxOrder = 60;
 // The HUD's panels: the counters at the top corners, the shop buttons under the player's info, the daily
 // reward under the coin counter; all clear of the joystick, the fishing button and the skill column.
 constexpr float kShopsScale = 0.8f;
-constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -301};
+constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};  // under the player info
 constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -158};
 constexpr engine::Vector2 kDailySize{180, 200};
 
