@@ -49,6 +49,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "monetisation/IAP/RemoveAdsButton.h"
+#include "ui/DailyReward/DailyManager.h"
 #include "ui/DailyReward/DailyRewardButton.h"
 #include "ui/Hud/CoinUIFlyManager.h"
 #include "ui/Hud/CurrencyUI.h"
@@ -244,7 +245,13 @@ TEST_F(StartUpRoadTest, TheMainGameHudIsWiredToTheMap) {
                                                       currency->GetGameObject(),
                                                       engine::GameObject::Find("UserShopButtonGroupUI"),
                                                       engine::GameObject::Find("DailyReward")));
-    EXPECT_NE(engine::GameObject::Find("DailyRewardButton"), nullptr);
+    auto* dailyButton = FindComponent<DailyRewardButton>("DailyRewardButton");
+    ASSERT_NE(dailyButton, nullptr);
+    EXPECT_EQ(dailyButton->buttonGroup->alpha, 0.0f);  // no fish caught yet
+    // The daily button made the daily manager, which checks the day from now on, kept across scenes.
+    engine::GameObject* daily = engine::GameObject::Find("DailyManager_Singleton");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_NE(daily->GetComponent<DailyManager>(), nullptr);
 
     CoinUIFlyManager* fly = CoinUIFlyManager::Instance();
     ASSERT_NE(fly, nullptr);
