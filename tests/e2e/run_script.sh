@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the game headless on an input script and checks the run: exit code 0, and every screenshot the
 # script names exists as a non-empty PNG, nothing was logged as an error (but the daily popup's refresh
-# line) and every fish that bit found the HUD's fish panel. Relative screenshot paths land in OUT_DIR (default: a fresh
-# temporary folder, removed afterwards), which also holds the data directory and the log.
+# line) and every fish that bit found the HUD's fish panel. Relative screenshot paths land in OUT_DIR
+# (default: a fresh temporary folder, removed afterwards), which also holds the data directory and the log.
 #   run_script.sh FISHING_BINARY SCRIPT [OUT_DIR]
 set -uo pipefail
 
