@@ -17,10 +17,15 @@
 #include "gameplay/SceneFlow/LobbyCar.h"
 #include "gameplay/SceneFlow/LobbyManager.h"
 #include "gameplay/SceneFlow/LobbyUI.h"
+#include "monetisation/IAP/RemoveAdsButton.h"
+#include "scenes/HudPanels.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/BackgroundLooper.h"
 #include "ui/Common/ButtonExtension.h"
 #include "ui/Common/CanvasScalerController.h"
+#include "ui/Hud/CurrencyUI.h"
+#include "ui/Hud/UserInfoUI.h"
+#include "ui/Hud/UserShopButtonGroupUI.h"
 #include "ui/Setting/SettingButton.h"
 
 namespace {
@@ -37,8 +42,16 @@ constexpr float kCharacterScale = 1.45f;
 constexpr engine::Vector2 kPlaySize{620, 230};
 constexpr engine::Vector2 kPlayPosition{0, -120};
 constexpr int kPlayFontSize = 110;
+// Under the coin counter at the top right: the settings button in the corner, the remove-ads button
+// beside it.
 constexpr engine::Vector2 kSettingSize{150, 150};
-constexpr engine::Vector2 kSettingPosition{-40, -70};
+constexpr engine::Vector2 kSettingPosition{-HudPanelsBuilder::kMargin,
+                                           -2 * HudPanelsBuilder::kMargin - HudPanelsBuilder::kCurrencySize.y};
+constexpr engine::Vector2 kRemoveAdsPosition{kSettingPosition.x - kSettingSize.x - HudPanelsBuilder::kMargin,
+                                             kSettingPosition.y};
+constexpr float kRemoveAdsIconSize = 110;
+// The shop buttons above the play button.
+constexpr engine::Vector2 kShopsPosition{0, 190};
 
 // A button that grows while held and plays the button sound, with an image and an optional label.
 ButtonExtension* CreateButton(const std::string& name, engine::Transform* parent, const std::string& sprite,
@@ -102,6 +115,17 @@ ButtonExtension* CreatePlayButton(engine::Transform* screen) {
     return play;
 }
 
+engine::GameObject* CreateRemoveAdsButton(engine::Transform* screen) {
+    ButtonExtension* button = CreateButton("RemoveAdsButton", screen, "ui/button_blue", kSettingSize);
+    engine::UiBuilder::Place(engine::RectTransform::Of(button->GetGameObject()), {1, 1}, {1, 1},
+                             kRemoveAdsPosition);
+    engine::Image* icon = engine::UiBuilder::CreateImage("Icon", button->GetTransform(), "ui/iap/no_ads",
+                                                         {kRemoveAdsIconSize, kRemoveAdsIconSize});
+    icon->raycastTarget = false;
+    button->GetGameObject()->AddComponent<RemoveAdsButton>()->removeAdsBtn = button;
+    return button->GetGameObject();
+}
+
 engine::GameObject* CreateSettingButton(engine::Transform* screen) {
     ButtonExtension* button = CreateButton("SettingButton", screen, "ui/button_blue", kSettingSize);
     engine::UiBuilder::Place(engine::RectTransform::Of(button->GetGameObject()), {1, 1}, {1, 1},
@@ -117,7 +141,9 @@ engine::GameObject* CreateSettingButton(engine::Transform* screen) {
 }  // namespace
 
 // The lobby: a scrolling beach, the car that drives off once a map is chosen, the selected character, the
-// play and settings buttons, and the manager that uncovers the screen when the scene starts.
+// HUD counters and shop buttons, the play, settings and remove-ads buttons, and the manager that uncovers
+// the screen when the scene starts. Everything but the beach, the car and the character goes when the car
+// leaves.
 void BuildLobbyScene(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -131,12 +157,16 @@ void BuildLobbyScene(engine::Scene&) {
     LobbyCar* car = CreateCar(screen);
     CreateCharacter(screen);
     ButtonExtension* play = CreatePlayButton(screen);
-    engine::GameObject* setting = CreateSettingButton(screen);
+    HudPanels hud = HudPanelsBuilder::Create(screen, {0.5f, 0.5f}, kShopsPosition, 1);
+    engine::GameObject* setting = CreateSettingButton(hud.safeArea);
+    engine::GameObject* removeAds = CreateRemoveAdsButton(hud.safeArea);
 
     auto* lobbyUI = canvas->GetGameObject()->AddComponent<LobbyUI>();
     lobbyUI->playBtn = play;
     lobbyUI->lobbyCar = car;
-    lobbyUI->diableObjects = {play->GetGameObject(), setting};
+    lobbyUI->diableObjects = {play->GetGameObject(),        setting,
+                              removeAds,                    hud.userInfo->GetGameObject(),
+                              hud.currency->GetGameObject(), hud.shops->GetGameObject()};
 
     engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
 }

@@ -15,7 +15,17 @@
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "scenes/HudPanels.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/DailyReward/DailyRewardButton.h"
+#include "ui/Hud/CoinUIFlyManager.h"
+#include "ui/Hud/CurrencyUI.h"
+#include "ui/Hud/UserInfoUI.h"
+#include "ui/Hud/UserShopButtonGroupUI.h"
 
 namespace {
 constexpr float kCameraSize = 9.6f;  // half the 1920-pixel reference height, at 100 pixels a unit
@@ -25,6 +35,12 @@ constexpr float kSkillCameraSize = 7.5f;  // the skill camera comes closer
 constexpr float kFishingOffsetX = 2.6f;   // keeps the player at the edge and the water in view
 constexpr float kFocusFxScale = 12;
 constexpr int kFocusFxOrder = 60;
+// The HUD's panels: the counters at the top corners, the shop buttons under the player's info, the daily
+// reward under the coin counter; all clear of the joystick, the fishing button and the skill column.
+constexpr float kShopsScale = 0.8f;
+constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};  // under the player info
+constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -158};
+constexpr engine::Vector2 kDailySize{180, 200};
 
 engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* parent, float size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -55,10 +71,35 @@ CameraViewController* AddCameraDirector() {
     director->focusFX = focus;
     return director;
 }
+// The counters, the shop buttons and the daily reward on the HUD's gameplay canvas, with the coin fly
+// over them; they are the panels the HUD hides while fishing.
+void AddHudPanels(GameplayManager& hud) {
+    engine::Canvas* canvas = hud.gameplayCanvas.Get();
+    if (!canvas) {
+        engine::Log::Error("MainGame: the HUD has no gameplay canvas; no counters are shown");
+        return;
+    }
+    HudPanels panels = HudPanelsBuilder::Create(canvas->GetTransform(), {0, 1}, kShopsPosition, kShopsScale);
+
+    // The daily button keeps its own group for its hidden-until-the-first-catch alpha; the holder's group is
+    // the one hidden while fishing.
+    engine::RectTransform* dailyHolder = engine::UiBuilder::CreateRect("DailyReward", panels.safeArea, kDailySize);
+    engine::UiBuilder::Place(dailyHolder, {1, 1}, {1, 1}, kDailyPosition);
+    DailyRewardButton::CreateTemplate()->Instantiate<DailyRewardButton>(dailyHolder);
+
+    auto* fly = CoinUIFlyManager::CreateTemplate()->Instantiate<CoinUIFlyManager>(canvas->GetTransform());
+    fly->canvas = canvas;
+    fly->moneyIcon = HudPanelsBuilder::MoneyIconOf(panels.currency);
+
+    hud.onFishingDiableObjects = {HudPanelsBuilder::GroupOf(panels.userInfo->GetTransform()),
+                                  HudPanelsBuilder::GroupOf(panels.currency->GetTransform()),
+                                  HudPanelsBuilder::GroupOf(panels.shops->GetTransform()),
+                                  HudPanelsBuilder::GroupOf(dailyHolder)};
+}
 }  // namespace
 
 // The main game: the camera, the level manager, which builds the current map when the scene starts, and
-// the HUD.
+// the HUD with its counters, shop buttons, daily reward and coin fly.
 // The maps' and the fish's templates are registered here from their records, which are loaded by now.
 void BuildMainGameScene(engine::Scene&) {
     if (IDataMap* dataMap = ServiceLocator::TryGet<IDataMap>())
@@ -84,4 +125,5 @@ void BuildMainGameScene(engine::Scene&) {
     auto* hud = GameplayManager::CreateTemplate()->Instantiate<GameplayManager>();
     hud->levelManager = level;
     hud->cameraController = director;
+    AddHudPanels(*hud);
 }

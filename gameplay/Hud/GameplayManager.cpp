@@ -14,12 +14,18 @@
 #include "framework/Helpers/PauseReason.h"
 #include "framework/ObjectPooling/PoolService.h"
 #include "gameplay/Character/CharBase.h"
+#include "gameplay/Character/CharFishing.h"
+#include "gameplay/FightHud/UiDamageVeiw.h"
+#include "gameplay/FightHud/UiFishVeiw.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/IGameplayCamera.h"
 #include "gameplay/Hud/ISkillBarTarget.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "gameplay/Rope/Rope.h"
+#include "gameplay/Skills/WarningMessage.h"
+#include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/World/PlayerController.h"
 
 namespace {
@@ -120,10 +126,20 @@ void GameplayManager::BindMap(MapManager* map) {
             playerController = character->playerController;
     }
     if (!playerController.Get()) engine::Log::Error("GameplayManager: the map has no player controller");
-    if (auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get()))
+    if (auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get())) {
         controller->gamplayManager = engine::Ref<engine::Component>(this);
-    else
+        if (!controller->uiFishVeiw.Get()) controller->uiFishVeiw = uiFishVeiw;
+        if (!controller->uiDamageVeiw.Get()) controller->uiDamageVeiw = uiDamageVeiw;
+    } else {
         engine::Log::Error("GameplayManager: the map has no fishing controller to read the fishing button");
+    }
+    auto* character = dynamic_cast<CharBase*>(map->character.Get());
+    CharFishing* fishing = character ? character->charFishing.Get() : nullptr;
+    if (Rope* rope = fishing ? fishing->rope.Get() : nullptr) {
+        if (UiRopeVeiw* panel = uiRopeVeiw.Get()) rope->SetUiRopeVeiw(panel);
+    } else {
+        engine::Log::Error("GameplayManager: the player has no rope; the line length is not shown");
+    }
 }
 
 bool GameplayManager::GetIsHolding() {
@@ -199,7 +215,8 @@ void GameplayManager::ShowWarning() {
             "GameplayManager: no warning template; the press outside the fishing zones shows nothing");
         return;
     }
-    PoolService::Spawn<engine::RectTransform>(warningPrefab, warningRoot.Get());
+    // Taken from the pool as the warning itself, so that it plays its rise and returns to the pool.
+    WarningMessage::Show(warningPrefab, warningRoot.Get());
 }
 
 void GameplayManager::OnFishingHold(float) {

@@ -31,6 +31,9 @@ class ISkillBarTarget;
 class LevelManager;
 class MapManager;
 class PlayerController;
+class UiDamageVeiw;
+class UiFishVeiw;
+class UiRopeVeiw;
 
 class GameplayManager : public engine::Component, public IGameplayHold {
 public:
@@ -57,6 +60,11 @@ public:
     std::vector<engine::Ref<engine::CanvasGroup>> onFishingDiableObjects;
     // Where the map comes from; the manager binds to it once it is built.
     engine::Ref<LevelManager> levelManager;
+    // The fight panels of this HUD; the map's fishing controller and the player's rope get them when the
+    // manager binds to the map (the map is built after the HUD).
+    engine::Ref<UiFishVeiw> uiFishVeiw;
+    engine::Ref<UiDamageVeiw> uiDamageVeiw;
+    engine::Ref<UiRopeVeiw> uiRopeVeiw;
 
     // State.
     engine::Action interactEvent;
@@ -75,8 +83,9 @@ public:
     void UpdateText();
     void ShakeCameraButton(TypeShakeScreen typeShakeScreen);
     static void SetupCanvas(engine::Canvas* canvas);
-    // Takes the map's avatar (unless one is set) and answers its fishing controller's hold question. The
-    // manager calls it itself once levelManager has built its map.
+    // Takes the map's avatar (unless one is set), answers its fishing controller's hold question and hands
+    // the fight panels to the controller and the line-length panel to the player's rope. The manager calls
+    // it itself once levelManager has built its map.
     void BindMap(MapManager* map);
 
     // The HUD of the main game, with this manager at its root (GameplayManagerTemplate.cpp).

@@ -11,14 +11,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
+#include "gameplay/FightHud/UiDamageVeiw.h"
+#include "gameplay/FightHud/UiFishVeiw.h"
 #include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/GameplayManager.h"
+#include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
+#include "gameplay/Skills/WarningMessage.h"
 
 namespace {
 
@@ -35,13 +40,44 @@ constexpr int kLabelFontSize = 48;
 constexpr float kSmallButtonSize = 180;
 constexpr engine::Vector2 kInteractPosition{-220, 700};
 constexpr engine::Vector2 kBrokeRopePosition{-450, 600};
-// The skill bar: a column of skill buttons (220 x 300 each) above the interact button, drawn smaller.
-constexpr float kSkillBarScale = 0.6f;
-constexpr float kSkillBarSpacing = 20;
-constexpr engine::Vector2 kSkillBarSize{220, 3 * 300 + 2 * kSkillBarSpacing};
-constexpr engine::Vector2 kSkillBarPosition{-130, 1092};
+// The skill bar: a column of skill buttons (260 x 262 each) above the interact button, drawn smaller; its
+// labels are sized for this scale (ButtonSkillTemplate.cpp).
+constexpr float kSkillBarScale = 0.8f;
+constexpr float kSkillBarSpacing = 16;
+constexpr engine::Vector2 kSkillBarSize{260, 3 * 262 + 2 * kSkillBarSpacing};
+constexpr engine::Vector2 kSkillBarPosition{-150, 1138};  // its lower edge 48 above the interact button
 constexpr engine::Vector2 kWarningRootSize{900, 200};
 constexpr engine::Vector2 kWarningRootPosition{0, 180};  // above the screen's centre
+// The fight panels: the fish's name and health at the top centre (the counters there are hidden while
+// fishing), the line length on the left, between the shop buttons and the joystick.
+constexpr engine::Vector2 kTopCentre{0.5f, 1};
+constexpr engine::Vector2 kFishPanelPosition{0, -40};
+constexpr engine::Vector2 kTopLeft{0, 1};
+constexpr engine::Vector2 kRopePanelPosition{24, -600};
+
+// A full-screen holder fitted to the screen's safe area.
+engine::RectTransform* SafeHolder(const char* name, engine::Canvas& canvas) {
+    engine::RectTransform* holder = engine::UiBuilder::CreateRect(name, canvas.GetTransform());
+    holder->StretchToParent();
+    holder->GetGameObject()->AddComponent<engine::SafeArea>();
+    return holder;
+}
+
+// The fight panels, each in its own canvas: the fish panel (hidden until a fish bites) and the damage
+// numbers over the fish in the damage canvas, the line length in its own.
+void BuildFightPanels(GameplayManager& manager, engine::Canvas& fishDamage, engine::Canvas& ropeLength) {
+    auto* fish = UiFishVeiw::CreateTemplate()->Instantiate<UiFishVeiw>(SafeHolder("FishSafeArea", fishDamage));
+    engine::UiBuilder::Place(engine::RectTransform::Of(fish->GetGameObject()), kTopCentre, kTopCentre,
+                             kFishPanelPosition);
+    fish->GetGameObject()->SetActive(false);
+    auto* damage = UiDamageVeiw::CreateTemplate()->Instantiate<UiDamageVeiw>(fishDamage.GetTransform());
+    auto* rope = UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>(SafeHolder("RopeSafeArea", ropeLength));
+    engine::UiBuilder::Place(engine::RectTransform::Of(rope->GetGameObject()), kTopLeft, kTopLeft,
+                             kRopePanelPosition);
+    manager.uiFishVeiw = fish;
+    manager.uiDamageVeiw = damage;
+    manager.uiRopeVeiw = rope;
+}
 
 engine::Canvas* CreateHudCanvas(const char* name, engine::GameObject& root) {
     return engine::UiBuilder::CreateCanvas(name, 0, 0.5f, root.GetTransform());
@@ -121,6 +157,11 @@ void BuildHud(engine::GameObject& root) {
     manager->interactButton = interact;
     manager->brokeRopeButton = brokeRope;
     manager->skillButtonController = skills;
+    static const engine::TemplatePtr outsideZone =
+        WarningMessage::CreateTemplate("WarningOutsideFishingZone", "Hud/Warning/OutsideFishingZone",
+                                       "Walk onto the pier to fish");
+    manager->warningPrefab = outsideZone;
+    BuildFightPanels(*manager, *fishDamage, *ropeLength);
 }
 
 }  // namespace

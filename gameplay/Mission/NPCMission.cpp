@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/l10n/Localize.h"
 #include "engine/l10n/LocalizeParams.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/GameEvent.h"
@@ -51,6 +52,14 @@ void NPCMission::OnTriggerExit2D(engine::GameObject* other) {
     if (!other || other->GetTag() != PLAYER_TAG || !data) return;
     ShowMissionRequest();
     EventBus::Raise(GameEvent::OnShowInteractedButton(false, nullptr));
+}
+
+void NPCMission::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (other) OnTriggerEnter2D(other->GetGameObject());
+}
+
+void NPCMission::OnTriggerExit2D(engine::Collider2D* other) {
+    if (other) OnTriggerExit2D(other->GetGameObject());
 }
 
 void NPCMission::OnInteract() {

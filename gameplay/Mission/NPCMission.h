@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/IContactHandler2D.h"
 #include "gameplay/Fishing/INpcMissionFish.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class IDataGame;
 class ISoundService;
 class MissionData;
 
-class NPCMission : public engine::Component, public INpcMissionFish {
+class NPCMission : public engine::Component, public INpcMissionFish, public engine::IContactHandler2D {
 public:
     static constexpr int COIN_FX_AMOUNT = 30;  // coins of the reward's fly effect
     static constexpr const char* PLAYER_TAG = "Player";
@@ -66,6 +67,9 @@ public:
     // The trigger's contacts: the object whose collider entered or left.
     void OnTriggerEnter2D(engine::GameObject* other);
     void OnTriggerExit2D(engine::GameObject* other);
+    // The same, from the physics step: the object of the collider that entered or left.
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
     // Run by the HUD's interact button.
     void OnInteract();
 

@@ -17,6 +17,7 @@ namespace {
 constexpr engine::Vector3 kBubblePosition{0.7f, 2.45f, 0};  // the tip of its tail
 constexpr engine::Vector3 kTextPosition{1.26f, 1.08f, 0};   // the middle of the bubble's body
 constexpr int kTextFontSize = 19;
+constexpr float kBubbleScale = 1.4f;  // about the tail's tip: the text reads at half the reference size
 
 // Sorting orders, back to front.
 constexpr int kCharacterOrder = 0;
@@ -43,6 +44,7 @@ engine::TemplatePtr NPCMission::CreateTemplate(const std::string& missionAddress
         AddSprite(*Child("Character", root, {}), "world/npc_mission_giver", kCharacterOrder);
 
         GameObject* bubble = Child("BubbleDialog", root, kBubblePosition);
+        bubble->GetTransform()->SetLocalScale({kBubbleScale, kBubbleScale, 1});
         AddSprite(*bubble, "world/npc_mission_bubble", kBubbleOrder);
 
         GameObject* textObject = Child("BobbleContentTxt", *bubble, kTextPosition);

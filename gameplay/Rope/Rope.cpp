@@ -23,13 +23,16 @@ void Rope::Init(engine::Transform* transformStartFollow) {
     else
         engine::Log::Error("Rope: no rope view is set");
 
-    if (UiRopeVeiw* panel = uiRopeVeiw.Get()) {
-        panel->UpdateVeiw(0, 0);
-        const auto handler =
-            OnChangeRopeLengthDelegate::Listener::Bind(panel, &UiRopeVeiw::OnChangeRopeLength);
-        OnChangeRopeLength.RemoveListener(handler);
-        OnChangeRopeLength.AddListener(handler);
-    }
+    if (UiRopeVeiw* panel = uiRopeVeiw.Get()) SetUiRopeVeiw(panel);
+}
+
+void Rope::SetUiRopeVeiw(UiRopeVeiw* panel) {
+    if (!panel) return;
+    uiRopeVeiw = panel;
+    panel->UpdateVeiw(0, 0);
+    const auto handler = OnChangeRopeLengthDelegate::Listener::Bind(panel, &UiRopeVeiw::OnChangeRopeLength);
+    OnChangeRopeLength.RemoveListener(handler);
+    OnChangeRopeLength.AddListener(handler);
 }
 
 void Rope::OnStartFishing(engine::Transform* waterPos, float kDistance, engine::Action actionDone) {

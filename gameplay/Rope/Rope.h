@@ -34,6 +34,9 @@ public:
 
     // Set-up by the character, again at each change of character or rod.
     void Init(engine::Transform* transformStartFollow);
+    // Sets the HUD panel and binds it to OnChangeRopeLength, once however often it is called; the panel
+    // shows 0m. For a panel that comes after Init (the HUD binds the map's character).
+    void SetUiRopeVeiw(UiRopeVeiw* panel);
     // The cast to the water point; actionDone runs when the line has landed.
     void OnStartFishing(engine::Transform* waterPos, float kDistance, engine::Action actionDone);
     // A bite: the line's end follows the fish's head.

@@ -20,6 +20,7 @@
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/SceneFlow/MapLook.h"
+#include "gameplay/Mission/MissionGivers.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "gameplay/World/DialogObject.h"
 #include "gameplay/World/FishingZone.h"
@@ -223,6 +224,7 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
     engine::GameObject* characters = Child("Characters", root);
     auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
+    MissionGivers::Add(root, *controller, map.mapId, {inland * 3.2f, -7.0f, 0});
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
     player->charFishing->fishingController = controller;

@@ -1,8 +1,11 @@
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localize.h"
+#include "engine/l10n/LocalizeParams.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -11,17 +14,38 @@
 #include "gameplay/Skills/WarningMessage.h"
 
 namespace {
-constexpr engine::Vector2 kSize{220, 300};
-constexpr float kFace = 200;
-constexpr float kIcon = 150;
+// The bar draws the buttons at 0.8 (GameplayManagerTemplate.cpp): the name, the cost and the cooldown
+// digits are sized so that they read at half the reference resolution, each on a dark plate or rimmed.
+constexpr engine::Vector2 kSize{260, 262};
+constexpr float kFace = 160;
+constexpr float kIcon = 120;
+constexpr engine::Vector2 kPlateSize{260, 96};
+constexpr int kCountdownFont = 84;
+constexpr int kNameFont = 36;
+constexpr int kCostFont = 32;
+
+void Rim(engine::Text* text) {
+    auto* outline = text->GetGameObject()->AddComponent<engine::Outline>();
+    outline->effectColor = {0.02f, 0.06f, 0.15f, 1};
+    outline->effectDistance = {3, -3};
+}
+
+// Writes the translation into the label.
+engine::Localize* Translated(engine::Text* text, const std::string& term = "") {
+    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
+    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
+        if (engine::Text* target = label.Get()) target->text = translation;
+    });
+    return localize;
+}
 }  // namespace
 
 engine::TemplatePtr ButtonSkill::CreateTemplate() {
     using namespace engine;
-    static const TemplatePtr busy =
-        WarningMessage::CreateTemplate("WarningSkillBusy", "", "A skill is already running");
-    static const TemplatePtr noStamina =
-        WarningMessage::CreateTemplate("WarningNotEnoughStamina", "", "Not enough stamina");
+    static const TemplatePtr busy = WarningMessage::CreateTemplate("WarningSkillBusy", "Hud/Warning/SkillBusy",
+                                                                   "A skill is already running");
+    static const TemplatePtr noStamina = WarningMessage::CreateTemplate(
+        "WarningNotEnoughStamina", "Hud/Warning/NotEnoughStamina", "Not enough stamina");
     return std::make_shared<Template>(
         "ButtonSkill",
         [](GameObject& root) {
@@ -35,20 +59,43 @@ engine::TemplatePtr ButtonSkill::CreateTemplate() {
                                                       static_cast<const Sprite*>(nullptr), {kIcon, kIcon});
             iconImage->preserveAspect = true;
             iconImage->raycastTarget = false;
-            Text* countdown = UiBuilder::CreateText("Countdown", faceImage->GetTransform(), "0", 64,
+            Text* countdown = UiBuilder::CreateText("Countdown", faceImage->GetTransform(), "0", kCountdownFont,
                                                     Color::White(), TextAnchor::MiddleCenter, {kFace, kFace});
+            countdown->fontStyle = FontStyle::Bold;
             countdown->raycastTarget = false;
+            Rim(countdown);
             countdown->GetGameObject()->SetActive(false);
 
-            Text* name = UiBuilder::CreateText("SkillName", t, "", 30, Color::White(),
-                                               TextAnchor::MiddleCenter, {kSize.x, 44});
-            UiBuilder::Place(RectTransform::Of(name->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 46});
+            // The plate under the face carries the name and the stamina cost.
+            Image* plate = UiBuilder::CreateImage("Plate", t, "ui/toast_bg", kPlateSize);
+            plate->type = Image::Type::Sliced;
+            plate->raycastTarget = false;
+            UiBuilder::Place(RectTransform::Of(plate->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 0});
+
+            Text* name = UiBuilder::CreateText("SkillName", plate->GetTransform(), "", kNameFont, Color::White(),
+                                               TextAnchor::MiddleCenter, {kPlateSize.x - 12, 48});
+            name->fontStyle = FontStyle::Bold;
+            name->resizeTextForBestFit = true;
+            name->resizeTextMinSize = 26;
+            name->resizeTextMaxSize = kNameFont;
             name->raycastTarget = false;
-            name->GetGameObject()->AddComponent<Localize>();
-            Text* cost = UiBuilder::CreateText("StaminaCost", t, "", 26, Color{1, 0.92f, 0.4f, 1},
-                                               TextAnchor::MiddleCenter, {kSize.x, 40});
-            UiBuilder::Place(RectTransform::Of(cost->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 4});
+            UiBuilder::Place(RectTransform::Of(name->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -4});
+            Rim(name);
+            Translated(name);
+
+            Text* cost = UiBuilder::CreateText("StaminaCost", plate->GetTransform(), "", kCostFont,
+                                               Color{1, 0.92f, 0.4f, 1}, TextAnchor::MiddleCenter,
+                                               {kPlateSize.x - 12, 42});
+            cost->fontStyle = FontStyle::Bold;
+            cost->resizeTextForBestFit = true;
+            cost->resizeTextMinSize = 24;
+            cost->resizeTextMaxSize = kCostFont;
             cost->raycastTarget = false;
+            UiBuilder::Place(RectTransform::Of(cost->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 6});
+            Rim(cost);
+            // The parameter comes first, so the first translation already finds it.
+            cost->GetGameObject()->AddComponent<LocalizeParams>();
+            Translated(cost, "Hud/Skill/StaminaCost");
 
             RectTransform* warnings = UiBuilder::CreateRect("WarningRoot", t, {0, 0});
             UiBuilder::Place(warnings, {0.5f, 1}, {0.5f, 0.5f}, {0, 40});

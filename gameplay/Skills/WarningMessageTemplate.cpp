@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localize.h"
@@ -28,7 +29,16 @@ engine::TemplatePtr WarningMessage::CreateTemplate(const std::string& name, cons
             Text* label = UiBuilder::CreateText("Text", root.GetTransform(), text, kFontSize, Color::White(),
                                                 TextAnchor::MiddleCenter, kSize);
             label->raycastTarget = false;
-            if (!term.empty()) label->GetGameObject()->AddComponent<Localize>(term);
+            label->fontStyle = FontStyle::Bold;
+            label->resizeTextForBestFit = true;
+            label->resizeTextMinSize = 30;
+            label->resizeTextMaxSize = kFontSize;
+            if (!term.empty()) {
+                auto* localize = label->GetGameObject()->AddComponent<Localize>(term);
+                localize->SetTarget([target = Ref<Text>(label)](const std::string& translation) {
+                    if (Text* t = target.Get()) t->text = translation;
+                });
+            }
             root.AddComponent<WarningMessage>();
         },
         Template::Root::Rect);

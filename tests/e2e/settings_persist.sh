@@ -16,16 +16,16 @@ fi
 out=$(realpath "$out")
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
-# Lobby gear at (964, 1776); the music switch at (800, 1200); the close button at (930, 1410).
+# Lobby gear at (981, 1687); the music switch at (800, 1200); the close button at (930, 1410).
 cat >"$out/first.script" <<'SCRIPT'
-6 tap 964 1776
+6 tap 981 1687
 7 tap 800 1200
 8 screenshot settings-1-music-off.png
 8.5 tap 930 1410
 9.5 quit
 SCRIPT
 cat >"$out/second.script" <<'SCRIPT'
-6 tap 964 1776
+6 tap 981 1687
 7.5 screenshot settings-2-after-restart.png
 7.6 quit
 SCRIPT

@@ -46,6 +46,26 @@
 #include "gameplay/SceneFlow/MapManager.h"
 #include "monetisation/Pacing/IMonetService.h"
 #include "scenes/GameScenes.h"
+#include "gameplay/Character/CharBase.h"
+#include "gameplay/Character/CharFishing.h"
+#include "gameplay/FightHud/UiDamageVeiw.h"
+#include "gameplay/FightHud/UiFishVeiw.h"
+#include "gameplay/Fishing/FishingController.h"
+#include "gameplay/Hud/GameplayManager.h"
+#include "gameplay/Mission/NPCMission.h"
+#include "gameplay/Rope/Rope.h"
+#include "gameplay/Rope/UiRopeVeiw.h"
+#include "gameplay/SceneFlow/LobbyUI.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "monetisation/IAP/RemoveAdsButton.h"
+#include "ui/DailyReward/DailyManager.h"
+#include "ui/DailyReward/DailyRewardButton.h"
+#include "ui/Hud/CoinUIFlyManager.h"
+#include "ui/Hud/CurrencyUI.h"
+#include "ui/Hud/UserInfoUI.h"
+#include "ui/Hud/UserShopButtonGroupUI.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -234,6 +254,103 @@ TEST_F(StartUpRoadTest, WithoutAChoiceStartUpSetsTheSystemLanguage) {
     Boot();
     EXPECT_EQ(engine::Localization::CurrentLanguage(),
               engine::Localization::SystemLanguage() == "Vietnamese" ? "Vietnamese" : "English");
+
+template <typename T>
+T* FindComponent(const std::string& object) {
+    engine::GameObject* found = engine::GameObject::Find(object);
+    return found ? found->GetComponent<T>() : nullptr;
+}
+
+bool Contains(const std::vector<engine::Ref<engine::GameObject>>& list, const engine::GameObject* object) {
+    for (const auto& ref : list)
+        if (ref.Get() == object) return true;
+    return false;
+}
+
+// The lobby's builder places the counters, the shop buttons, the remove-ads and settings buttons, and
+// lists each of them among the objects hidden when the car leaves.
+TEST_F(StartUpRoadTest, TheLobbyShowsTheCountersAndHidesThemWhenTheCarLeaves) {
+    Boot();
+    auto* lobbyUI = FindComponent<LobbyUI>("LobbyCanvas");
+    ASSERT_NE(lobbyUI, nullptr);
+    for (const char* name : {"CurrencyUI", "UserInfoUI", "UserShopButtonGroupUI", "RemoveAdsButton",
+                             "SettingButton", "PlayButton"}) {
+        engine::GameObject* object = engine::GameObject::Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        EXPECT_TRUE(object->ActiveInHierarchy()) << name;
+        EXPECT_TRUE(Contains(lobbyUI->diableObjects, object)) << name;
+    }
+    EXPECT_NE(FindComponent<RemoveAdsButton>("RemoveAdsButton"), nullptr);
+    EventBus::Raise(GameEvent::OnSelectedMap());
+    for (const char* name : {"CurrencyUI", "UserInfoUI", "UserShopButtonGroupUI", "RemoveAdsButton"})
+        EXPECT_FALSE(engine::GameObject::Find(name)->ActiveSelf()) << name;
+}
+
+// The main game's builders hand the HUD's fight panels to the map's fishing controller, bind the line
+// panel to the player's rope, list the counters' canvas groups as the panels hidden while fishing, aim the
+// coin fly at the counter's coin, and stand a mission giver on the map in the controller's list.
+TEST_F(StartUpRoadTest, TheMainGameHudIsWiredToTheMap) {
+    Boot();
+    ServiceLocator::Get<IDataGame>()->SetCurrentMap(0);
+    engine::Forget(ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
+                                                                         TypeLoading::LobbyToInGame));
+    StepSeconds(3.0, kDt);
+    ASSERT_EQ(ActiveScene(), "MainGame");
+    auto* hud = FindComponent<GameplayManager>("GameplayManager");
+    ASSERT_NE(hud, nullptr);
+    MapManager* map = FindComponent<LevelManager>("LevelManager")->GetMapManager();
+    ASSERT_NE(map, nullptr);
+    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(controller, nullptr);
+
+    ASSERT_NE(hud->uiFishVeiw.Get(), nullptr);
+    ASSERT_NE(hud->uiDamageVeiw.Get(), nullptr);
+    EXPECT_EQ(controller->GetUiFishVeiw(), hud->uiFishVeiw.Get());
+    EXPECT_EQ(controller->GetUiDamageVeiw(), hud->uiDamageVeiw.Get());
+    EXPECT_NE(hud->warningPrefab, nullptr);
+
+    // The rope reports to the HUD's panel.
+    auto* character = dynamic_cast<CharBase*>(map->character.Get());
+    ASSERT_NE(character, nullptr);
+    Rope* rope = character->charFishing->rope.Get();
+    ASSERT_NE(rope, nullptr);
+    ASSERT_NE(hud->uiRopeVeiw.Get(), nullptr);
+    EXPECT_EQ(rope->uiRopeVeiw.Get(), hud->uiRopeVeiw.Get());
+    rope->OnChangeRopeLength.Invoke(2.5f, 5.0f);
+    StepSeconds(0.25, kDt);
+    EXPECT_EQ(hud->uiRopeVeiw->textLength->text, "2.5m");
+
+    // The panels hidden while fishing: the counters, the shop buttons and the daily reward.
+    std::vector<const engine::GameObject*> hidden;
+    for (const auto& group : hud->onFishingDiableObjects) {
+        ASSERT_NE(group.Get(), nullptr);
+        hidden.push_back(group->GetGameObject());
+    }
+    auto* currency = FindComponent<CurrencyUI>("CurrencyUI");
+    ASSERT_NE(currency, nullptr);
+    EXPECT_THAT(hidden, testing::UnorderedElementsAre(engine::GameObject::Find("UserInfoUI"),
+                                                      currency->GetGameObject(),
+                                                      engine::GameObject::Find("UserShopButtonGroupUI"),
+                                                      engine::GameObject::Find("DailyReward")));
+    auto* dailyButton = FindComponent<DailyRewardButton>("DailyRewardButton");
+    ASSERT_NE(dailyButton, nullptr);
+    EXPECT_EQ(dailyButton->buttonGroup->alpha, 0.0f);  // no fish caught yet
+    // The daily button made the daily manager, which checks the day from now on, kept across scenes.
+    engine::GameObject* daily = engine::GameObject::Find("DailyManager_Singleton");
+    ASSERT_NE(daily, nullptr);
+    EXPECT_NE(daily->GetComponent<DailyManager>(), nullptr);
+
+    CoinUIFlyManager* fly = CoinUIFlyManager::Instance();
+    ASSERT_NE(fly, nullptr);
+    ASSERT_NE(fly->moneyIcon.Get(), nullptr);
+    EXPECT_EQ(fly->moneyIcon->GetParent(), currency->GetTransform());
+
+    ASSERT_FALSE(controller->npcMissions.empty());
+    auto* giver = dynamic_cast<NPCMission*>(controller->npcMissions.front().Get());
+    ASSERT_NE(giver, nullptr);
+    ASSERT_NE(giver->data, nullptr);
+    EXPECT_EQ(giver->FishID(), 0);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "")) << LogText();
 }
 
 }  // namespace

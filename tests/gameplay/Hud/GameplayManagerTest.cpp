@@ -1,4 +1,5 @@
 #include "gameplay/Hud/GameplayManager.h"
+#include "gameplay/Skills/WarningMessage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -367,14 +368,22 @@ TEST_F(GameplayManagerTest, AHoldActsAsAClickAndPullsOnlyWhileReelingIn) {
 TEST_F(GameplayManagerTest, APressOutsideTheZonesWarnsAndChangesNothing) {
     Teleport({-4, -8, 0});
     ASSERT_FALSE(avatar->IsInFishingZone());
+    // The HUD's own warning, from its template.
+    ASSERT_NE(manager->warningPrefab, nullptr);
+    Tap(kFishingButton);
+    ASSERT_EQ(manager->warningRoot->ChildCount(), 1);
+    EXPECT_NE(manager->warningRoot->GetChild(0)->GetGameObject()->GetComponent<WarningMessage>(), nullptr);
+    StepSeconds(1, kStep);  // it returns to the pool
+    EXPECT_FALSE(manager->warningRoot->GetChild(0)->GetGameObject()->ActiveSelf());
+
+    manager->warningPrefab = nullptr;
     Tap(kFishingButton);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "no warning template"));
 
-    manager->warningPrefab = std::make_shared<engine::Template>(
-        "Warning", [](engine::GameObject&) {}, engine::Template::Root::Rect);
+    manager->warningPrefab = WarningMessage::CreateTemplate("Warning", "", "Walk onto the pier");
     Tap(kFishingButton);
     Tap(kFishingButton);
-    EXPECT_EQ(manager->warningRoot->ChildCount(), 2);
+    EXPECT_EQ(manager->warningRoot->ChildCount(), 3);
     EXPECT_EQ(manager->currentFisingState, FishingState::CastOut);
     EXPECT_FALSE(avatar->isMovingFishingPos);
     EXPECT_EQ(panel->alpha, 1.0f);

@@ -184,7 +184,7 @@ TEST_F(NPCMissionTest, ThePlayerEnteringOffersTheButtonAndLeavingRestoresTheRequ
 
     engine::GameObject* stranger = engine::GameObject::Create("Stone");
     giver->OnTriggerEnter2D(stranger);
-    giver->OnTriggerEnter2D(nullptr);
+    giver->OnTriggerEnter2D(static_cast<engine::GameObject*>(nullptr));
     EXPECT_TRUE(buttonEvents.empty());
 
     giver->OnTriggerEnter2D(Player());

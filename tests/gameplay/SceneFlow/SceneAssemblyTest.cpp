@@ -9,9 +9,12 @@
 #include "data/Services/DataFish.h"
 #include "data/Services/DataMap.h"
 #include "data/Services/DataRod.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
+#include "gameplay/Fishing/FishingController.h"
+#include "gameplay/Mission/NPCMission.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/LobbyCar.h"
 #include "gameplay/SceneFlow/LobbyUI.h"
@@ -141,6 +144,23 @@ TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
         ASSERT_NE(root->Find("DialogObject/BubbleDialog"), nullptr);
         EXPECT_FALSE(root->Find("DialogObject/BubbleDialog")->GetGameObject()->ActiveSelf());
         EXPECT_NE(root->Find("Characters"), nullptr);
+
+        // At least one mission giver of the shipped missions stands on the sand, with its trigger, listed
+        // by the fishing controller; its fish (known once it has started) is one of the content's.
+        StepFrames(2, kDt);
+        auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
+        ASSERT_NE(controller, nullptr);
+        ASSERT_FALSE(controller->npcMissions.empty());
+        for (const auto& ref : controller->npcMissions) {
+            auto* giver = dynamic_cast<NPCMission*>(ref.Get());
+            ASSERT_NE(giver, nullptr);
+            ASSERT_NE(giver->data, nullptr);
+            EXPECT_NE(fish.GetFishConfig(giver->FishID()), nullptr);
+            EXPECT_LT(giver->GetTransform()->Position().x * water, 0.0f);
+            const auto* area = giver->GetGameObject()->GetComponent<engine::CircleCollider2D>();
+            ASSERT_NE(area, nullptr);
+            EXPECT_TRUE(area->isTrigger);
+        }
     }
     EXPECT_EQ(transition.stopDelays.front(), LevelManager::kFirstEntryDelay);
     EXPECT_EQ(transition.stopDelays.back(), LevelManager::kLaterEntryDelay);

@@ -1,5 +1,7 @@
 #include "SceneFlowFixture.h"
 
+#include "data/Services/IDataCoin.h"
+#include "data/Services/IDataUser.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Joystick.h"
 
@@ -30,6 +32,8 @@ SceneFlowFixture::~SceneFlowFixture() {
 
 void SceneFlowFixture::RegisterAll() {
     ServiceLocator::Register<IDataGame>(&dataGame);
+    ServiceLocator::Register<IDataCoin>(&dataCoin);
+    ServiceLocator::Register<IDataUser>(&dataUser);
     ServiceLocator::Register<IDataMap>(&maps);
     ServiceLocator::Register<ITransitionService>(&transition);
     ServiceLocator::Register<IPopupSerive>(&popups);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/Services/DataCoin.h"
 #include "data/Services/DataGame.h"
+#include "data/Services/DataUser.h"
 #include "data/Services/IDataMap.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/Log.h"
@@ -224,6 +226,8 @@ protected:
     engine::MemoryStore store;
     engine::ManualWallClock clock;
     DataGame dataGame;
+    DataCoin dataCoin;
+    DataUser dataUser;
     FakeTransition transition{journal};
     FakePopupService popups{journal};
     FakeSoundService sound{journal};

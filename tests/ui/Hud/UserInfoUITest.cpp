@@ -93,7 +93,7 @@ TEST_F(UserInfoUITest, TheCaptionsCarryTheNumbersInEitherLanguage) {
     engine::Localization::SetCurrentLanguage("Vietnamese");
     Place();
     EXPECT_EQ(TextOf(info->levelTxt), "Cấp 7");
-    EXPECT_EQ(TextOf(info->totalFishWeightInfoTxt), "Tổng khối lượng cá đã câu : 130 Kg");
+    EXPECT_EQ(TextOf(info->totalFishWeightInfoTxt), "Tổng cân cá đã câu : 130 Kg");
     EXPECT_EQ(TextOf(info->staminaTxt), "Thể lực");
     EXPECT_EQ(info->localizationLevel->GetParameterValue("0"), "7");
     dataUser->AddXp(1);

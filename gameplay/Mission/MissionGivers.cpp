@@ -1,0 +1,43 @@
+#include "gameplay/Mission/MissionGivers.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "gameplay/Fishing/FishingController.h"
+#include "gameplay/Mission/NPCMission.h"
+
+namespace {
+// The fish a map's water holds: the starter pond asks for its most common fish, the later maps for fish
+// of their own weight tiers.
+const std::array<std::vector<std::string>, 3> kMissionsByMap{{
+    {"Assets/Data/Mission/Mission_CrucianCarp.asset"},
+    {"Assets/Data/Mission/Mission_CommonCarp.asset", "Assets/Data/Mission/Mission_Snakehead.asset"},
+    {"Assets/Data/Mission/Mission_Cobia.asset"},
+}};
+constexpr engine::Vector3 kNextGiverOffset{0, -2.4f, 0};
+}  // namespace
+
+std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
+    const size_t index = std::min(static_cast<size_t>(std::max(mapId, 0)), kMissionsByMap.size() - 1);
+    return kMissionsByMap[index];
+}
+
+std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, FishingController& controller,
+                                            int mapId, engine::Vector3 position) {
+    std::vector<NPCMission*> givers;
+    for (const std::string& address : MissionAddresses(mapId)) {
+        auto* giver = NPCMission::CreateTemplate(address)->Instantiate<NPCMission>(mapRoot.GetTransform());
+        giver->GetGameObject()->SetName("NPCMission_" + std::to_string(givers.size()));
+        giver->GetTransform()->SetLocalPosition(position);
+        auto* area = giver->GetGameObject()->AddComponent<engine::CircleCollider2D>();
+        area->isTrigger = true;
+        area->radius = kTriggerRadius;
+        controller.npcMissions.emplace_back(giver);
+        givers.push_back(giver);
+        position = position + kNextGiverOffset;
+    }
+    return givers;
+}

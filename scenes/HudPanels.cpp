@@ -1,0 +1,57 @@
+#include "scenes/HudPanels.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/UiBuilder.h"
+#include "ui/Hud/CurrencyUI.h"
+#include "ui/Hud/UserInfoUI.h"
+#include "ui/Hud/UserShopButtonGroupUI.h"
+
+namespace {
+constexpr engine::Vector2 kTopLeft{0, 1};
+constexpr engine::Vector2 kTopRight{1, 1};
+}  // namespace
+
+HudPanels HudPanelsBuilder::Create(engine::Transform* screen, engine::Vector2 shopsAnchor,
+                                   engine::Vector2 shopsPosition, float shopsScale) {
+    using engine::RectTransform;
+    using engine::UiBuilder;
+    HudPanels panels;
+    panels.safeArea = UiBuilder::CreateRect("HudSafeArea", screen);
+    panels.safeArea->StretchToParent();
+    panels.safeArea->GetGameObject()->AddComponent<engine::SafeArea>();
+    engine::Transform* holder = panels.safeArea;
+
+    panels.userInfo = UserInfoUI::CreateTemplate()->Instantiate<UserInfoUI>(holder);
+    RectTransform* info = RectTransform::Of(panels.userInfo->GetGameObject());
+    UiBuilder::Place(info, kTopLeft, kTopLeft, {kMargin, -kMargin});
+    info->SetLocalScale({kUserInfoScale, kUserInfoScale, 1});
+    GroupOf(info->GetTransform());
+
+    panels.currency = CurrencyUI::CreateTemplate()->Instantiate<CurrencyUI>(holder);
+    RectTransform* coins = RectTransform::Of(panels.currency->GetGameObject());
+    UiBuilder::Place(coins, kTopRight, kTopRight, {-kMargin, -kMargin});
+    GroupOf(coins->GetTransform());
+
+    panels.shops = UserShopButtonGroupUI::CreateTemplate()->Instantiate<UserShopButtonGroupUI>(holder);
+    RectTransform* shops = RectTransform::Of(panels.shops->GetGameObject());
+    UiBuilder::Place(shops, shopsAnchor, shopsAnchor, shopsPosition);
+    shops->SetLocalScale({shopsScale, shopsScale, 1});
+    GroupOf(shops->GetTransform());
+    return panels;
+}
+
+engine::CanvasGroup* HudPanelsBuilder::GroupOf(engine::Transform* panel) {
+    engine::GameObject* object = panel->GetGameObject();
+    if (auto* group = object->GetComponent<engine::CanvasGroup>()) return group;
+    return object->AddComponent<engine::CanvasGroup>();
+}
+
+engine::RectTransform* HudPanelsBuilder::MoneyIconOf(CurrencyUI* currency) {
+    if (!currency) return nullptr;
+    engine::Transform* icon = currency->GetTransform()->Find("MoneyIcon");
+    return icon ? engine::RectTransform::Of(icon->GetGameObject()) : nullptr;
+}
