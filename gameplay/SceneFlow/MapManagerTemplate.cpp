@@ -224,7 +224,8 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
     engine::GameObject* characters = Child("Characters", root);
     auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
-    MissionGivers::Add(root, *controller, map.mapId, {inland * 3.2f, -7.0f, 0});
+    // The mission givers stand in the clearing kept free for them.
+    MissionGivers::Add(root, *controller, map.mapId, {water * MapLayout::kClearing.x, MapLayout::kClearing.y, 0});
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
     player->charFishing->fishingController = controller;

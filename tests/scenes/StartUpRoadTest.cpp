@@ -254,6 +254,7 @@ TEST_F(StartUpRoadTest, WithoutAChoiceStartUpSetsTheSystemLanguage) {
     Boot();
     EXPECT_EQ(engine::Localization::CurrentLanguage(),
               engine::Localization::SystemLanguage() == "Vietnamese" ? "Vietnamese" : "English");
+}
 
 template <typename T>
 T* FindComponent(const std::string& object) {
