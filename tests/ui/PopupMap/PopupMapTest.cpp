@@ -17,7 +17,13 @@
 #include "engine/l10n/LocalizeParams.h"
 #include "engine/render/Sprites.h"
 #include "engine/store/MemoryStore.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
@@ -57,7 +63,12 @@ private:
 class RecordingToast : public IToastService {
 public:
     std::vector<std::pair<std::string, float>> shown;
+    std::vector<engine::Rect> nextTo;  // of the toasts asked for next to a rect, in order
     void Show(const std::string& message, float duration) override { shown.emplace_back(message, duration); }
+    void ShowNextTo(const std::string& message, float duration, const engine::Rect& rect) override {
+        nextTo.push_back(rect);
+        Show(message, duration);
+    }
 };
 
 // The real map, user and game services over a memory store and the game's own map database and terms.
@@ -94,10 +105,10 @@ protected:
     }
 
     // Opens the popup as the popup service does, and lets the cells start.
-    void Open(int level) {
+    void Open(int level, engine::Transform* parent = nullptr) {
         dataUser->SetCurrentLevel(level);
         if (!popup) {
-            popup = PopupMap::CreateTemplate()->Instantiate<PopupMap>();
+            popup = PopupMap::CreateTemplate()->Instantiate<PopupMap>(parent);
             popup->Init(nullptr, nullptr);
         }
         popup->Show(true);
@@ -203,6 +214,54 @@ TEST_F(PopupMapTest, ALockedMapOnlyToastsTheLevelThatUnlocksIt) {
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(store.HasKey(DataGame::KEY_CURRENT_MAP));
     EXPECT_TRUE(popup->isShow);
+}
+
+TEST_F(PopupMapTest, ALockedMapsToastStandsNextToItsCard) {
+    Open(1);
+    StepFrames(1);
+    Cell(2).btnMap->Press();
+    ASSERT_EQ(toast->nextTo.size(), 1u);
+    const engine::Rect card =
+        engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(Cell(2).GetGameObject()));
+    EXPECT_FLOAT_EQ(toast->nextTo[0].y, card.y);
+    EXPECT_FLOAT_EQ(toast->nextTo[0].height, card.height);
+}
+
+// Real pointer taps through the event system: a card answers a tap while the popup is open, and no card
+// answers one while the popup plays its closing animation.
+TEST_F(PopupMapTest, TapsWhileThePopupClosesReachNoCard) {
+    engine::EventSystem events;
+    const int hook = events.Install(world());
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("Canvas");
+    Open(1, canvas->GetTransform());
+    StepSeconds(0.5, kDt);
+    auto tap = [this](int mapId) {
+        const engine::Vector2 at =
+            engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(Cell(mapId).GetGameObject()))
+                .center();
+        engine::Input::InjectPointerDown(at.x, at.y);
+        StepFrames(1);
+        engine::Input::InjectPointerUp(at.x, at.y);
+        StepFrames(1);
+    };
+
+    tap(1);
+    EXPECT_EQ(toast->shown.size(), 1u) << "an open popup's locked card answers a tap";
+
+    popup->btnBack->Press();
+    ASSERT_TRUE(popup->GetGameObject()->ActiveSelf()) << "the closing animation plays";
+    tap(1);
+    tap(0);
+    EXPECT_EQ(toast->shown.size(), 1u);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    EXPECT_FALSE(store.HasKey(DataGame::KEY_CURRENT_MAP));
+
+    // Opened again, the cards answer at once.
+    StepSeconds(0.5, kDt);
+    Open(1);
+    tap(1);
+    EXPECT_EQ(toast->shown.size(), 2u);
+    world().RemoveHook(hook);
 }
 
 TEST_F(PopupMapTest, BackClosesAndAsksForATriggerInterstitial) {
