@@ -12,25 +12,45 @@
 #include "ui/Reward/RewardPopupParts.h"
 #include "ui/Reward/RewardUi.h"
 
+namespace {
+constexpr engine::Vector2 kPanelSize{880, 720};
+constexpr float kFishCentre = 320;  // below the panel's top edge
+constexpr engine::Vector2 kPlateSize{720, 120};
+constexpr float kPlateBottom = 74;
+}  // namespace
+
 engine::TemplatePtr RewardUi::CreateTemplate() {
     using namespace engine;
     return std::make_shared<Template>(
         "PopupGetFish",
         [](GameObject& root) {
+            // The fish fills the panel between the title and its name plate.
             const RewardPopupParts::Frame frame =
-                RewardPopupParts::BuildFrame(root, {880, 860}, PlainPopupTitleTerm(TypePopup::PopupGetFish));
+                RewardPopupParts::BuildFrame(root, kPanelSize, PlainPopupTitleTerm(TypePopup::PopupGetFish));
 
-            Image* glow = UiBuilder::CreateImage("Glow", frame.panel, "ui/reward_glow", {520, 360});
+            Image* glow = UiBuilder::CreateImage("Glow", frame.panel, "ui/reward_glow", {620, 380});
             glow->raycastTarget = false;
-            UiBuilder::Place(RectTransform::Of(glow->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40});
+            UiBuilder::Place(RectTransform::Of(glow->GetGameObject()), {0.5f, 1}, {0.5f, 0.5f},
+                             {0, -kFishCentre});
             Image* icon = UiBuilder::CreateImage("RewardImg", frame.panel,
-                                                 static_cast<const Sprite*>(nullptr), {440, 280});
+                                                 static_cast<const Sprite*>(nullptr), {560, 300});
             icon->preserveAspect = true;
             icon->raycastTarget = false;
-            UiBuilder::Place(RectTransform::Of(icon->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40});
+            UiBuilder::Place(RectTransform::Of(icon->GetGameObject()), {0.5f, 1}, {0.5f, 0.5f},
+                             {0, -kFishCentre});
 
-            Text* info = RewardPopupParts::CreateLabel(
-                "RewardInfoTxt", frame.panel, 56, Palette::Get("text_dark"), {760, 150}, {0.5f, 0}, {0, 150});
+            // The name and weight on a plate of their own under the fish.
+            Image* plate = UiBuilder::CreateImage("NamePlate", frame.panel, "ui/reward_name_plate", kPlateSize);
+            plate->type = Image::Type::Sliced;
+            plate->raycastTarget = false;
+            UiBuilder::Place(RectTransform::Of(plate->GetGameObject()), {0.5f, 0}, {0.5f, 0},
+                             {0, kPlateBottom});
+            Text* info = RewardPopupParts::CreateLabel("RewardInfoTxt", plate->GetTransform(), 52,
+                                                       Palette::Get("text_dark"), {kPlateSize.x - 40, kPlateSize.y - 16},
+                                                       {0.5f, 0.5f}, {0, 4});
+            info->resizeTextForBestFit = true;
+            info->resizeTextMinSize = 34;
+            info->resizeTextMaxSize = 52;
             // No term until a fish is shown: the popup sets the fish's own.
             RewardPopupParts::Localized(info, "");
 
