@@ -16,7 +16,7 @@ namespace {
 constexpr int kSortingOrder = 900;  // under the transition canvas
 constexpr engine::Vector2 kArtSize{1080, 1920};
 constexpr engine::Vector2 kLogoSize{940, 520};
-constexpr float kLogoHeight = 0.69f;           // of the screen, up from the bottom: in the sky
+constexpr float kLogoHeight = 0.69f;            // of the screen, up from the bottom: in the sky
 constexpr engine::Vector2 kNameOffset{0, -76};  // the name sits on the logo's board
 constexpr int kNameFontSize = 150;
 constexpr const char* kGameName = "FISHING";

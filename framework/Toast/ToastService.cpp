@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/task/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/task/Routine.h"
 #include "framework/Services/ServiceLocator.h"
 
 namespace {
@@ -60,8 +60,7 @@ void ToastService::Place(ToastView* view, const std::optional<engine::Rect>& nex
     float shift = nextTo->yMin() - kNextToGap - shown.yMax();                          // just below it
     if (shown.yMin() + shift < 0) shift = nextTo->yMax() + kNextToGap - shown.yMin();  // else above it
     // Screen units to the parent's; the toast canvas maps them by a scale alone.
-    const float screenPerLocal =
-        shown.height / std::max(rect->Size().y * rect->LocalScale().y, 1e-3f);
+    const float screenPerLocal = shown.height / std::max(rect->Size().y * rect->LocalScale().y, 1e-3f);
     rect->SetAnchoredPosition({0, shift / screenPerLocal});
 }
 

@@ -86,9 +86,9 @@ void ElementMap::OnClickBtnMap() {
             engine::Str::Format(engine::Localization::GetTranslation(kToastTerm), levelToUnlock);
         // Next to the card, so its lock and level stay in sight.
         if (toastService)
-            toastService->ShowNextTo(message, 2,
-                                      engine::RectTransformUtility::ScreenRect(
-                                          engine::RectTransform::Of(GetGameObject())));
+            toastService->ShowNextTo(
+                message, 2,
+                engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(GetGameObject())));
         else
             engine::Log::Warning("[ElementMap] No IToastService for: " + message);
         return;

@@ -71,23 +71,25 @@ engine::TemplatePtr ElementMap::CreateTemplate() {
             lock->color = {0.08f, 0.1f, 0.16f, 0.45f};
             lock->raycastTarget = false;
             Transform* lockTransform = lock->GetGameObject()->GetTransform();
-            Image* shade = UiBuilder::CreateImage("ShadeIcon", lockTransform, "ui/button_blue",
-                                                  {kIconSize, kIconSize});
+            Image* shade =
+                UiBuilder::CreateImage("ShadeIcon", lockTransform, "ui/button_blue", {kIconSize, kIconSize});
             shade->color = {0.05f, 0.07f, 0.12f, 0.72f};
             shade->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(shade->GetGameObject()), {0, 0.5f}, {0, 0.5f}, {kPadding, 4});
             Transform* shadeTransform = shade->GetGameObject()->GetTransform();
             Image* padlock = UiBuilder::CreateImage("IconLock", shadeTransform, "ui/icon_lock", {84, 98});
             padlock->raycastTarget = false;
-            UiBuilder::Place(RectTransform::Of(padlock->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 36});
-            Text* caption = UiBuilder::CreateText("TextLevelToUnlock", shadeTransform, "", 46,
-                                                  Palette::Get("gold_light"), TextAnchor::MiddleCenter,
-                                                  {kIconSize - 16, 64});
+            UiBuilder::Place(RectTransform::Of(padlock->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {0, 36});
+            Text* caption =
+                UiBuilder::CreateText("TextLevelToUnlock", shadeTransform, "", 46, Palette::Get("gold_light"),
+                                      TextAnchor::MiddleCenter, {kIconSize - 16, 64});
             caption->fontStyle = FontStyle::Bold;
             caption->resizeTextForBestFit = true;
             caption->resizeTextMinSize = 30;
             caption->resizeTextMaxSize = 46;
-            UiBuilder::Place(RectTransform::Of(caption->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -58});
+            UiBuilder::Place(RectTransform::Of(caption->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {0, -58});
             // The parameter exists from the start, so the caption never shows the bare placeholder.
             auto* params = caption->GetGameObject()->AddComponent<LocalizeParams>();
             params->SetParameterValue(kLevelParameter, "1", false);

@@ -40,14 +40,15 @@ engine::TemplatePtr RewardUi::CreateTemplate() {
                              {0, -kFishCentre});
 
             // The name and weight on a plate of their own under the fish.
-            Image* plate = UiBuilder::CreateImage("NamePlate", frame.panel, "ui/reward_name_plate", kPlateSize);
+            Image* plate =
+                UiBuilder::CreateImage("NamePlate", frame.panel, "ui/reward_name_plate", kPlateSize);
             plate->type = Image::Type::Sliced;
             plate->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(plate->GetGameObject()), {0.5f, 0}, {0.5f, 0},
                              {0, kPlateBottom});
-            Text* info = RewardPopupParts::CreateLabel("RewardInfoTxt", plate->GetTransform(), 52,
-                                                       Palette::Get("text_dark"), {kPlateSize.x - 40, kPlateSize.y - 16},
-                                                       {0.5f, 0.5f}, {0, 4});
+            Text* info = RewardPopupParts::CreateLabel(
+                "RewardInfoTxt", plate->GetTransform(), 52, Palette::Get("text_dark"),
+                {kPlateSize.x - 40, kPlateSize.y - 16}, {0.5f, 0.5f}, {0, 4});
             info->resizeTextForBestFit = true;
             info->resizeTextMinSize = 34;
             info->resizeTextMaxSize = 52;
