@@ -22,6 +22,7 @@
 #include "framework/Popup/DataPopup.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Services/ServiceLocator.h"
+#include "support/LookCamera.h"
 #include "support/WorldFixture.h"
 
 using engine::GameObject;
@@ -198,6 +199,27 @@ TEST_F(PopupPlainTemplateTest, ALaterPopupDrawsOnTopAndClosingItLeavesTheFirstOp
     settings->Show(false);
     settings->Show(true);
     EXPECT_EQ(settings->GetTransform()->GetSiblingIndex(), root->ChildCount() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupPlainTemplateTest, LooksWholeInBothLanguages) {
+    ASSERT_TRUE(engine::Localization::LoadFile(std::filesystem::path(FISHING_SOURCE_DIR) / "content" /
+                                               "l10n" / "popups.json"));
+    testing_support::LookCamera camera(world());
+    auto* popup =
+        CreatePlainPopupTemplate(TypePopup::PopupSetting)->Instantiate<UiCanvas>(camera.PopupRoot());
+    popup->Init(nullptr, nullptr);
+    popup->Show(true);
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetCurrentLanguage(language);
+        StepSeconds(0.5, kDt);
+        camera.Shoot(std::string("plain-") + (std::string(language) == "English" ? "en" : "vi"));
+        testing_support::LookCamera::ExpectTextsFit(popup->GetGameObject());
+    }
 }
 
 }  // namespace

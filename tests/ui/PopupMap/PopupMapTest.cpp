@@ -32,6 +32,7 @@
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "support/LookCamera.h"
 #include "support/WorldFixture.h"
 #include "ui/PopupMap/ElementMap.h"
 
@@ -262,6 +263,18 @@ TEST_F(PopupMapTest, TapsWhileThePopupClosesReachNoCard) {
     tap(1);
     EXPECT_EQ(toast->shown.size(), 2u);
     world().RemoveHook(hook);
+}
+
+TEST_F(PopupMapTest, LockedAndOpenCardsLookWholeInBothLanguages) {
+    testing_support::LookCamera camera(world());
+    Open(5, camera.PopupRoot());
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetCurrentLanguage(language);
+        StepSeconds(0.5, kDt);
+        camera.Shoot(std::string("map-") + (std::string(language) == "English" ? "en" : "vi"));
+        testing_support::LookCamera::ExpectTextsFit(popup->GetGameObject());
+    }
 }
 
 TEST_F(PopupMapTest, BackClosesAndAsksForATriggerInterstitial) {

@@ -1,0 +1,43 @@
+#pragma once
+// The look tests' camera: a headless display on SDL's software renderer (540 x 960 device pixels showing
+// the 1080 x 1920 logical screen), a popup canvas over a backdrop of the lobby's beach, and checks that what
+// a screen shows reads whole. With FISHING_LOOK_DIR set, Shoot also writes each frame there as a PNG, to look
+// at by eye or to compare before and after a change.
+#include <memory>
+#include <string>
+
+namespace engine {
+class Canvas;
+class Display;
+class GameObject;
+class RectTransform;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace testing_support {
+
+class LookCamera {
+public:
+    // `backdrop`: draws the lobby's beach under the popups, as players see them over the lobby.
+    explicit LookCamera(engine::World& world, bool backdrop = true);
+    ~LookCamera();
+    LookCamera(const LookCamera&) = delete;
+    LookCamera& operator=(const LookCamera&) = delete;
+
+    // Where popups go: a rect stretched over an overlay canvas, as the popup service's root.
+    engine::Transform* PopupRoot() const;
+    // Draws the world's current state and, with FISHING_LOOK_DIR set, writes it there as `name`.png.
+    void Shoot(const std::string& name);
+
+    // Every active, non-empty text under `root` fits its rect's height, shows no parameter placeholder and is
+    // no bare term.
+    static void ExpectTextsFit(const engine::GameObject* root);
+
+private:
+    std::unique_ptr<engine::Display> display_;
+    engine::Canvas* canvas_ = nullptr;
+    engine::RectTransform* root_ = nullptr;
+};
+
+}  // namespace testing_support
