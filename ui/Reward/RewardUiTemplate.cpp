@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Reward/RewardPopupParts.h"
 #include "ui/Reward/RewardUi.h"
 
@@ -17,6 +18,13 @@ constexpr engine::Vector2 kPanelSize{880, 720};
 constexpr float kFishCentre = 320;  // below the panel's top edge
 constexpr engine::Vector2 kPlateSize{720, 120};
 constexpr float kPlateBottom = 74;
+
+PopupFrameLook FrameLookWithClose() {
+    PopupFrameLook look =
+        RewardPopupParts::FrameLook(kPanelSize, PlainPopupTitleTerm(TypePopup::PopupGetFish));
+    look.closeName = "BtnClose";
+    return look;
+}
 }  // namespace
 
 engine::TemplatePtr RewardUi::CreateTemplate() {
@@ -25,8 +33,7 @@ engine::TemplatePtr RewardUi::CreateTemplate() {
         "PopupGetFish",
         [](GameObject& root) {
             // The fish fills the panel between the title and its name plate.
-            const RewardPopupParts::Frame frame =
-                RewardPopupParts::BuildFrame(root, kPanelSize, PlainPopupTitleTerm(TypePopup::PopupGetFish));
+            const PopupFrame frame = BuildPopupFrame(root, FrameLookWithClose());
 
             Image* glow = UiBuilder::CreateImage("Glow", frame.panel, "ui/reward_glow", {620, 380});
             glow->raycastTarget = false;
@@ -55,14 +62,11 @@ engine::TemplatePtr RewardUi::CreateTemplate() {
             // No term until a fish is shown: the popup sets the fish's own.
             RewardPopupParts::Localized(info, "");
 
-            Button* close = UiBuilder::CreateButton("BtnClose", frame.panel, "ui/icon_close", "", {120, 120});
-            UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
-
             auto* popup = root.AddComponent<RewardUi>();
             popup->rewardImg = icon;
             popup->rewardInfoTxt = info;
-            popup->closeBtn = close;
-            RewardPopupParts::SetShowAnimation(*popup, root.GetTransform(), frame);
+            popup->closeBtn = frame.close;
+            FinishPopupFrame(*popup, root, frame);
         },
         Template::Root::Rect);
 }
