@@ -14,7 +14,6 @@
 #include "framework/Popup/UiCanvas.h"
 
 namespace {
-constexpr engine::Color kDimColor{0, 0, 0, 0.6f};
 constexpr engine::Vector2 kOffScreenDim{4000, 4000};
 constexpr engine::Vector2 kCloseSize{120, 120};
 constexpr float kFadeSeconds = 0.2f;
@@ -37,19 +36,19 @@ PopupFrame BuildPopupFrame(engine::GameObject& root, const PopupFrameLook& look)
         rootRect->StretchToParent();
         RectTransform::Of(dim->GetGameObject())->StretchToParent();
     }
-    dim->color = kDimColor;
+    dim->color = {0, 0, 0, look.dimAlpha};
 
     Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", look.panelSize);
     frame.panel = panel->GetGameObject()->GetTransform();
 
-    if (!look.titleTerm.empty()) {
+    if (!look.titleTerm.empty() || !look.titleText.empty()) {
         frame.title =
             UiBuilder::CreateText("Title", frame.panel, look.titleText, look.titleFontSize,
                                   Palette::Get("text_dark"), TextAnchor::MiddleCenter, look.titleSize);
         frame.title->fontStyle = FontStyle::Bold;
         UiBuilder::Place(RectTransform::Of(frame.title->GetGameObject()), {0.5f, 1}, {0.5f, 1},
                          {0, -look.titleTop});
-        LocalizeText(frame.title, look.titleTerm);
+        if (!look.titleTerm.empty()) LocalizeText(frame.title, look.titleTerm);
     }
     if (!look.closeName.empty()) {
         frame.close = UiBuilder::CreateButton(look.closeName, frame.panel, "ui/icon_close", "", kCloseSize);

@@ -23,8 +23,9 @@ class UiCanvas;
 
 struct PopupFrameLook {
     engine::Vector2 panelSize{880, 1000};
-    std::string titleTerm = "";  // empty: no title
-    std::string titleText = "";  // shown until the term is translated
+    float dimAlpha = 0.6f;       // of the black backdrop
+    std::string titleTerm = "";  // the title's term; empty: a title that the popup writes itself
+    std::string titleText = "";  // shown until the term is translated; no title when both are empty
     int titleFontSize = 76;
     engine::Vector2 titleSize{700, 120};
     float titleTop = 50;                    // from the panel's top edge to the title's
