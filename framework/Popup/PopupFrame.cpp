@@ -36,7 +36,7 @@ PopupFrame BuildPopupFrame(engine::GameObject& root, const PopupFrameLook& look)
         rootRect->StretchToParent();
         RectTransform::Of(dim->GetGameObject())->StretchToParent();
     }
-    dim->color = {0, 0, 0, look.dimAlpha};
+    dim->color = look.dimColor;
 
     Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", look.panelSize);
     frame.panel = panel->GetGameObject()->GetTransform();

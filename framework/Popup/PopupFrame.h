@@ -23,8 +23,8 @@ class UiCanvas;
 
 struct PopupFrameLook {
     engine::Vector2 panelSize{880, 1000};
-    float dimAlpha = 0.6f;       // of the black backdrop
-    std::string titleTerm = "";  // the title's term; empty: a title that the popup writes itself
+    engine::Color dimColor{0, 0, 0, 0.6f};  // of the backdrop
+    std::string titleTerm = "";             // the title's term; empty: a title that the popup writes itself
     std::string titleText = "";  // shown until the term is translated; no title when both are empty
     int titleFontSize = 76;
     engine::Vector2 titleSize{700, 120};

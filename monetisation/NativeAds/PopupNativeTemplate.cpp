@@ -23,7 +23,7 @@ engine::TemplatePtr PopupNative::CreateTemplate() {
         [](GameObject& root) {
             // The title names the advertised game: the popup writes it.
             const PopupFrame frame = BuildPopupFrame(root, {.panelSize = kPanelSize,
-                                                            .dimAlpha = 0.7f,
+                                                            .dimColor = {0, 0, 0, 0.7f},
                                                             .titleText = "Brassfin",
                                                             .titleSize = {800, 120},
                                                             .titleTop = 70,
