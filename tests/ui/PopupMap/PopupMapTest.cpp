@@ -33,7 +33,7 @@
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "support/LookCamera.h"
-#include "support/WorldFixture.h"
+#include "support/ScreenFixture.h"
 #include "ui/PopupMap/ElementMap.h"
 
 namespace {
@@ -61,48 +61,22 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class RecordingToast : public IToastService {
-public:
-    std::vector<std::pair<std::string, float>> shown;
-    std::vector<engine::Rect> nextTo;  // of the toasts asked for next to a rect, in order
-    void Show(const std::string& message, float duration) override { shown.emplace_back(message, duration); }
-    void ShowNextTo(const std::string& message, float duration, const engine::Rect& rect) override {
-        nextTo.push_back(rect);
-        Show(message, duration);
-    }
-};
-
-// The real map, user and game services over a memory store and the game's own map database and terms.
-class PopupMapTest : public testing_support::WorldFixture {
+// The screen fixture with the real map, user and game services and the game's own map database.
+class PopupMapTest : public testing_support::ScreenFixture {
 protected:
     PopupMapTest() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::Localization::Reset();
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        engine::Localization::SetCurrentLanguage("English");
-
         ServiceLocator::Register<IDataMap>(dataMap);
         ServiceLocator::Register<IDataUser>(dataUser);
         ServiceLocator::Register<IDataGame>(dataGame);
         ServiceLocator::Register<IToastService>(toast);
         ServiceLocator::Register<ISoundService>(sound);
         engine::Task<bool> load = dataMap->LoadDatabaseIfNeeded();
-        for (int i = 0; i < 10 && !load.IsDone(); ++i) StepFrames(1);
-        EXPECT_TRUE(load.IsDone() && load.Result());
+        AwaitLoads({&load});
 
         EventBus::AddListener<GameEvent::OnSelectedMap>([this](const GameEvent::OnSelectedMap&) {
             journal.push_back("selected current=" + std::to_string(dataGame->GetCurrentMap()) +
                               " shown=" + (popup->isShow ? "1" : "0"));
         });
-    }
-    ~PopupMapTest() override {
-        world_.reset();
-        EventBus::ClearAll();
-        ServiceLocator::ClearAll();
-        engine::Localization::Reset();
-        engine::KeyValueStore::SetCurrent(nullptr);
     }
 
     // Opens the popup as the popup service does, and lets the cells start.
@@ -121,17 +95,13 @@ protected:
         EXPECT_NE(cell, nullptr) << "map " << mapId;
         return *cell;
     }
-    static std::string Shown(engine::Localize* localize) {
-        return localize->GetGameObject()->GetComponent<engine::Text>()->text;
-    }
     std::vector<TypeAdsInter> InterRequests() { return AdsManager::Instance()->interRequests; }
 
-    engine::MemoryStore store;
     std::shared_ptr<DataMap> dataMap = std::make_shared<DataMap>();
     std::shared_ptr<DataUser> dataUser = std::make_shared<DataUser>();
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
-    std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
     std::vector<std::string> journal;
+    // Journals the music with the bus's events; it stands in for the fixture's own.
     std::shared_ptr<JournalSound> sound = std::make_shared<JournalSound>(journal);
     PopupMap* popup = nullptr;
 };
