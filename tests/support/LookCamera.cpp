@@ -22,8 +22,8 @@ namespace {
 constexpr int kPopupSortingOrder = 500;  // the popup service's canvas
 }  // namespace
 
-LookCamera::LookCamera(engine::World& world, bool backdrop) {
-    display_ = engine::Display::Create(world, {.headless = true});
+LookCamera::LookCamera(engine::World& world, bool backdrop, int width, int height) {
+    display_ = engine::Display::Create(world, {.headless = true, .width = width, .height = height});
     EXPECT_FALSE(display_->IsNull());
     if (backdrop) {
         engine::Canvas* lobby = engine::UiBuilder::CreateCanvas("Backdrop", 0);

@@ -19,8 +19,9 @@ namespace testing_support {
 
 class LookCamera {
 public:
-    // `backdrop`: draws the lobby's beach under the popups, as players see them over the lobby.
-    explicit LookCamera(engine::World& world, bool backdrop = true);
+    // `backdrop`: draws the lobby's beach under the popups, as players see them over the lobby. The output
+    // is `width` x `height` device pixels (a tall phone: 444 x 962).
+    explicit LookCamera(engine::World& world, bool backdrop = true, int width = 540, int height = 960);
     ~LookCamera();
     LookCamera(const LookCamera&) = delete;
     LookCamera& operator=(const LookCamera&) = delete;
