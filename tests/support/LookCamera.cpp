@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SortingLayers.h"
@@ -22,10 +23,19 @@ namespace {
 constexpr int kPopupSortingOrder = 500;  // the popup service's canvas
 }  // namespace
 
-LookCamera::LookCamera(engine::World& world, bool backdrop, int width, int height) {
-    display_ = engine::Display::Create(world, {.headless = true, .width = width, .height = height});
+LookCamera::LookCamera(engine::World& world, bool backdrop, int width, int height)
+    : LookCamera(world, Options{.backdrop = backdrop, .width = width, .height = height}) {}
+
+LookCamera::LookCamera(engine::World& world, const Options& options) {
+    display_ =
+        engine::Display::Create(world, {.headless = true, .width = options.width, .height = options.height});
     EXPECT_FALSE(display_->IsNull());
-    if (backdrop) {
+    if (options.clearColour) {
+        engine::GameObject* camera = engine::GameObject::Create("Camera");
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        camera->AddComponent<engine::Camera>()->backgroundColor = *options.clearColour;
+    }
+    if (options.backdrop) {
         engine::Canvas* lobby = engine::UiBuilder::CreateCanvas("Backdrop", 0);
         engine::Image* beach =
             engine::UiBuilder::CreateImage("Beach", lobby->GetTransform(), "world/lobby_background");
@@ -63,6 +73,28 @@ void LookCamera::ExpectTextsFit(const engine::GameObject* root) {
         EXPECT_EQ(text->text.find("{["), std::string::npos) << text->text;
         EXPECT_FALSE(engine::Localization::HasTerm(text->text)) << "a bare term: " << text->text;
     }
+}
+
+int LookCamera::ExpectTextsWhole(const engine::GameObject* root, const std::string& shot,
+                                 const std::set<std::string>& mayWrap) {
+    auto withoutSpaces = [](const std::string& text) {
+        std::string out;
+        for (char c : text)
+            if (c != ' ' && c != '\n') out += c;
+        return out;
+    };
+    int drawn = 0;
+    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
+        if (text->CachedFontSize() == 0 || text->text.empty()) continue;
+        ++drawn;
+        std::string lines;
+        for (const std::string& line : text->CachedLines()) lines += line;
+        EXPECT_EQ(withoutSpaces(lines), withoutSpaces(text->text)) << shot << ": " << text->GetName();
+        if (!mayWrap.contains(text->GetName())) {
+            EXPECT_EQ(text->CachedLines().size(), 1u) << shot << ": " << text->text;
+        }
+    }
+    return drawn;
 }
 
 }  // namespace testing_support

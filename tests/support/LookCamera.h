@@ -4,7 +4,11 @@
 // a screen shows reads whole. With FISHING_LOOK_DIR set, Shoot also writes each frame there as a PNG, to look
 // at by eye or to compare before and after a change.
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Canvas;
@@ -19,6 +23,13 @@ namespace testing_support {
 
 class LookCamera {
 public:
+    struct Options {
+        bool backdrop = true;  // the lobby's beach under the popups, as players see them over the lobby
+        int width = 540;       // device pixels; a tall phone: 444 x 962
+        int height = 960;
+        std::optional<engine::Color> clearColour = std::nullopt;  // a world camera clearing to it; none: none
+    };
+    LookCamera(engine::World& world, const Options& options);
     // `backdrop`: draws the lobby's beach under the popups, as players see them over the lobby. The output
     // is `width` x `height` device pixels (a tall phone: 444 x 962).
     explicit LookCamera(engine::World& world, bool backdrop = true, int width = 540, int height = 960);
@@ -34,6 +45,10 @@ public:
     // Every active, non-empty text under `root` fits its rect's height, shows no parameter placeholder and is
     // no bare term.
     static void ExpectTextsFit(const engine::GameObject* root);
+    // Every text drawn under `root` shows all its characters, on one line unless its object's name is in
+    // `mayWrap`. Returns how many were drawn.
+    static int ExpectTextsWhole(const engine::GameObject* root, const std::string& shot,
+                                const std::set<std::string>& mayWrap = {});
 
 private:
     std::unique_ptr<engine::Display> display_;
