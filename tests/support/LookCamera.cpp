@@ -31,7 +31,9 @@ LookCamera::LookCamera(engine::World& world, const Options& options) {
         engine::Display::Create(world, {.headless = true, .width = options.width, .height = options.height});
     EXPECT_FALSE(display_->IsNull());
     if (options.clearColour) {
-        engine::GameObject* camera = engine::GameObject::Create("Camera");
+        // The scenes' main camera, as the HUD and the coin effects find it.
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
         camera->GetTransform()->SetPosition({0, 0, -10});
         camera->AddComponent<engine::Camera>()->backgroundColor = *options.clearColour;
     }

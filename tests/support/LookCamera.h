@@ -27,7 +27,7 @@ public:
         bool backdrop = true;  // the lobby's beach under the popups, as players see them over the lobby
         int width = 540;       // device pixels; a tall phone: 444 x 962
         int height = 960;
-        std::optional<engine::Color> clearColour = std::nullopt;  // a world camera clearing to it; none: none
+        std::optional<engine::Color> clearColour = std::nullopt;  // a main camera clearing to it; none: none
     };
     LookCamera(engine::World& world, const Options& options);
     // `backdrop`: draws the lobby's beach under the popups, as players see them over the lobby. The output
