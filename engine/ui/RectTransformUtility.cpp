@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransformUtility.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -30,6 +31,21 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rec
 bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vector2 screenPoint) {
     Vector2 local;
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, local) && rect->GetRect().Contains(local);
+}
+
+Rect RectTransformUtility::ScreenRect(RectTransform* rect) {
+    if (!rect) return {};
+    rect->Refresh();
+    const Affine2D toScreen = WorldToScreenOf(rect) * Affine2D::WorldOf(rect);
+    const Rect local = rect->GetRect();
+    Vector2 lo{0, 0}, hi{0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 corner{(i & 1) ? local.xMax() : local.xMin(), (i & 2) ? local.yMax() : local.yMin()};
+        const Vector2 p = toScreen.Apply(corner);
+        lo = i == 0 ? p : Vector2{std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = i == 0 ? p : Vector2{std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::MinMax(lo.x, lo.y, hi.x, hi.y);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vector3 world) {

@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between the logical screen (y up) and UI or world spaces.
 #include "engine/core/Math.h"
+#include "engine/render/Rect.h"
 
 namespace engine {
 
@@ -14,6 +15,8 @@ public:
     static bool ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screenPoint,
                                                    Vector2& localPoint);
     static bool RectangleContainsScreenPoint(RectTransform* rect, Vector2 screenPoint);
+    // The screen rect that bounds the rect, through its canvas; empty for none.
+    static Rect ScreenRect(RectTransform* rect);
     // A world point as seen by a camera; without a camera, the point itself (overlay canvases).
     static Vector2 WorldToScreenPoint(const Camera* camera, Vector3 world);
     // The screen point as a world position on the rect's plane.

@@ -1,6 +1,7 @@
 #include "framework/Popup/UiCanvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 void UiCanvas::Init(engine::Action action, engine::Action _actionOnClose) {
@@ -21,6 +22,7 @@ void UiCanvas::Show(bool _isShow) {
     }
 
     if (hasTweenStop && !isPlayRevert) StopAll(uiTweensStop, uiTweensStopComplete);
+    SetClosing(false);
     GetGameObject()->SetActive(true);
     switch (typeSort) {
         case TypeSort::Last:
@@ -49,6 +51,7 @@ void UiCanvas::Hide() {
         GetGameObject()->SetActive(false);
         return;
     }
+    SetClosing(true);
     const bool reverse = isPlayRevert;
     const Animations& animations = reverse ? uiTweensStart : uiTweensStop;
     engine::UiStepAnimation* complete = (reverse ? uiTweensStartComplete : uiTweensStopComplete).Get();
@@ -62,6 +65,18 @@ void UiCanvas::Hide() {
         complete->PlayReverse();
     else
         complete->PlayForward();
+}
+
+void UiCanvas::SetClosing(bool closing) {
+    engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
+    if (!group) return;
+    if (closing && group->interactable) {
+        group->interactable = false;
+        _closingLocked = true;
+    } else if (!closing && _closingLocked) {
+        group->interactable = true;
+        _closingLocked = false;
+    }
 }
 
 void UiCanvas::FinishHide() {

@@ -3,7 +3,8 @@
 // animations, takes its sibling place when it shows, and calls its close callback whenever it hides.
 // Show applies a state once: a later Show with the state already applied does nothing; the very first call
 // always runs. A show stops a hide still playing (and its deactivating end) and a hide stops a show still
-// playing (and its end event), so a popup reopened while it closes stays open.
+// playing (and its end event), so a popup reopened while it closes stays open. While a hide plays, the
+// popup's own CanvasGroup (when it has one) is not interactable: a press on a fading popup reaches nothing.
 //
 // TypeUi is also the name of the property below: inside this class the type is written ::TypeUi.
 #include <vector>
@@ -60,9 +61,13 @@ protected:
     void Start() override {}
 
 private:
+    bool _closingLocked = false;  // SetClosing turned the group off and owes it a turn back on
+
     void Hide();
     // Raises eventStopComplete, then deactivates the popup unless it was shown again meanwhile.
     void FinishHide();
+    // Turns the popup's own CanvasGroup off for input while it closes, and back on when it shows again.
+    void SetClosing(bool closing);
     static void PlayAll(const Animations& animations, bool reverse);
     static void StopAll(const Animations& animations, const engine::Ref<engine::UiStepAnimation>& complete);
 };

@@ -3,6 +3,7 @@
 // plays each on an idle view, which goes back to the pool once it has faded out. The start-up sequence's
 // Initialize registers the service as IToastService and keeps its object across scene loads.
 #include <deque>
+#include <optional>
 #include <string>
 
 #include "engine/assets/Template.h"
@@ -20,6 +21,7 @@ public:
     struct ToastRequest {
         std::string Message;
         float Duration = 0;
+        std::optional<engine::Rect> NextTo;  // on the logical screen; none: the usual place
     };
 
     // Design time.
@@ -28,6 +30,7 @@ public:
     int preloadCount = 3;
 
     void Show(const std::string& message, float duration = 2) override;
+    void ShowNextTo(const std::string& message, float duration, const engine::Rect& nextTo) override;
     void Initialize() override;
 
     bool IsPlaying() const { return _isPlaying; }
@@ -45,6 +48,9 @@ protected:
 
 private:
     void StartDrain();
+    void Enqueue(ToastRequest request);
+    // Back to its usual place, or just below `nextTo` (above it when below is off screen) when one is given.
+    static void Place(ToastView* view, const std::optional<engine::Rect>& nextTo);
     engine::Task<> Drain();
     // Hides the view and hands it back to the pool.
     void Recycle(ToastView* view);

@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStepAnimation.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "monetisation/IAP/IAPItemUI.h"
 #include "monetisation/IAP/KeysPackageIAP.h"
 #include "monetisation/IAP/RemoveAdsPopup.h"
@@ -81,34 +82,16 @@ GameObject* CreateLoading(Transform* root) {
     return cover->GetGameObject();
 }
 
-void SetShowAnimation(RemoveAdsPopup& popup, Transform* root, CanvasGroup* group, Transform* panel) {
-    UiStepAnimation* show = CreatePopupShowAnimation(root, group, panel);
-    popup.typeSort = TypeSort::Last;
-    popup.typeUi = TypeUi::Popup;
-    popup.hasTweenStart = true;
-    popup.uiTweensStartComplete = show;
-    popup.hasTweenStop = true;
-    popup.isPlayRevert = true;
-}
-
 void BuildRemoveAdsPopup(GameObject& root) {
+    const PopupFrame frame =
+        BuildPopupFrame(root, {.panelSize = kPanelSize,
+                               .titleTerm = PlainPopupTitleTerm(TypePopup::PopupRemoveAd),
+                               .titleText = "Remove Ads",
+                               .titleFontSize = 66,
+                               .closeOffset = {-40, -40}});
     Transform* rootTransform = root.GetTransform();
-    auto* group = root.AddComponent<CanvasGroup>();
-    RectTransform::Of(&root)->StretchToParent();
-
-    Image* dim = UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr));
-    RectTransform::Of(dim->GetGameObject())->StretchToParent();
-    dim->color = {0, 0, 0, 0.6f};
-
-    Image* panelImage = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-    Transform* panel = panelImage->GetGameObject()->GetTransform();
+    Transform* panel = frame.panel;
     const Color dark = Palette::Get("text_dark");
-
-    Text* title = CreateLabel("Title", panel, "Remove Ads", 66, dark, {700, 120}, {0.5f, 1}, {0, -110});
-    Localized(title, PlainPopupTitleTerm(TypePopup::PopupRemoveAd));
-
-    Button* close = UiBuilder::CreateButton("BtnClose", panel, "ui/icon_close", "", {120, 120});
-    UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-40, -40});
 
     Image* icon = UiBuilder::CreateImage("Icon", panel, "ui/iap/no_ads", {270, 270});
     icon->raycastTarget = false;
@@ -140,9 +123,9 @@ void BuildRemoveAdsPopup(GameObject& root) {
 
     auto* popup = root.AddComponent<RemoveAdsPopup>();
     popup->removeAdsBtn = buy;
-    popup->closeBtn = close;
+    popup->closeBtn = frame.close;
     popup->m_LoadIAP = CreateLoading(rootTransform);
-    SetShowAnimation(*popup, rootTransform, group, panel);
+    FinishPopupFrame(*popup, root, frame);
     // Shown by its first Show(true): a request while the ads are removed leaves nothing on screen.
     root.SetActive(false);
 }

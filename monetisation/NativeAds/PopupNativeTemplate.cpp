@@ -1,12 +1,12 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/Popup/PopupFrame.h"
 #include "monetisation/NativeAds/PopupNative.h"
 #include "monetisation/NativeAds/UINativeAds.h"
 
@@ -21,21 +21,14 @@ engine::TemplatePtr PopupNative::CreateTemplate() {
     return std::make_shared<Template>(
         "PopupNative",
         [](GameObject& root) {
-            Transform* rootTransform = root.GetTransform();
-            // Covers its parent, so presses behind the popup are blocked.
-            RectTransform::Of(&root)->StretchToParent();
-            Image* dim = UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr));
-            RectTransform::Of(dim->GetGameObject())->StretchToParent();
-            dim->color = {0, 0, 0, 0.7f};
-
-            Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-            Transform* panelTransform = panel->GetGameObject()->GetTransform();
-
-            Text* title =
-                UiBuilder::CreateText("Title", panelTransform, "Brassfin", 76, Palette::Get("text_dark"),
-                                      TextAnchor::MiddleCenter, {800, 120});
-            title->fontStyle = FontStyle::Bold;
-            UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -70});
+            // The title names the advertised game: the popup writes it.
+            const PopupFrame frame = BuildPopupFrame(root, {.panelSize = kPanelSize,
+                                                            .dimColor = {0, 0, 0, 0.7f},
+                                                            .titleText = "Brassfin",
+                                                            .titleSize = {800, 120},
+                                                            .titleTop = 70,
+                                                            .closeName = ""});
+            Transform* panelTransform = frame.panel;
 
             auto* native = UINativeAds::CreateTemplate()->Instantiate<UINativeAds>(panelTransform);
             UiBuilder::Place(RectTransform::Of(native->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30});
@@ -54,7 +47,7 @@ engine::TemplatePtr PopupNative::CreateTemplate() {
             auto* popup = root.AddComponent<PopupNative>();
             popup->buttonPlayGame = button;
             popup->textButton = label;
-            popup->textTitle = title;
+            popup->textTitle = frame.title;
             popup->colorButton = Color::White();
             popup->effectButton = effect;
             root.SetActive(false);

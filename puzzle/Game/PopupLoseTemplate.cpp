@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/Popup/PopupFrame.h"
 #include "puzzle/Game/PopupLose.h"
 
 namespace {
@@ -15,17 +16,11 @@ constexpr engine::Vector2 kReplaySize{380, 230};
 constexpr engine::Vector2 kIconSize{150, 150};
 
 void BuildPopupLose(engine::GameObject& root) {
-    engine::Transform* rootTransform = root.GetTransform();
-    engine::RectTransform::Of(&root)->StretchToParent();
-    engine::Image* dim =
-        engine::UiBuilder::CreateImage("Dim", rootTransform, static_cast<const engine::Sprite*>(nullptr));
-    engine::RectTransform::Of(dim->GetGameObject())->StretchToParent();
-    dim->color = {0.05f, 0.05f, 0.2f, 0.55f};
-
-    engine::Image* panel =
-        engine::UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-    engine::Button* replay = engine::UiBuilder::CreateButton("BtnReplay", panel->GetTransform(),
-                                                             "ui/button_green", "", kReplaySize);
+    // No title and no close button: replaying is the only way on.
+    const PopupFrame frame = BuildPopupFrame(
+        root, {.panelSize = kPanelSize, .dimColor = {0.05f, 0.05f, 0.2f, 0.55f}, .closeName = ""});
+    engine::Button* replay =
+        engine::UiBuilder::CreateButton("BtnReplay", frame.panel, "ui/button_green", "", kReplaySize);
     engine::Image* icon =
         engine::UiBuilder::CreateImage("Icon", replay->GetTransform(), "puzzle/icon_replay", kIconSize);
     icon->raycastTarget = false;

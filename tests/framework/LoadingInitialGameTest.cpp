@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "../monetisation/FakeAdSdks.h"
@@ -13,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Scene/SceneService.h"
 #include "framework/Services/ServiceLocator.h"
@@ -21,6 +23,7 @@
 #include "monetisation/Pacing/MonetService.h"
 #include "monetisation/RemoteConfig/RemoteConfig.h"
 #include "scenes/GameScenes.h"
+#include "support/LookCamera.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -351,6 +354,30 @@ TEST_F(StartUpTest, StartUpEndsOnlyOnceTheTimedPathHasDestroyedTheLoader) {
     auto* monet = dynamic_cast<MonetService*>(ServiceLocator::Get<IMonetService>());
     ASSERT_NE(monet, nullptr);
     EXPECT_TRUE(monet->IsStarted());
+}
+
+}  // namespace
+
+namespace {
+
+class LoadingScreenLookTest : public testing_support::WorldFixture {};
+
+// The title screen at the reference size and on a tall phone: the name reads whole and the bar fills.
+TEST_F(LoadingScreenLookTest, TheTitleScreenReadsWholeOnReferenceAndTallScreens) {
+    for (const auto& [name, width, height] : {std::tuple{"loading", 540, 960}, {"loading-tall", 444, 962}}) {
+        SCOPED_TRACE(name);
+        testing_support::LookCamera camera(world(), false, width, height);
+        auto* loader = LoadingInitialGame::CreateTemplate()->Instantiate<LoadingInitialGame>();
+        loader->progressBar->SetFillAmount(0.5f);
+        StepFrames(2, kDt);
+        camera.Shoot(name);
+        testing_support::LookCamera::ExpectTextsFit(loader->GetGameObject());
+        auto* title = loader->GetTransform()->Find("LoadingCanvas/Logo/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetGameObject()->GetComponent<engine::Text>()->text, "FISHING");
+        engine::Destroy(loader->GetGameObject());
+        StepFrames(1, kDt);
+    }
 }
 
 }  // namespace

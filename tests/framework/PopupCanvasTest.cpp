@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiStepAnimation.h"
 #include "support/WorldFixture.h"
 
@@ -236,6 +237,36 @@ TEST_F(PopupCanvasTest, CreateTweenCompleteAddsTwoEmptyCompleteAnimations) {
     StepFrames(1, kDt);
     EXPECT_EQ(stopEvents, 1);
     EXPECT_FALSE(Active());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupCanvasTest, AClosingPopupTakesNoInputAndTakesItBackWhenShownAgain) {
+    WithShowAnimations();
+    WithHideAnimations();
+    auto* group = object->AddComponent<engine::CanvasGroup>();
+    popup->Show(true);
+    StepFrames(kFrames + 1, kDt);
+    EXPECT_TRUE(group->interactable);
+
+    popup->Show(false);
+    EXPECT_FALSE(group->interactable) << "while the hide plays";
+    StepFrames(kFrames / 2, kDt);
+    popup->Show(true);
+    EXPECT_TRUE(group->interactable) << "reopened in the middle of its hide";
+    popup->Show(false);
+    StepFrames(kFrames + 1, kDt);
+    EXPECT_FALSE(Active());
+    popup->Show(true);
+    EXPECT_TRUE(group->interactable);
+
+    // A group made not interactable by design stays so.
+    group->interactable = false;
+    popup->Show(false);
+    popup->Show(true);
+    EXPECT_FALSE(group->interactable);
 }
 
 }  // namespace

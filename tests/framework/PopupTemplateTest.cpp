@@ -20,8 +20,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/DataPopup.h"
+#include "framework/Popup/PopupFrame.h"
 #include "framework/Popup/PopupManager.h"
 #include "framework/Services/ServiceLocator.h"
+#include "support/LookCamera.h"
 #include "support/WorldFixture.h"
 
 using engine::GameObject;
@@ -198,6 +200,65 @@ TEST_F(PopupPlainTemplateTest, ALaterPopupDrawsOnTopAndClosingItLeavesTheFirstOp
     settings->Show(false);
     settings->Show(true);
     EXPECT_EQ(settings->GetTransform()->GetSiblingIndex(), root->ChildCount() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PopupPlainTemplateTest, LooksWholeInBothLanguages) {
+    ASSERT_TRUE(engine::Localization::LoadFile(std::filesystem::path(FISHING_SOURCE_DIR) / "content" /
+                                               "l10n" / "popups.json"));
+    testing_support::LookCamera camera(world());
+    auto* popup =
+        CreatePlainPopupTemplate(TypePopup::PopupSetting)->Instantiate<UiCanvas>(camera.PopupRoot());
+    popup->Init(nullptr, nullptr);
+    popup->Show(true);
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetCurrentLanguage(language);
+        StepSeconds(0.5, kDt);
+        camera.Shoot(std::string("plain-") + (std::string(language) == "English" ? "en" : "vi"));
+        testing_support::LookCamera::ExpectTextsFit(popup->GetGameObject());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class PopupFrameTest : public testing_support::WorldFixture {};
+
+TEST_F(PopupFrameTest, ARectRootStretchesItsBackdropAPlainRootGetsOneLargerThanAnyScreen) {
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 10);
+    for (const bool rectRoot : {true, false}) {
+        SCOPED_TRACE(rectRoot ? "rect root" : "plain root");
+        GameObject* root =
+            rectRoot ? GameObject::CreateWith<engine::RectTransform>("Popup", canvas->GetTransform())
+                     : GameObject::Create("Popup", canvas->GetTransform());
+        const PopupFrame frame =
+            BuildPopupFrame(*root, {.panelSize = {600, 400}, .titleTerm = "Popup/Title/X"});
+        StepFrames(1);
+        auto* dim = engine::RectTransform::Of(root->GetTransform()->Find("Dim"));
+        ASSERT_NE(dim, nullptr);
+        if (rectRoot)
+            EXPECT_EQ(dim->Size(), engine::RectTransform::Of(canvas->GetGameObject())->Size());
+        else
+            EXPECT_GT(dim->Size().y, 3000);
+        EXPECT_EQ(engine::RectTransform::Of(frame.panel)->Size(), (engine::Vector2{600, 400}));
+        ASSERT_NE(frame.title, nullptr);
+        ASSERT_NE(frame.close, nullptr);
+        EXPECT_EQ(frame.close->GetGameObject()->GetName(), "BtnClose");
+        EXPECT_EQ(frame.group, root->GetComponent<engine::CanvasGroup>());
+    }
+}
+
+TEST_F(PopupFrameTest, TitleAndCloseButtonAreLeftOutWhenNotAskedFor) {
+    GameObject* root = GameObject::CreateWith<engine::RectTransform>("Popup");
+    const PopupFrame frame = BuildPopupFrame(*root, {.closeName = ""});
+    EXPECT_EQ(frame.title, nullptr);
+    EXPECT_EQ(frame.close, nullptr);
+    EXPECT_EQ(frame.panel->ChildCount(), 0);
 }
 
 }  // namespace

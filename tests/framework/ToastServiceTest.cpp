@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Toast/ToastPool.h"
@@ -328,6 +330,49 @@ TEST_F(ToastServiceTest, TheToastCanvasDrawsAbovePopupsInTheUpperHalfAndTakesNoT
     EXPECT_NEAR(screenCentre.x, 540, 1);
     EXPECT_GT(screenCentre.y, 1200);
     EXPECT_TRUE(events.RaycastAll(screenCentre).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A toast asked for next to a rect stands just below it, or just above it when below is off screen, and
+// the next plain toast is back in the usual place.
+TEST_F(ToastServiceTest, AToastNextToARectStandsClearOfIt) {
+    ToastService* service = BuildFromTemplate();
+    StepFrames(1, kDt);
+    auto shownRect = [&] {
+        std::vector<ToastView*> active = ActiveViews(service);
+        EXPECT_EQ(active.size(), 1u);
+        return active.empty() ? engine::Rect{}
+                              : engine::RectTransformUtility::ScreenRect(
+                                    engine::RectTransform::Of(active[0]->GetGameObject()));
+    };
+    service->Show("usual");
+    StepFrames(2, kDt);
+    const engine::Rect usual = shownRect();
+    StepSeconds(kToastSeconds + kFrameSlack, kDt);
+
+    const float width = engine::Screen::Width();
+    const engine::Rect card{0, usual.y - 40, width, usual.height + 80};  // covers the usual place
+    service->ShowNextTo("below", 2, card);
+    StepFrames(2, kDt);
+    const engine::Rect below = shownRect();
+    EXPECT_LE(below.yMax(), card.yMin());
+    EXPECT_GT(below.yMax(), card.yMin() - 40) << "right below it";
+    StepSeconds(kToastSeconds + kFrameSlack, kDt);
+
+    const engine::Rect low{0, 20, width, 200};  // no room below
+    service->ShowNextTo("above", 2, low);
+    StepFrames(2, kDt);
+    const engine::Rect above = shownRect();
+    EXPECT_GE(above.yMin(), low.yMax());
+    EXPECT_LT(above.yMin(), low.yMax() + 40);
+    StepSeconds(kToastSeconds + kFrameSlack, kDt);
+
+    service->Show("usual again");
+    StepFrames(2, kDt);
+    EXPECT_FLOAT_EQ(shownRect().y, usual.y);
 }
 
 }  // namespace

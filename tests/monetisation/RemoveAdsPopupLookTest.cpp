@@ -1,6 +1,6 @@
 // Draws the remove-ads offer with store prices and the purchase notice on the software renderer, in both
-// languages, and checks that every text drawn shows whole. The pictures land in FISHING_SHOT_DIR when it
-// is set, else in a temporary folder.
+// languages, and checks that every text drawn shows whole. The pictures land in FISHING_LOOK_DIR when it
+// is set.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "IAPFixture.h"
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/SortingLayers.h"
+#include "support/LookCamera.h"
 
 namespace {
 
@@ -27,30 +27,10 @@ std::string WithoutSpaces(const std::string& text) {
 
 class RemoveAdsPopupLookTest : public monet_test::IAPFixture {
 protected:
-    RemoveAdsPopupLookTest() {
-        display = engine::Display::Create(world(), {.headless = true});
-        EXPECT_FALSE(display->IsNull());
-        engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
-        cameraObject->GetTransform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.18f, 0.66f, 0.88f, 1};
-        if (const char* dir = std::getenv("FISHING_SHOT_DIR"))
-            shots = dir;
-        else
-            shots = temp.Path();
-        std::filesystem::create_directories(shots);
-    }
-    ~RemoveAdsPopupLookTest() override {
-        display.reset();
-        engine::SortingLayers::Reset();
-    }
-
     // Draws a frame into `name` and checks that no text under `root` lost a character.
     void Shoot(const std::string& name, engine::GameObject* root, int minTexts) {
-        const std::string path = (shots / name).string();
-        engine::ScreenCapture::CaptureScreenshot(path);
         StepFrames(1);
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        EXPECT_EQ(engine::PixelBuffer::LoadPng(path).Width(), 540);
+        camera.Shoot(name);
         int drawn = 0;
         for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
             if (text->CachedFontSize() == 0 || text->text.empty()) continue;
@@ -62,9 +42,8 @@ protected:
         EXPECT_GE(drawn, minTexts) << name;
     }
 
-    std::unique_ptr<engine::Display> display;
-    engine_tests::TempDir temp;
-    std::filesystem::path shots;
+    testing_support::LookCamera camera{
+        world(), {.backdrop = false, .clearColour = engine::Color{0.18f, 0.66f, 0.88f, 1}}};
 };
 
 TEST_F(RemoveAdsPopupLookTest, TheOfferWithItsPricesAndTheNoticeInBothLanguages) {
@@ -87,14 +66,14 @@ TEST_F(RemoveAdsPopupLookTest, TheOfferWithItsPricesAndTheNoticeInBothLanguages)
         fakeStore.SucceedInit();
         OpenOffer();
         StepSeconds(0.5, 0.125f);
-        Shoot(std::string("remove-ads-") + shot.suffix + ".png", offer->GetGameObject(), 5);
+        Shoot(std::string("remove-ads-") + shot.suffix, offer->GetGameObject(), 5);
 
         offer->removeAdsBtn->Press();
         StepFrames(2);
-        Shoot(std::string("remove-ads-busy-") + shot.suffix + ".png", offer->GetGameObject(), 5);
+        Shoot(std::string("remove-ads-busy-") + shot.suffix, offer->GetGameObject(), 5);
         fakeStore.Sell();
         StepSeconds(1, 0.125f);
-        Shoot(std::string("remove-ads-notice-") + shot.suffix + ".png", Notice()->GetGameObject(), 1);
+        Shoot(std::string("remove-ads-notice-") + shot.suffix, Notice()->GetGameObject(), 1);
         StepSeconds(4, 0.125f);
         DataGame::IsRemoveAds = false;
     }

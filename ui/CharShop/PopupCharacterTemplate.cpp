@@ -23,6 +23,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStepAnimation.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/CharShop/PopupCharacter.h"
 #include "ui/CharShop/UiElementPopupChar.h"
 #include "ui/CharShop/UiElementSkillRenderPopupChar.h"
@@ -291,39 +292,20 @@ UiListCharPopupChar* CreateList(engine::Transform* panel) {
 engine::TemplatePtr PopupCharacter::CreateTemplate() {
     using namespace engine;
     return std::make_shared<Template>("PopupCharShop", [](GameObject& root) {
-        Transform* rootTransform = root.GetTransform();
-        auto* group = root.AddComponent<CanvasGroup>();
-
-        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
-        Image* dim =
-            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
-        dim->color = {0, 0, 0, 0.6f};
-
-        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-        Transform* panelTransform = panel->GetGameObject()->GetTransform();
-
-        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
-                                            TextAnchor::MiddleCenter, {700, 110});
-        title->fontStyle = FontStyle::Bold;
-        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -40});
-        Localized(title, PlainPopupTitleTerm(TypePopup::PopupCharShop));
-
-        Button* close = UiBuilder::CreateButton("BtnClose", panelTransform, "ui/icon_close", "", {120, 120});
-        UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+        const PopupFrame frame =
+            BuildPopupFrame(root, {.panelSize = kPanelSize,
+                                   .titleTerm = PlainPopupTitleTerm(TypePopup::PopupCharShop),
+                                   .titleSize = {700, 110},
+                                   .titleTop = 40});
+        Transform* panelTransform = frame.panel;
 
         UiRenderPopupChar* detail = CreateDetail(panelTransform);
         UiListCharPopupChar* list = CreateList(panelTransform);
 
         auto* popup = root.AddComponent<PopupCharacter>();
-        popup->typeSort = TypeSort::Last;
-        popup->typeUi = TypeUi::Popup;
-        popup->btnClose = close;
+        popup->btnClose = frame.close;
         popup->uiListCharPopupChar = list;
         popup->uiRenderPopupChar = detail;
-
-        popup->hasTweenStart = true;
-        popup->uiTweensStartComplete = CreatePopupShowAnimation(rootTransform, group, panelTransform);
-        popup->hasTweenStop = true;
-        popup->isPlayRevert = true;
+        FinishPopupFrame(*popup, root, frame);
     });
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStepAnimation.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/DailyReward/DailyElement.h"
 #include "ui/DailyReward/DailyPopup.h"
 
@@ -75,25 +76,9 @@ engine::Button* CreateClaimButton(engine::Transform* panel, const char* name, co
 engine::TemplatePtr DailyPopup::CreateTemplate() {
     using namespace engine;
     return std::make_shared<Template>("PopupDailyReward", [](GameObject& root) {
-        Transform* rootTransform = root.GetTransform();
-        auto* group = root.AddComponent<CanvasGroup>();
-
-        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
-        Image* dim =
-            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
-        dim->color = {0, 0, 0, 0.6f};
-
-        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-        Transform* panelTransform = panel->GetGameObject()->GetTransform();
-
-        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
-                                            TextAnchor::MiddleCenter, {700, 120});
-        title->fontStyle = FontStyle::Bold;
-        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -50});
-        Localized(title, PlainPopupTitleTerm(TypePopup::PopupDailyReward));
-
-        Button* close = UiBuilder::CreateButton("BtnClose", panelTransform, "ui/icon_close", "", {120, 120});
-        UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+        const PopupFrame frame = BuildPopupFrame(
+            root, {.panelSize = kPanelSize, .titleTerm = PlainPopupTitleTerm(TypePopup::PopupDailyReward)});
+        Transform* panelTransform = frame.panel;
 
         auto* popup = root.AddComponent<DailyPopup>();
         const TemplatePtr cellTemplate = DailyElement::CreateTemplate();
@@ -137,17 +122,11 @@ engine::TemplatePtr DailyPopup::CreateTemplate() {
         AddOutline(bonusText, Palette::Get("red_dark"));
         UiBuilder::Place(RectTransform::Of(bonusText->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2});
 
-        popup->typeSort = TypeSort::Last;
-        popup->typeUi = TypeUi::Popup;
         popup->data = Assets::LoadAssetNow<DailyRewardData>(DailyRewardData::kAddress);
-        popup->closeButton = close;
+        popup->closeButton = frame.close;
         popup->claimButton = claim;
         popup->adClaimButton = adClaim;
         popup->bonusTxt = bonusText;
-
-        popup->hasTweenStart = true;
-        popup->uiTweensStartComplete = CreatePopupShowAnimation(rootTransform, group, panelTransform);
-        popup->hasTweenStop = true;
-        popup->isPlayRevert = true;
+        FinishPopupFrame(*popup, root, frame);
     });
 }

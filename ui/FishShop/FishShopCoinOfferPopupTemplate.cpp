@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/FishShop/FishShopCoinOfferPopup.h"
 #include "ui/FishShop/FishShopTemplateParts.h"
 
@@ -39,22 +40,12 @@ engine::Button* CreateLabelledButton(const char* name, engine::Transform* parent
 engine::TemplatePtr FishShopCoinOfferPopup::CreateTemplate() {
     using namespace engine;
     return std::make_shared<Template>("PopupFishCoinOffer", [](GameObject& root) {
-        Transform* rootTransform = root.GetTransform();
-        auto* group = root.AddComponent<CanvasGroup>();
-
-        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
-        Image* dim =
-            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
-        dim->color = {0, 0, 0, 0.6f};
-
-        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-        Transform* panelTransform = panel->GetGameObject()->GetTransform();
-
-        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 72, Palette::Get("text_dark"),
-                                            TextAnchor::MiddleCenter, {700, 120});
-        title->fontStyle = FontStyle::Bold;
-        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -50});
-        FishShopTemplateParts::Localized(title, PlainPopupTitleTerm(TypePopup::PopupFishCoinOffer));
+        const PopupFrame frame =
+            BuildPopupFrame(root, {.panelSize = kPanelSize,
+                                   .titleTerm = PlainPopupTitleTerm(TypePopup::PopupFishCoinOffer),
+                                   .titleFontSize = 72,
+                                   .closeName = ""});
+        Transform* panelTransform = frame.panel;
 
         Image* glow = UiBuilder::CreateImage("Glow", panelTransform, "ui/fishshop/glow", {340, 340});
         glow->raycastTarget = false;
@@ -107,8 +98,6 @@ engine::TemplatePtr FishShopCoinOfferPopup::CreateTemplate() {
                                              {420, 150}, 52, 120);
 
         auto* popup = root.AddComponent<FishShopCoinOfferPopup>();
-        popup->typeSort = TypeSort::Last;
-        popup->typeUi = TypeUi::Popup;
         popup->rewardImg = reward;
         popup->rewardInfoTxt = name;
         popup->priceInfoTxt = price;
@@ -116,11 +105,6 @@ engine::TemplatePtr FishShopCoinOfferPopup::CreateTemplate() {
         popup->claimBtn2 = close;
         popup->adClaimBtn = ad;
         popup->buttonGroup = offer->GetGameObject();
-
-        popup->hasTweenStart = true;
-        popup->uiTweensStartComplete =
-            FishShopTemplateParts::CreateShowAnimation(rootTransform, group, panelTransform);
-        popup->hasTweenStop = true;
-        popup->isPlayRevert = true;
+        FinishPopupFrame(*popup, root, frame);
     });
 }

@@ -3,15 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/l10n/Localize.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/ui/UiStepAnimation.h"
-#include "framework/Popup/PlainPopupTemplate.h"
-
-namespace {}  // namespace
 
 engine::Localize* FishShopTemplateParts::Localized(engine::Text* text, const std::string& term) {
     auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
@@ -28,10 +22,4 @@ engine::Text* FishShopTemplateParts::CreateTopLeftText(const char* name, engine:
     Text* text = UiBuilder::CreateText(name, parent, "", fontSize, color, TextAnchor::MiddleLeft, size);
     UiBuilder::Place(RectTransform::Of(text->GetGameObject()), {0, 1}, {0, 1}, {topLeft.x, -topLeft.y});
     return text;
-}
-
-engine::UiStepAnimation* FishShopTemplateParts::CreateShowAnimation(engine::Transform* root,
-                                                                    engine::CanvasGroup* group,
-                                                                    engine::Transform* panel) {
-    return CreatePopupShowAnimation(root, group, panel);
 }

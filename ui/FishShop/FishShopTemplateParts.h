@@ -1,16 +1,14 @@
 #pragma once
-// Building blocks shared by the fish shop's templates: translated captions, pinned placement and the
-// popups' show animation.
+// Building blocks shared by the fish shop's templates: translated captions and pinned placement. The
+// popups' frame comes from the popup frame builder.
 #include <string>
 
 #include "engine/core/Math.h"
 
 namespace engine {
-class CanvasGroup;
 class Localize;
 class Text;
 class Transform;
-class UiStepAnimation;
 }  // namespace engine
 
 class FishShopTemplateParts {
@@ -21,7 +19,4 @@ public:
     static engine::Text* CreateTopLeftText(const char* name, engine::Transform* parent, int fontSize,
                                            engine::Color color, engine::Vector2 topLeft,
                                            engine::Vector2 size);
-    // Fades the popup in and scales its panel up, on real time; played backwards to hide.
-    static engine::UiStepAnimation* CreateShowAnimation(engine::Transform* root, engine::CanvasGroup* group,
-                                                        engine::Transform* panel);
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/FishShop/ElementUiRenderPopupFishShop.h"
 #include "ui/FishShop/ElementUiTabPopupFishShop.h"
 #include "ui/FishShop/FishShopTemplateParts.h"
@@ -59,25 +60,11 @@ engine::Button* CreateSellAllButton(const char* name, engine::Transform* panel, 
 engine::TemplatePtr PopupFishShop::CreateTemplate() {
     using namespace engine;
     return std::make_shared<Template>("PopupFishShop", [](GameObject& root) {
-        Transform* rootTransform = root.GetTransform();
-        auto* group = root.AddComponent<CanvasGroup>();
-
-        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
-        Image* dim =
-            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
-        dim->color = {0, 0, 0, 0.6f};
-
-        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-        Transform* panelTransform = panel->GetGameObject()->GetTransform();
-
-        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
-                                            TextAnchor::MiddleCenter, {700, 120});
-        title->fontStyle = FontStyle::Bold;
-        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -50});
-        FishShopTemplateParts::Localized(title, PlainPopupTitleTerm(TypePopup::PopupFishShop));
-
-        Button* back = UiBuilder::CreateButton("BtnBack", panelTransform, "ui/icon_close", "", {120, 120});
-        UiBuilder::Place(RectTransform::Of(back->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+        const PopupFrame frame =
+            BuildPopupFrame(root, {.panelSize = kPanelSize,
+                                   .titleTerm = PlainPopupTitleTerm(TypePopup::PopupFishShop),
+                                   .closeName = "BtnBack"});
+        Transform* panelTransform = frame.panel;
 
         // The tabs scroll sideways when they do not all fit.
         Image* tabFrame = UiBuilder::CreateImage("TabBar", panelTransform,
@@ -142,19 +129,12 @@ engine::TemplatePtr PopupFishShop::CreateTemplate() {
         rows->parent = list->content->GetGameObject()->GetTransform();
 
         auto* popup = root.AddComponent<PopupFishShop>();
-        popup->typeSort = TypeSort::Last;
-        popup->typeUi = TypeUi::Popup;
-        popup->btnBack = back;
+        popup->btnBack = frame.close;
         popup->texCoin = value;
         popup->btnCellAll = sellAll;
         popup->btnCellAllx2 = sellAllX2;
         popup->uiTabPopupFishShop = tabs;
         popup->uiRenderPopupFishShop = rows;
-
-        popup->hasTweenStart = true;
-        popup->uiTweensStartComplete =
-            FishShopTemplateParts::CreateShowAnimation(rootTransform, group, panelTransform);
-        popup->hasTweenStop = true;
-        popup->isPlayRevert = true;
+        FinishPopupFrame(*popup, root, frame);
     });
 }

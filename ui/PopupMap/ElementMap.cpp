@@ -12,6 +12,8 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/GameEvent.h"
 #include "framework/Services/ServiceLocator.h"
@@ -82,8 +84,11 @@ void ElementMap::OnClickBtnMap() {
     if (!hasUnlock) {
         const std::string message =
             engine::Str::Format(engine::Localization::GetTranslation(kToastTerm), levelToUnlock);
+        // Next to the card, so its lock and level stay in sight.
         if (toastService)
-            toastService->Show(message, 2);
+            toastService->ShowNextTo(
+                message, 2,
+                engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(GetGameObject())));
         else
             engine::Log::Warning("[ElementMap] No IToastService for: " + message);
         return;

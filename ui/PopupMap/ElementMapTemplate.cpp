@@ -64,6 +64,37 @@ engine::TemplatePtr ElementMap::CreateTemplate() {
             icon->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(icon->GetGameObject()), {0, 0.5f}, {0, 0.5f}, {kPadding, 4});
 
+            // A locked card dims under its texts, so the name and description stay readable; the picture
+            // carries the padlock and the level that unlocks it. Made before the texts to draw beneath them.
+            Image* lock = UiBuilder::CreateImage("LockMap", rootTransform, "ui/button_blue");
+            RectTransform::Of(lock->GetGameObject())->StretchToParent();
+            lock->color = {0.08f, 0.1f, 0.16f, 0.45f};
+            lock->raycastTarget = false;
+            Transform* lockTransform = lock->GetGameObject()->GetTransform();
+            Image* shade =
+                UiBuilder::CreateImage("ShadeIcon", lockTransform, "ui/button_blue", {kIconSize, kIconSize});
+            shade->color = {0.05f, 0.07f, 0.12f, 0.72f};
+            shade->raycastTarget = false;
+            UiBuilder::Place(RectTransform::Of(shade->GetGameObject()), {0, 0.5f}, {0, 0.5f}, {kPadding, 4});
+            Transform* shadeTransform = shade->GetGameObject()->GetTransform();
+            Image* padlock = UiBuilder::CreateImage("IconLock", shadeTransform, "ui/icon_lock", {84, 98});
+            padlock->raycastTarget = false;
+            UiBuilder::Place(RectTransform::Of(padlock->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {0, 36});
+            Text* caption =
+                UiBuilder::CreateText("TextLevelToUnlock", shadeTransform, "", 46, Palette::Get("gold_light"),
+                                      TextAnchor::MiddleCenter, {kIconSize - 16, 64});
+            caption->fontStyle = FontStyle::Bold;
+            caption->resizeTextForBestFit = true;
+            caption->resizeTextMinSize = 30;
+            caption->resizeTextMaxSize = 46;
+            UiBuilder::Place(RectTransform::Of(caption->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
+                             {0, -58});
+            // The parameter exists from the start, so the caption never shows the bare placeholder.
+            auto* params = caption->GetGameObject()->AddComponent<LocalizeParams>();
+            params->SetParameterValue(kLevelParameter, "1", false);
+            AddLocalize(caption, kLockCaptionTerm);
+
             Text* name = CreateCaption("TextName", rootTransform, 54, 36, 70);
             name->fontStyle = FontStyle::Bold;
             name->resizeTextForBestFit = true;
@@ -71,26 +102,6 @@ engine::TemplatePtr ElementMap::CreateTemplate() {
             name->resizeTextMaxSize = 54;
             Text* description = CreateCaption("TextDescription", rootTransform, 36, 116, 140);
             description->color = Palette::Get("foam");
-
-            // Dims the card and names the level that unlocks it.
-            Image* lock = UiBuilder::CreateImage("LockMap", rootTransform, "ui/button_blue");
-            RectTransform::Of(lock->GetGameObject())->StretchToParent();
-            lock->color = {0.08f, 0.1f, 0.16f, 0.78f};
-            lock->raycastTarget = false;
-            Image* padlock = UiBuilder::CreateImage("IconLock", lock->GetGameObject()->GetTransform(),
-                                                    "ui/icon_lock", {96, 112});
-            padlock->raycastTarget = false;
-            UiBuilder::Place(RectTransform::Of(padlock->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {-150, 0});
-            Text* caption =
-                UiBuilder::CreateText("TextLevelToUnlock", lock->GetGameObject()->GetTransform(), "", 60,
-                                      Palette::Get("gold_light"), TextAnchor::MiddleLeft, {360, 110});
-            caption->fontStyle = FontStyle::Bold;
-            UiBuilder::Place(RectTransform::Of(caption->GetGameObject()), {0.5f, 0.5f}, {0, 0.5f}, {-80, 0});
-            // The parameter exists from the start, so the caption never shows the bare placeholder.
-            auto* params = caption->GetGameObject()->AddComponent<LocalizeParams>();
-            params->SetParameterValue(kLevelParameter, "1", false);
-            AddLocalize(caption, kLockCaptionTerm);
 
             auto* cell = root.AddComponent<ElementMap>();
             cell->textName = AddLocalize(name);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Reward/ConfirmDialogUI.h"
 #include "ui/Reward/RewardPopupParts.h"
 
@@ -14,7 +15,7 @@ engine::TemplatePtr ConfirmDialogUI::CreateTemplate() {
     return std::make_shared<Template>(
         "ConfirmDialog",
         [](GameObject& root) {
-            const RewardPopupParts::Frame frame = RewardPopupParts::BuildFrame(root, {820, 640}, "");
+            const PopupFrame frame = BuildPopupFrame(root, RewardPopupParts::FrameLook({820, 640}, ""));
             Text* message = RewardPopupParts::CreateLabel(
                 "MessageText", frame.panel, 50, Palette::Get("text_dark"), {660, 260}, {0.5f, 0.5f}, {0, 80});
 
@@ -34,7 +35,7 @@ engine::TemplatePtr ConfirmDialogUI::CreateTemplate() {
             dialog->messageText = message;
             dialog->yesButton = yes;
             dialog->noButton = no;
-            RewardPopupParts::SetShowAnimation(*dialog, root.GetTransform(), frame);
+            FinishPopupFrame(*dialog, root, frame);
         },
         Template::Root::Rect);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Reward/PopupNotConnected.h"
 #include "ui/Reward/RewardPopupParts.h"
 
@@ -16,8 +17,9 @@ engine::TemplatePtr PopupNotConnected::CreateTemplate() {
     return std::make_shared<Template>(
         "PopupNoInternet",
         [](GameObject& root) {
-            const RewardPopupParts::Frame frame = RewardPopupParts::BuildFrame(
-                root, {960, 900}, PlainPopupTitleTerm(TypePopup::PopupNoInternet));
+            const PopupFrame frame = BuildPopupFrame(
+                root,
+                RewardPopupParts::FrameLook({960, 900}, PlainPopupTitleTerm(TypePopup::PopupNoInternet)));
             Image* icon = UiBuilder::CreateImage("Icon", frame.panel, "ui/icon_no_internet", {240, 240});
             icon->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(icon->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 110});
@@ -33,7 +35,7 @@ engine::TemplatePtr PopupNotConnected::CreateTemplate() {
 
             auto* popup = root.AddComponent<PopupNotConnected>();
             popup->btnCheck = check;
-            RewardPopupParts::SetShowAnimation(*popup, root.GetTransform(), frame);
+            FinishPopupFrame(*popup, root, frame);
         },
         Template::Root::Rect);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Reward/PopupTakeABreak.h"
 #include "ui/Reward/RewardPopupParts.h"
 
@@ -15,8 +16,9 @@ engine::TemplatePtr PopupTakeABreak::CreateTemplate() {
     return std::make_shared<Template>(
         "PopupTakeABreak",
         [](GameObject& root) {
-            const RewardPopupParts::Frame frame = RewardPopupParts::BuildFrame(
-                root, {880, 760}, PlainPopupTitleTerm(TypePopup::PopupTakeABreak));
+            const PopupFrame frame = BuildPopupFrame(
+                root,
+                RewardPopupParts::FrameLook({880, 760}, PlainPopupTitleTerm(TypePopup::PopupTakeABreak)));
             Image* cup = UiBuilder::CreateImage("Icon", frame.panel, "ui/icon_break", {240, 240});
             cup->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(cup->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30});
@@ -25,7 +27,7 @@ engine::TemplatePtr PopupTakeABreak::CreateTemplate() {
             RewardPopupParts::Localized(message, "TakeABreak/Message");
 
             auto* popup = root.AddComponent<PopupTakeABreak>();
-            RewardPopupParts::SetShowAnimation(*popup, root.GetTransform(), frame);
+            FinishPopupFrame(*popup, root, frame);
         },
         Template::Root::Rect);
 }

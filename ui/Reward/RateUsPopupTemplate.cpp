@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Reward/RateUsPopup.h"
 #include "ui/Reward/RewardPopupParts.h"
 
@@ -42,7 +43,7 @@ engine::TemplatePtr RateUsPopup::CreateTemplate() {
     return std::make_shared<Template>(
         "PopupRateUs",
         [](GameObject& root) {
-            const RewardPopupParts::Frame frame = RewardPopupParts::BuildFrame(root, kPanelSize, "");
+            const PopupFrame frame = BuildPopupFrame(root, RewardPopupParts::FrameLook(kPanelSize, ""));
             auto* popup = root.AddComponent<RateUsPopup>();
 
             GameObject* rate = CreatePanel("RateUs", frame.panel);
@@ -96,7 +97,7 @@ engine::TemplatePtr RateUsPopup::CreateTemplate() {
             popup->rateBtn = rateButton;
             popup->laterBtn = laterButton;
             popup->closeThanksPopupBtn = closeThanks;
-            RewardPopupParts::SetShowAnimation(*popup, root.GetTransform(), frame);
+            FinishPopupFrame(*popup, root, frame);
             // Shown by its first Show(true): a rated player's request leaves nothing on screen.
             root.SetActive(false);
         },

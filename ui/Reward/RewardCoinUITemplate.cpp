@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Reward/RewardCoinUI.h"
 #include "ui/Reward/RewardPopupParts.h"
 
@@ -16,8 +17,9 @@ engine::TemplatePtr RewardCoinUI::CreateTemplate() {
     return std::make_shared<Template>(
         "PopupRewardCoin",
         [](GameObject& root) {
-            const RewardPopupParts::Frame frame = RewardPopupParts::BuildFrame(
-                root, {880, 1040}, PlainPopupTitleTerm(TypePopup::PopupRewardCoin));
+            const PopupFrame frame = BuildPopupFrame(
+                root,
+                RewardPopupParts::FrameLook({880, 1040}, PlainPopupTitleTerm(TypePopup::PopupRewardCoin)));
 
             Image* glow = UiBuilder::CreateImage("Glow", frame.panel, "ui/reward_glow", {460, 320});
             glow->raycastTarget = false;
@@ -57,7 +59,7 @@ engine::TemplatePtr RewardCoinUI::CreateTemplate() {
             popup->rewardInfoTxt = amount;
             popup->claimBtn = claim;
             popup->adClaimBtn = adClaim;
-            RewardPopupParts::SetShowAnimation(*popup, root.GetTransform(), frame);
+            FinishPopupFrame(*popup, root, frame);
         },
         Template::Root::Rect);
 }

@@ -3,43 +3,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localize.h"
 #include "engine/render/Palette.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/ui/UiStepAnimation.h"
-#include "framework/Popup/PlainPopupTemplate.h"
-#include "framework/Popup/UiCanvas.h"
 
 namespace RewardPopupParts {
 namespace {
 constexpr int kTitleFontSize = 62;
 constexpr float kTitleMargin = 70;
+constexpr float kTitleHeight = 120;
+constexpr float kTitleCentre = 110;  // below the panel's top edge
 }  // namespace
 
-Frame BuildFrame(engine::GameObject& root, engine::Vector2 panelSize, const std::string& titleTerm) {
-    using namespace engine;
-    Frame frame;
-    Transform* rootTransform = root.GetTransform();
-    frame.group = root.AddComponent<CanvasGroup>();
-    if (RectTransform* rect = RectTransform::Of(&root)) rect->StretchToParent();
-
-    Image* dim = UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr));
-    RectTransform::Of(dim->GetGameObject())->StretchToParent();
-    dim->color = {0, 0, 0, 0.6f};
-
-    Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", panelSize);
-    frame.panel = panel->GetGameObject()->GetTransform();
-
-    if (!titleTerm.empty()) CreateTitle(frame.panel, panelSize.x, titleTerm);
-    return frame;
+PopupFrameLook FrameLook(engine::Vector2 panelSize, const std::string& titleTerm) {
+    return {.panelSize = panelSize,
+            .titleTerm = titleTerm,
+            .titleFontSize = kTitleFontSize,
+            .titleSize = {panelSize.x - 2 * kTitleMargin, kTitleHeight},
+            .titleTop = kTitleCentre - kTitleHeight / 2,
+            .closeName = ""};
 }
 
 engine::Text* CreateTitle(engine::Transform* panel, float panelWidth, const std::string& term) {
-    engine::Text* title = CreateLabel("Title", panel, kTitleFontSize, engine::Palette::Get("text_dark"),
-                                      {panelWidth - 2 * kTitleMargin, 120}, {0.5f, 1}, {0, -110});
+    engine::Text* title =
+        CreateLabel("Title", panel, kTitleFontSize, engine::Palette::Get("text_dark"),
+                    {panelWidth - 2 * kTitleMargin, kTitleHeight}, {0.5f, 1}, {0, -kTitleCentre});
     Localized(title, term);
     return title;
 }
@@ -60,17 +48,6 @@ engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, in
     text->fontStyle = FontStyle::Bold;
     UiBuilder::Place(RectTransform::Of(text->GetGameObject()), anchor, {0.5f, 0.5f}, position);
     return text;
-}
-
-void SetShowAnimation(UiCanvas& popup, engine::Transform* root, const Frame& frame) {
-    using namespace engine;
-    UiStepAnimation* show = CreatePopupShowAnimation(root, frame.group, frame.panel);
-    popup.typeSort = TypeSort::Last;
-    popup.typeUi = TypeUi::Popup;
-    popup.hasTweenStart = true;
-    popup.uiTweensStartComplete = show;
-    popup.hasTweenStop = true;
-    popup.isPlayRevert = true;
 }
 
 }  // namespace RewardPopupParts

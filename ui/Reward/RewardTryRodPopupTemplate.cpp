@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Reward/RewardPopupParts.h"
 #include "ui/Reward/RewardTryRodPopup.h"
 
@@ -17,8 +18,9 @@ engine::TemplatePtr RewardTryRodPopup::CreateTemplate() {
     return std::make_shared<Template>(
         "PopupRewardTryRod",
         [](GameObject& root) {
-            const RewardPopupParts::Frame frame = RewardPopupParts::BuildFrame(
-                root, {880, 1100}, PlainPopupTitleTerm(TypePopup::PopupRewardTryRod));
+            const PopupFrame frame = BuildPopupFrame(
+                root,
+                RewardPopupParts::FrameLook({880, 1100}, PlainPopupTitleTerm(TypePopup::PopupRewardTryRod)));
 
             Text* message = RewardPopupParts::CreateLabel(
                 "Message", frame.panel, 48, Palette::Get("text_dark"), {720, 130}, {0.5f, 1}, {0, -240});
@@ -58,7 +60,7 @@ engine::TemplatePtr RewardTryRodPopup::CreateTemplate() {
             popup->rewardImg = rod;
             popup->countAdsTxt = count;
             popup->claimBtn = claim;
-            RewardPopupParts::SetShowAnimation(*popup, root.GetTransform(), frame);
+            FinishPopupFrame(*popup, root, frame);
         },
         Template::Root::Rect);
 }

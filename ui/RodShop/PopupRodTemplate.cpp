@@ -19,6 +19,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiStepAnimation.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/RodShop/ElementUiRenderPopupRod.h"
 #include "ui/RodShop/ElementUiTabPopupRod.h"
 #include "ui/RodShop/PopupRod.h"
@@ -117,25 +118,11 @@ engine::ScrollRect* CreateRowList(engine::Transform* panel) {
 engine::TemplatePtr PopupRod::CreateTemplate() {
     using namespace engine;
     return std::make_shared<Template>("PopupRodShop", [](GameObject& root) {
-        Transform* rootTransform = root.GetTransform();
-        auto* group = root.AddComponent<CanvasGroup>();
-
-        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
-        Image* dim =
-            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
-        dim->color = {0, 0, 0, 0.6f};
-
-        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-        Transform* panelTransform = panel->GetGameObject()->GetTransform();
-
-        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
-                                            TextAnchor::MiddleCenter, {700, 120});
-        title->fontStyle = FontStyle::Bold;
-        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -50});
-        Localized(title, PlainPopupTitleTerm(TypePopup::PopupRodShop));
-
-        Button* back = UiBuilder::CreateButton("BtnBack", panelTransform, "ui/icon_close", "", {120, 120});
-        UiBuilder::Place(RectTransform::Of(back->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+        const PopupFrame frame =
+            BuildPopupFrame(root, {.panelSize = kPanelSize,
+                                   .titleTerm = PlainPopupTitleTerm(TypePopup::PopupRodShop),
+                                   .closeName = "BtnBack"});
+        Transform* panelTransform = frame.panel;
 
         RectTransform* bar =
             UiBuilder::CreateRect("UiTabPopupRod", panelTransform, {2 * kTabSize.x + kTabGap, kTabSize.y});
@@ -154,15 +141,9 @@ engine::TemplatePtr PopupRod::CreateTemplate() {
         rows->prefabElementRod = ElementUiRenderPopupRod::CreateTemplate();
 
         auto* popup = root.AddComponent<PopupRod>();
-        popup->typeSort = TypeSort::Last;
-        popup->typeUi = TypeUi::Popup;
-        popup->btnBack = back;
+        popup->btnBack = frame.close;
         popup->uiTabPopupRod = tabs;
         popup->uiRenderPopupRod = rows;
-
-        popup->hasTweenStart = true;
-        popup->uiTweensStartComplete = CreatePopupShowAnimation(rootTransform, group, panelTransform);
-        popup->hasTweenStop = true;
-        popup->isPlayRevert = true;
+        FinishPopupFrame(*popup, root, frame);
     });
 }

@@ -5,15 +5,13 @@
 #include "engine/l10n/Localize.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Sprites.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "engine/ui/UiStepAnimation.h"
 #include "framework/Popup/PlainPopupTemplate.h"
+#include "framework/Popup/PopupFrame.h"
 #include "ui/Setting/SettingButtonGroup.h"
 #include "ui/Setting/SettingPopup.h"
 
@@ -81,25 +79,12 @@ void CreateSwitchRow(engine::Transform* panel, SettingType type, const char* nam
 engine::TemplatePtr SettingPopup::CreateTemplate() {
     using namespace engine;
     return std::make_shared<Template>("PopupSetting", [](GameObject& root) {
-        Transform* rootTransform = root.GetTransform();
-        auto* group = root.AddComponent<CanvasGroup>();
-
-        // Larger than any screen: the root is a plain transform, so nothing can stretch to the canvas.
-        Image* dim =
-            UiBuilder::CreateImage("Dim", rootTransform, static_cast<const Sprite*>(nullptr), {4000, 4000});
-        dim->color = {0, 0, 0, 0.6f};
-
-        Image* panel = UiBuilder::CreateImage("Panel", rootTransform, "ui/panel_wood", kPanelSize);
-        Transform* panelTransform = panel->GetGameObject()->GetTransform();
-
-        Text* title = UiBuilder::CreateText("Title", panelTransform, "", 76, Palette::Get("text_dark"),
-                                            TextAnchor::MiddleCenter, {640, 120});
-        title->fontStyle = FontStyle::Bold;
-        UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -60});
-        Localized(title, PlainPopupTitleTerm(TypePopup::PopupSetting));
-
-        Button* close = UiBuilder::CreateButton("BtnClose", panelTransform, "ui/icon_close", "", {120, 120});
-        UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {0.5f, 0.5f}, {-50, -50});
+        const PopupFrame frame =
+            BuildPopupFrame(root, {.panelSize = kPanelSize,
+                                   .titleTerm = PlainPopupTitleTerm(TypePopup::PopupSetting),
+                                   .titleSize = {640, 120},
+                                   .titleTop = 60});
+        Transform* panelTransform = frame.panel;
 
         CreateSwitchRow(panelTransform, SettingType::Music, "Music", "Setting/Music", 0);
         CreateSwitchRow(panelTransform, SettingType::Sound, "Sound", "Setting/Sound", 1);
@@ -111,14 +96,8 @@ engine::TemplatePtr SettingPopup::CreateTemplate() {
         if (Text* label = restore->GetComponentInChildren<Text>()) Localized(label, "Setting/Restore");
 
         auto* popup = root.AddComponent<SettingPopup>();
-        popup->typeSort = TypeSort::Last;
-        popup->typeUi = TypeUi::Popup;
-        popup->closeBtn = close;
+        popup->closeBtn = frame.close;
         popup->restoreBtn = restore;
-
-        popup->hasTweenStart = true;
-        popup->uiTweensStartComplete = CreatePopupShowAnimation(rootTransform, group, panelTransform);
-        popup->hasTweenStop = true;
-        popup->isPlayRevert = true;
+        FinishPopupFrame(*popup, root, frame);
     });
 }

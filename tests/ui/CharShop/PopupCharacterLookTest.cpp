@@ -1,78 +1,35 @@
 // Draws the character shop on the software renderer, in both languages, for an owned, a coin-locked and
 // an ad-locked character, and checks that every text drawn shows whole and every picture is real art.
-// The pictures land in FISHING_SHOT_DIR when it is set, else in a temporary folder.
+// The pictures land in FISHING_LOOK_DIR when it is set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/assets/TempDir.h"
-#include "engine/platform/ScreenCapture.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/PixelBuffer.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "support/LookCamera.h"
 #include "ui/CharShop/CharShopFixture.h"
 
 namespace {
 
-std::string WithoutSpaces(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '\n') out += c;
-    return out;
-}
-
 class PopupCharacterLookTest : public charshop_test::CharShopFixture {
 protected:
-    PopupCharacterLookTest() {
-        display = engine::Display::Create(world(), {.headless = true});
-        EXPECT_FALSE(display->IsNull());
-        engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
-        cameraObject->GetTransform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.18f, 0.66f, 0.88f, 1};
-        if (const char* dir = std::getenv("FISHING_SHOT_DIR"))
-            shots = dir;
-        else
-            shots = temp.Path();
-        std::filesystem::create_directories(shots);
-    }
-    ~PopupCharacterLookTest() override {
-        display.reset();
-        engine::SortingLayers::Reset();
-    }
-
     // Draws a frame into `name` and checks that no text of the shop lost a line or a character, and that
     // no shown picture is the placeholder of missing art.
     void Shoot(const std::string& name) {
-        const std::string path = (shots / name).string();
-        engine::ScreenCapture::CaptureScreenshot(path);
         StepFrames(1);
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        EXPECT_EQ(engine::PixelBuffer::LoadPng(path).Width(), 540);
-        int drawn = 0;
-        for (engine::Text* text : popup->GetGameObject()->GetComponentsInChildren<engine::Text>()) {
-            if (text->CachedFontSize() == 0 || text->text.empty()) continue;
-            ++drawn;
-            std::string lines;
-            for (const std::string& line : text->CachedLines()) lines += line;
-            EXPECT_EQ(WithoutSpaces(lines), WithoutSpaces(text->text)) << name << ": " << text->GetName();
-            if (text->GetName() != "TextDescription") {
-                EXPECT_EQ(text->CachedLines().size(), 1u) << name << ": " << text->text;
-            }
-        }
-        EXPECT_GT(drawn, 20) << name;
+        camera.Shoot(name);
+        EXPECT_GT(
+            testing_support::LookCamera::ExpectTextsWhole(popup->GetGameObject(), name, {"TextDescription"}),
+            20)
+            << name;
         for (engine::Image* image : popup->GetGameObject()->GetComponentsInChildren<engine::Image>())
             EXPECT_FALSE(image->sprite && image->sprite->IsPlaceholder()) << name << ": " << image->GetName();
     }
 
-    std::unique_ptr<engine::Display> display;
-    engine_tests::TempDir temp;
-    std::filesystem::path shots;
+    testing_support::LookCamera camera{
+        world(), {.backdrop = false, .clearColour = engine::Color{0.18f, 0.66f, 0.88f, 1}}};
 };
 
 TEST_F(PopupCharacterLookTest, OwnedAndLockedCharactersInBothLanguagesShowEveryTextWhole) {
@@ -88,16 +45,16 @@ TEST_F(PopupCharacterLookTest, OwnedAndLockedCharactersInBothLanguagesShowEveryT
         Open();
         StepSeconds(0.5, 0.125f);
         const std::string suffix = std::string(language) == "English" ? "en" : "vi";
-        Shoot("char-shop-owned-" + suffix + ".png");
+        Shoot("char-shop-owned-" + suffix);
         Cell(3).btnChoose->Press();
         StepFrames(2);
-        Shoot("char-shop-in-use-" + suffix + ".png");
+        Shoot("char-shop-in-use-" + suffix);
         Cell(5).btnChoose->Press();
         StepFrames(2);
-        Shoot("char-shop-coins-" + suffix + ".png");
+        Shoot("char-shop-coins-" + suffix);
         Cell(4).btnChoose->Press();
         StepFrames(2);
-        Shoot("char-shop-ads-" + suffix + ".png");
+        Shoot("char-shop-ads-" + suffix);
         popup->btnClose->Press();
         StepSeconds(0.5, 0.125f);
     }

@@ -1,6 +1,6 @@
-// The popup and the HUD button drawn by the headless software renderer, in both languages. Each frame is
-// written as a PNG to the test's temporary folder for a look by eye; the tests check that every label shows
-// whole, on one line, in the states a player sees.
+// The popup and the HUD button drawn by the look camera, in both languages (with FISHING_LOOK_DIR set, each
+// frame is written there for a look by eye); the tests check that every label shows whole, on one line, in
+// the states a player sees.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "support/LookCamera.h"
 #include "ui/DailyReward/DailyPopup.h"
 #include "ui/DailyReward/DailyRewardButton.h"
 
@@ -26,26 +27,10 @@ namespace {
 
 class DailyPopupLookTest : public daily_test::DailyFixture {
 protected:
-    DailyPopupLookTest() {
-        display = engine::Display::Create(world(), {.headless = true});
-        EXPECT_FALSE(display->IsNull());
-        canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
-        root = engine::UiBuilder::CreateRect("PopupRoot", canvas->GetTransform());
-        root->StretchToParent();
-    }
-    ~DailyPopupLookTest() override {
-        display.reset();
-        engine::SortingLayers::Reset();
-    }
-
-    // Lets the show animation end, draws a frame and writes it.
+    // Lets the show animation end and draws a frame.
     void Shoot(const std::string& name) {
         StepSeconds(0.5);
-        engine::PixelBuffer frame;
-        ASSERT_TRUE(display->ReadPixels(frame));
-        const std::string path = ::testing::TempDir() + "daily_" + name + ".png";
-        EXPECT_TRUE(frame.SavePng(path));
-        std::cout << "[look] " << path << '\n';
+        camera.Shoot("daily_" + name);
     }
     // Every label with text shows it on one line at a size within its range.
     static void ExpectWholeLabels(engine::GameObject* object) {
@@ -65,9 +50,8 @@ protected:
         EXPECT_GT(labels, 0);
     }
 
-    std::unique_ptr<engine::Display> display;
-    engine::Canvas* canvas = nullptr;
-    engine::RectTransform* root = nullptr;
+    testing_support::LookCamera camera{world(), false};
+    engine::Transform* root = camera.PopupRoot();
 };
 
 TEST_F(DailyPopupLookTest, ThePopupReadsWholeInBothLanguages) {

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the fish shop tests: the real game, fish and coin services over a memory store and the
-// game's own fish database and terms, a manual wall clock, recording toast and sound services, and the
+// Shared by the fish shop tests: the screen fixture with the real game, fish and coin services, the game's
+// own fish database, a sound service that journals what it plays, and the
 // popup service with the shop and the coin offer under their addresses.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "support/ScreenFixture.h"
 #include "ui/Common/UiCommonFixture.h"
 #include "ui/FishShop/ElementUiRenderPopupFishShop.h"
 #include "ui/FishShop/ElementUiTabPopupFishShop.h"
@@ -46,33 +47,20 @@ inline constexpr float kDt = 1.0f / 64.0f;
 inline const std::string kShopAddress = "Test/PopupFishShop";
 inline const std::string kOfferAddress = "Test/PopupFishCoinOffer";
 
-class RecordingToast : public IToastService {
-public:
-    std::vector<std::pair<std::string, float>> shown;
-    void Show(const std::string& message, float duration) override { shown.emplace_back(message, duration); }
-};
+using testing_support::RecordingToast;
 
 template <typename Base>
-class FishShopFixtureOf : public Base {
+class FishShopFixtureOf : public testing_support::ScreenFixtureOf<Base> {
 protected:
     FishShopFixtureOf() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::Templates::Clear();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::WallClock::SetCurrent(&wallClock);
-        engine::Localization::Reset();
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        engine::Localization::SetCurrentLanguage("English");
-
+        this->wallClock.Set(engine::DateTime::FromCivil(2026, 3, 14, 9, 30, 0));
         ServiceLocator::Register<IDataGame>(dataGame);
         ServiceLocator::Register<IDataFish>(dataFish);
         ServiceLocator::Register<IDataCoin>(dataCoin);
-        ServiceLocator::Register<IToastService>(toast);
+        ServiceLocator::Register<IToastService>(this->toast);
         ServiceLocator::Register<ISoundService>(sound);
         engine::Task<bool> load = dataFish->LoadDatabaseIfNeeded();
-        for (int i = 0; i < 10 && !load.IsDone(); ++i) this->StepFrames(1, kDt);
-        EXPECT_TRUE(load.IsDone() && load.Result());
+        this->AwaitLoads({&load});
 
         engine::Templates::Register(kShopAddress, PopupFishShop::CreateTemplate());
         engine::Templates::Register(kOfferAddress, FishShopCoinOfferPopup::CreateTemplate());
@@ -85,25 +73,16 @@ protected:
         root->StretchToParent();
         engine::GameObject* object = engine::GameObject::Create("PopupManager");
         engine::World::ConstructionScope scope(this->world());
-        popups = object->AddComponent<PopupManager>();
-        popups->dataPopup = table;
-        popups->popupRoot = root->GetGameObject()->GetTransform();
-        popups->canvas = canvas;
-    }
-    ~FishShopFixtureOf() override {
-        this->world_.reset();
-        EventBus::ClearAll();
-        ServiceLocator::ClearAll();
-        engine::Templates::Clear();
-        engine::Localization::Reset();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
+        this->popups = object->AddComponent<PopupManager>();
+        this->popups->dataPopup = table;
+        this->popups->popupRoot = root->GetGameObject()->GetTransform();
+        this->popups->canvas = canvas;
     }
 
     // Opens the shop through the popup service and lets its rows and tabs start.
     PopupFishShop& OpenShop() {
         engine::Task<engine::Ref<PopupFishShop>> task =
-            popups->ShowAsync<PopupFishShop>(TypePopup::PopupFishShop);
+            this->popups->template ShowAsync<PopupFishShop>(TypePopup::PopupFishShop);
         for (int i = 0; i < 10 && !task.IsDone(); ++i) this->StepFrames(1, kDt);
         EXPECT_TRUE(task.IsDone());
         shop = task.Result().Get();
@@ -128,7 +107,7 @@ protected:
     }
     // The coin offer once it is open (a sale opens it on a later frame), or null.
     FishShopCoinOfferPopup* Offer() {
-        auto* offer = dynamic_cast<FishShopCoinOfferPopup*>(popups->CachedInstance(kOfferAddress));
+        auto* offer = dynamic_cast<FishShopCoinOfferPopup*>(this->popups->CachedInstance(kOfferAddress));
         return offer && offer->isShow ? offer : nullptr;
     }
     // Presses a row's sell button and lets the offer open and start.
@@ -148,16 +127,14 @@ protected:
         engine::Action complete = Rewards().back().onComplete;
         complete();
     }
-    int RewardedSalesToday() { return store.GetInt(DataGame::KEY_SHOW_REWARD_ADS_SELL_FISH, 0); }
+    int RewardedSalesToday() { return this->store.GetInt(DataGame::KEY_SHOW_REWARD_ADS_SELL_FISH, 0); }
 
-    engine::MemoryStore store;
-    engine::ManualWallClock wallClock{engine::DateTime::FromCivil(2026, 3, 14, 9, 30, 0)};
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
     std::shared_ptr<DataFish> dataFish = std::make_shared<DataFish>();
     std::shared_ptr<DataCoin> dataCoin = std::make_shared<DataCoin>();
-    std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
+    // Journals what it plays with the tests' other recorders; it stands in for the fixture's own.
     std::shared_ptr<uitest::RecordingSoundService> sound = std::make_shared<uitest::RecordingSoundService>();
-    PopupManager* popups = nullptr;
+
     PopupFishShop* shop = nullptr;
 };
 

@@ -1,5 +1,5 @@
 // The shop and the offer drawn by the software renderer, in both languages: every text fits its rect
-// and every picture is real art. FISHSHOP_SHOT_DIR, when set, keeps the frames as PNG files.
+// and every picture is real art. FISHING_LOOK_DIR, when set, keeps the frames as PNG files.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,7 +25,7 @@ protected:
     ~FishShopLookTest() override { display.reset(); }
 
     std::filesystem::path ShotDir() {
-        if (const char* dir = std::getenv("FISHSHOP_SHOT_DIR")) return dir;
+        if (const char* dir = std::getenv("FISHING_LOOK_DIR")) return dir;
         return temp.Path();
     }
     // Draws a frame, keeps it as `name`.png and checks what the popup shows.

@@ -1,22 +1,15 @@
 // Draws the HUD counters on the software renderer, in both languages, at rest and with a coin burst in
 // the air, and checks that every text shows whole on one line and every picture is real art. The pictures
-// land in FISHING_SHOT_DIR when it is set, else in a temporary folder.
+// land in FISHING_LOOK_DIR when it is set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/assets/TempDir.h"
-#include "engine/platform/ScreenCapture.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Display.h"
-#include "engine/render/PixelBuffer.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "support/LookCamera.h"
 #include "ui/Hud/CoinUIFlyManager.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/HudFixture.h"
@@ -28,33 +21,8 @@ namespace {
 
 using hud_test::kDt;
 
-std::string WithoutSpaces(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '\n') out += c;
-    return out;
-}
-
 class HudLookTest : public hud_test::HudFixture {
 protected:
-    HudLookTest() {
-        display = engine::Display::Create(world(), {.headless = true});
-        EXPECT_FALSE(display->IsNull());
-        engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->GetTransform()->SetPosition({0, 0, -10});
-        cameraObject->AddComponent<engine::Camera>()->backgroundColor = {0.18f, 0.66f, 0.88f, 1};
-        if (const char* dir = std::getenv("FISHING_SHOT_DIR"))
-            shots = dir;
-        else
-            shots = temp.Path();
-        std::filesystem::create_directories(shots);
-    }
-    ~HudLookTest() override {
-        display.reset();
-        engine::SortingLayers::Reset();
-    }
-
     void Build() {
         info = Place<UserInfoUI>(UserInfoUI::CreateTemplate(), {0, 1}, {24, -40});
         currency = Place<CurrencyUI>(CurrencyUI::CreateTemplate(), {1, 1}, {-30, -52});
@@ -70,29 +38,16 @@ protected:
 
     // Draws a frame into `name` and checks the texts and pictures of the counters.
     void Shoot(const std::string& name) {
-        const std::string path = (shots / name).string();
-        engine::ScreenCapture::CaptureScreenshot(path);
         StepFrames(1, kDt);
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        EXPECT_EQ(engine::PixelBuffer::LoadPng(path).Width(), 540);
-        int drawn = 0;
-        for (engine::Text* text : hud->GetGameObject()->GetComponentsInChildren<engine::Text>()) {
-            if (text->CachedFontSize() == 0 || text->text.empty()) continue;
-            ++drawn;
-            std::string lines;
-            for (const std::string& line : text->CachedLines()) lines += line;
-            EXPECT_EQ(WithoutSpaces(lines), WithoutSpaces(text->text)) << name << ": " << text->GetName();
-            EXPECT_EQ(text->CachedLines().size(), 1u) << name << ": " << text->text;
-        }
-        EXPECT_GE(drawn, 10) << name;
+        camera.Shoot(name);
+        EXPECT_GE(testing_support::LookCamera::ExpectTextsWhole(hud->GetGameObject(), name), 10) << name;
         for (engine::Image* image : hud->GetGameObject()->GetComponentsInChildren<engine::Image>())
             EXPECT_FALSE(image->sprite && image->sprite->IsPlaceholder())
                 << name << ": '" << image->GetGameObject()->GetName() << "' has no art";
     }
 
-    std::unique_ptr<engine::Display> display;
-    engine_tests::TempDir temp;
-    std::filesystem::path shots;
+    testing_support::LookCamera camera{
+        world(), {.backdrop = false, .clearColour = engine::Color{0.18f, 0.66f, 0.88f, 1}}};
     UserInfoUI* info = nullptr;
     CurrencyUI* currency = nullptr;
     UserShopButtonGroupUI* shops = nullptr;
@@ -113,15 +68,15 @@ TEST_F(HudLookTest, TheCountersAndABurstReadCleanlyInBothLanguages) {
         Build();
         StepSeconds(0.25, kDt);
         const std::string suffix = std::string(language) == "English" ? "en" : "vi";
-        Shoot("hud-" + suffix + ".png");
+        Shoot("hud-" + suffix);
 
         // A mission pays from the middle of the screen: the coins scatter, hover, then fall into the icon.
         manager->SpawnMagnetCoinsFromWorld({0, -1, 0}, 30, true,
                                            [this] { dataCoin->UpdateCoinUI(128450, 1500); });
         StepSeconds(0.6, kDt);
-        Shoot("hud-burst-scatter-" + suffix + ".png");
+        Shoot("hud-burst-scatter-" + suffix);
         StepSeconds(0.7, kDt);
-        Shoot("hud-burst-landing-" + suffix + ".png");
+        Shoot("hud-burst-landing-" + suffix);
         StepSeconds(1.5, kDt);
         TearDownHud();
     }

@@ -12,21 +12,28 @@
 #include "data/Services/DataUser.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/l10n/Localize.h"
 #include "engine/l10n/LocalizeParams.h"
 #include "engine/render/Sprites.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/GameEvent.h"
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
-#include "support/WorldFixture.h"
+#include "support/LookCamera.h"
+#include "support/ScreenFixture.h"
 #include "ui/PopupMap/ElementMap.h"
 
 namespace {
@@ -54,50 +61,29 @@ private:
     std::vector<std::string>& journal_;
 };
 
-class RecordingToast : public IToastService {
-public:
-    std::vector<std::pair<std::string, float>> shown;
-    void Show(const std::string& message, float duration) override { shown.emplace_back(message, duration); }
-};
-
-// The real map, user and game services over a memory store and the game's own map database and terms.
-class PopupMapTest : public testing_support::WorldFixture {
+// The screen fixture with the real map, user and game services and the game's own map database.
+class PopupMapTest : public testing_support::ScreenFixture {
 protected:
     PopupMapTest() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::Localization::Reset();
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        engine::Localization::SetCurrentLanguage("English");
-
         ServiceLocator::Register<IDataMap>(dataMap);
         ServiceLocator::Register<IDataUser>(dataUser);
         ServiceLocator::Register<IDataGame>(dataGame);
         ServiceLocator::Register<IToastService>(toast);
         ServiceLocator::Register<ISoundService>(sound);
         engine::Task<bool> load = dataMap->LoadDatabaseIfNeeded();
-        for (int i = 0; i < 10 && !load.IsDone(); ++i) StepFrames(1);
-        EXPECT_TRUE(load.IsDone() && load.Result());
+        AwaitLoads({&load});
 
         EventBus::AddListener<GameEvent::OnSelectedMap>([this](const GameEvent::OnSelectedMap&) {
             journal.push_back("selected current=" + std::to_string(dataGame->GetCurrentMap()) +
                               " shown=" + (popup->isShow ? "1" : "0"));
         });
     }
-    ~PopupMapTest() override {
-        world_.reset();
-        EventBus::ClearAll();
-        ServiceLocator::ClearAll();
-        engine::Localization::Reset();
-        engine::KeyValueStore::SetCurrent(nullptr);
-    }
 
     // Opens the popup as the popup service does, and lets the cells start.
-    void Open(int level) {
+    void Open(int level, engine::Transform* parent = nullptr) {
         dataUser->SetCurrentLevel(level);
         if (!popup) {
-            popup = PopupMap::CreateTemplate()->Instantiate<PopupMap>();
+            popup = PopupMap::CreateTemplate()->Instantiate<PopupMap>(parent);
             popup->Init(nullptr, nullptr);
         }
         popup->Show(true);
@@ -109,17 +95,13 @@ protected:
         EXPECT_NE(cell, nullptr) << "map " << mapId;
         return *cell;
     }
-    static std::string Shown(engine::Localize* localize) {
-        return localize->GetGameObject()->GetComponent<engine::Text>()->text;
-    }
     std::vector<TypeAdsInter> InterRequests() { return AdsManager::Instance()->interRequests; }
 
-    engine::MemoryStore store;
     std::shared_ptr<DataMap> dataMap = std::make_shared<DataMap>();
     std::shared_ptr<DataUser> dataUser = std::make_shared<DataUser>();
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
-    std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
     std::vector<std::string> journal;
+    // Journals the music with the bus's events; it stands in for the fixture's own.
     std::shared_ptr<JournalSound> sound = std::make_shared<JournalSound>(journal);
     PopupMap* popup = nullptr;
 };
@@ -203,6 +185,66 @@ TEST_F(PopupMapTest, ALockedMapOnlyToastsTheLevelThatUnlocksIt) {
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(store.HasKey(DataGame::KEY_CURRENT_MAP));
     EXPECT_TRUE(popup->isShow);
+}
+
+TEST_F(PopupMapTest, ALockedMapsToastStandsNextToItsCard) {
+    Open(1);
+    StepFrames(1);
+    Cell(2).btnMap->Press();
+    ASSERT_EQ(toast->nextTo.size(), 1u);
+    const engine::Rect card =
+        engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(Cell(2).GetGameObject()));
+    EXPECT_FLOAT_EQ(toast->nextTo[0].y, card.y);
+    EXPECT_FLOAT_EQ(toast->nextTo[0].height, card.height);
+}
+
+// Real pointer taps through the event system: a card answers a tap while the popup is open, and no card
+// answers one while the popup plays its closing animation.
+TEST_F(PopupMapTest, TapsWhileThePopupClosesReachNoCard) {
+    engine::EventSystem events;
+    const int hook = events.Install(world());
+    engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("Canvas");
+    Open(1, canvas->GetTransform());
+    StepSeconds(0.5, kDt);
+    auto tap = [this](int mapId) {
+        const engine::Vector2 at =
+            engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(Cell(mapId).GetGameObject()))
+                .center();
+        engine::Input::InjectPointerDown(at.x, at.y);
+        StepFrames(1);
+        engine::Input::InjectPointerUp(at.x, at.y);
+        StepFrames(1);
+    };
+
+    tap(1);
+    EXPECT_EQ(toast->shown.size(), 1u) << "an open popup's locked card answers a tap";
+
+    popup->btnBack->Press();
+    ASSERT_TRUE(popup->GetGameObject()->ActiveSelf()) << "the closing animation plays";
+    tap(1);
+    tap(0);
+    EXPECT_EQ(toast->shown.size(), 1u);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    EXPECT_FALSE(store.HasKey(DataGame::KEY_CURRENT_MAP));
+
+    // Opened again, the cards answer at once.
+    StepSeconds(0.5, kDt);
+    Open(1);
+    tap(1);
+    EXPECT_EQ(toast->shown.size(), 2u);
+    world().RemoveHook(hook);
+}
+
+TEST_F(PopupMapTest, LockedAndOpenCardsLookWholeInBothLanguages) {
+    testing_support::LookCamera camera(world());
+    Open(5, camera.PopupRoot());
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetCurrentLanguage(language);
+        StepSeconds(0.5, kDt);
+        camera.Shoot(std::string("map-") + (std::string(language) == "English" ? "en" : "vi"));
+        testing_support::LookCamera::ExpectTextsFit(popup->GetGameObject());
+    }
 }
 
 TEST_F(PopupMapTest, BackClosesAndAsksForATriggerInterstitial) {

@@ -1,5 +1,5 @@
-// The popups drawn on the software renderer over the lobby's backdrop, in English and Vietnamese: every
-// text they show fits its rect. With FISHING_LOOK_DIR set, each frame is also saved there as a PNG.
+// The popups drawn by the look camera over the lobby's backdrop, in English and Vietnamese: every text they
+// show fits its rect. With FISHING_LOOK_DIR set, each frame is also saved there as a PNG.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "support/LookCamera.h"
 #include "tests/ui/Reward/RewardFixture.h"
 #include "ui/Reward/ConfirmDialogUI.h"
 #include "ui/Reward/PopupNotConnected.h"
@@ -36,62 +37,32 @@ constexpr float kLookDt = 0.125f;
 
 class RewardPopupLookTest : public RewardFixture {
 protected:
-    RewardPopupLookTest() {
-        display = engine::Display::Create(world(), {.headless = true});
-        canvas = engine::UiBuilder::CreateCanvas("Canvas", 0);
-        engine::Image* backdrop =
-            engine::UiBuilder::CreateImage("Backdrop", canvas->GetTransform(), "world/lobby_background");
-        engine::RectTransform::Of(backdrop->GetGameObject())->StretchToParent();
-    }
-    ~RewardPopupLookTest() override {
-        display.reset();
-        engine::SortingLayers::Reset();
-    }
-
-    // Opens the popup under the canvas, lets its show animation end, draws it in each language and checks
-    // that every text it shows fits.
+    // Opens the popup under the popup root, lets its show animation end, draws it in each language and
+    // checks that every text it shows fits and every picture has its art.
     template <typename T>
     void Look(const std::string& name, const std::function<void(T&)>& fill = nullptr) {
         for (const char* language : {"English", "Vietnamese"}) {
             SCOPED_TRACE(name + " " + language);
             engine::Localization::SetCurrentLanguage(language);
-            T* popup = T::CreateTemplate()->template Instantiate<T>(canvas->GetTransform());
+            T* popup = T::CreateTemplate()->template Instantiate<T>(camera.PopupRoot());
             popup->Init(nullptr, nullptr);
             popup->Show(true);
             if (fill) fill(*popup);
             StepSeconds(0.5, kLookDt);
-            for (engine::Text* text :
-                 popup->GetGameObject()->template GetComponentsInChildren<engine::Text>()) {
-                if (!text->GetGameObject()->ActiveInHierarchy() || text->text.empty()) continue;
-                const engine::Vector2 size = engine::RectTransform::Of(text->GetGameObject())->Size();
-                EXPECT_LE(text->PreferredHeight(), size.y + 0.5f)
-                    << text->GetGameObject()->GetName() << " \"" << text->text << "\" is cut";
-                EXPECT_FALSE(text->text.find("{[") != std::string::npos) << text->text;
-                EXPECT_FALSE(engine::Localization::HasTerm(text->text)) << "a bare term: " << text->text;
-            }
+            testing_support::LookCamera::ExpectTextsFit(popup->GetGameObject());
             for (engine::Image* image :
                  popup->GetGameObject()->template GetComponentsInChildren<engine::Image>()) {
                 if (!image->sprite) continue;
                 EXPECT_FALSE(image->sprite->IsPlaceholder()) << image->GetGameObject()->GetName();
             }
-            Save(name + "-" + (std::string(language) == "English" ? "en" : "vi"));
+            camera.Shoot(name + "-" + (std::string(language) == "English" ? "en" : "vi"));
             engine::Destroy(popup->GetGameObject());
             StepFrames(1);
         }
         EXPECT_FALSE(HasErrors());
     }
 
-    void Save(const std::string& name) {
-        engine::PixelBuffer frame;
-        ASSERT_TRUE(display->ReadPixels(frame));
-        const char* dir = std::getenv("FISHING_LOOK_DIR");
-        if (!dir || !*dir) return;
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(frame.SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
-    }
-
-    std::unique_ptr<engine::Display> display;
-    engine::Canvas* canvas = nullptr;
+    testing_support::LookCamera camera{world()};
 };
 
 TEST_F(RewardPopupLookTest, CatchPopup) {
@@ -153,14 +124,13 @@ TEST_F(RewardPopupLookTest, EveryFishAndRodIconIsDrawn) {
         const bool isFish = id < dataFish->GetCountFish();
         const std::string& icon = isFish ? dataFish->GetFishConfig(id)->Icon
                                          : dataRod->GetRodConfig(id - dataFish->GetCountFish())->Icon;
-        engine::Image* image =
-            engine::UiBuilder::CreateImage("Icon", canvas->GetTransform(), icon, {140, 100});
+        engine::Image* image = engine::UiBuilder::CreateImage("Icon", camera.PopupRoot(), icon, {140, 100});
         image->preserveAspect = true;
         engine::UiBuilder::Place(engine::RectTransform::Of(image->GetGameObject()), {0, 1}, {0, 1},
                                  {10 + (id % 7) * kCell, -10 - (id / 7) * (kCell * 0.75f)});
     }
     StepFrames(1);
-    Save("icons");
+    camera.Shoot("icons");
     EXPECT_FALSE(HasErrors());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// Shared by the rod shop tests: the real rod, game and coin services over a memory store, the game's own
-// rod database and terms, recording toast and sound services, and the popup service on a popup canvas with
-// the rod shop registered under its address, as the loading scene registers it.
+// Shared by the rod shop tests: the screen fixture with the real rod, game and coin services, the game's own
+// rod database and the popup service with the rod shop.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -32,7 +31,7 @@
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
-#include "support/WorldFixture.h"
+#include "support/ScreenFixture.h"
 #include "ui/RodShop/ElementUiRenderPopupRod.h"
 #include "ui/RodShop/PopupRod.h"
 #include "ui/RodShop/UiRenderPopupRod.h"
@@ -41,86 +40,23 @@ namespace rodshop_test {
 
 inline constexpr float kDt = 1.0f / 64.0f;
 
-class RecordingSound : public ISoundService {
-public:
-    std::vector<AudioKey> sfx;
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool, float) override { sfx.push_back(key); }
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-};
+using testing_support::RecordingSound;
+using testing_support::RecordingToast;
 
-class RecordingToast : public IToastService {
-public:
-    std::vector<std::pair<std::string, float>> shown;
-    void Show(const std::string& message, float duration) override { shown.emplace_back(message, duration); }
-};
-
-class RodShopFixture : public testing_support::WorldFixture {
+class RodShopFixture : public testing_support::ScreenFixture {
 protected:
     RodShopFixture() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::Templates::Clear();
-        engine::Assets::Reset();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::WallClock::SetCurrent(&wallClock);
-        engine::Localization::Reset();
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        engine::Localization::SetCurrentLanguage("English");
-
         ServiceLocator::Register<IDataRod>(dataRod);
         ServiceLocator::Register<IDataGame>(dataGame);
         ServiceLocator::Register<IDataCoin>(dataCoin);
-        ServiceLocator::Register<IToastService>(toast);
-        ServiceLocator::Register<ISoundService>(sound);
+        RegisterRecorders();
         engine::Task<bool> load = dataRod->LoadDatabaseIfNeeded();
-        for (int i = 0; i < 10 && !load.IsDone(); ++i) StepFrames(1);
-        EXPECT_TRUE(load.IsDone() && load.Result());
-
-        table = engine::Assets::LoadAssetNow<DataPopup>(DataPopup::kAddress);
-        EXPECT_NE(table, nullptr);
-        if (const std::string* address = table->TryGetAddress(TypePopup::PopupRodShop))
-            engine::Templates::Register(*address, PopupRod::CreateTemplate());
-        RegisterPlainPopupTemplates(*table);
-        engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
-        engine::RectTransform* root = engine::UiBuilder::CreateRect("PopupRoot", canvas->GetTransform());
-        root->StretchToParent();
-        {
-            engine::World::ConstructionScope scope(world());
-            manager = canvas->GetGameObject()->AddComponent<PopupManager>();
-            manager->dataPopup = table;
-            manager->popupRoot = root;
-            manager->canvas = canvas;
-        }
-        StepFrames(30);  // the preload
-    }
-    ~RodShopFixture() override {
-        world_.reset();
-        EventBus::ClearAll();
-        ServiceLocator::ClearAll();
-        engine::Templates::Clear();
-        engine::Localization::Reset();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
+        AwaitLoads({&load});
+        manager = CreatePopupService({{TypePopup::PopupRodShop, PopupRod::CreateTemplate()}});
     }
 
     // Opens the shop through the popup service and lets its rows start.
-    PopupRod* Open() {
-        engine::Task<engine::Ref<PopupRod>> show = manager->ShowAsync<PopupRod>(TypePopup::PopupRodShop);
-        for (int i = 0; i < 10 && !show.IsDone(); ++i) StepFrames(1);
-        EXPECT_TRUE(show.IsDone());
-        popup = show.IsDone() ? show.Result().Get() : nullptr;
-        EXPECT_NE(popup, nullptr);
-        StepFrames(1);
-        return popup;
-    }
+    PopupRod* Open() { return popup = OpenPopup<PopupRod>(TypePopup::PopupRodShop); }
 
     UiRenderPopupRod& Rows() { return *popup->uiRenderPopupRod.Get(); }
     ElementUiRenderPopupRod& Row(int rodId) {
@@ -148,21 +84,10 @@ protected:
         if (row.btnUnlockReward->GetGameObject()->ActiveSelf()) shown += "R";
         return shown;
     }
-    // The text a localised component writes into the Text on its object.
-    template <typename C>
-    static std::string Shown(C* component) {
-        return component->GetGameObject()->template GetComponent<engine::Text>()->text;
-    }
-
-    engine::MemoryStore store;
-    engine::ManualWallClock wallClock;
     std::shared_ptr<DataRod> dataRod = std::make_shared<DataRod>();
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
     std::shared_ptr<DataCoin> dataCoin = std::make_shared<DataCoin>();
-    std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<DataPopup> table;
-    PopupManager* manager = nullptr;
+    PopupManager* manager = nullptr;  // the popup service
     PopupRod* popup = nullptr;
 };
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
+#include "engine/l10n/Localization.h"
 #include "engine/platform/RecordingVibrator.h"
 #include "engine/render/Sprites.h"
 #include "engine/store/MemoryStore.h"
@@ -22,6 +24,7 @@
 #include "framework/Vibrate/VibrateService.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/IAP/IAPManager.h"
+#include "support/LookCamera.h"
 #include "support/WorldFixture.h"
 #include "ui/Setting/SettingButton.h"
 #include "ui/Setting/SettingButtonGroup.h"
@@ -50,10 +53,10 @@ protected:
     }
 
     // Builds the services and the popup over what the store holds now, opens it and lets it start.
-    void Open() {
+    void Open(engine::Transform* parent = nullptr) {
         engine::GameObject::Create("Sound")->AddComponent<SoundService>();
         ServiceLocator::Register<IVibrateService>(std::make_shared<VibrateService>());
-        popup = SettingPopup::CreateTemplate()->Instantiate<SettingPopup>();
+        popup = SettingPopup::CreateTemplate()->Instantiate<SettingPopup>(parent);
         popup->Init(nullptr, nullptr);
         popup->Show(true);
         StepFrames(1);
@@ -253,6 +256,25 @@ TEST_F(SettingPopupTest, TheSettingsButtonOpensTheSettingsPopupUntilItIsDestroye
     button->Press();
     EXPECT_EQ(popups->opened.size(), 1u);
     EXPECT_EQ(button->onClick.ListenerCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingPopupTest, LooksWholeInBothLanguages) {
+    engine::Localization::Reset();
+    engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
+    testing_support::LookCamera camera(world());
+    Open(camera.PopupRoot());
+    for (const char* language : {"English", "Vietnamese"}) {
+        SCOPED_TRACE(language);
+        engine::Localization::SetCurrentLanguage(language);
+        StepSeconds(0.5, kDt);
+        camera.Shoot(std::string("settings-") + (std::string(language) == "English" ? "en" : "vi"));
+        testing_support::LookCamera::ExpectTextsFit(popup->GetGameObject());
+    }
+    engine::Localization::Reset();
 }
 
 }  // namespace
