@@ -88,7 +88,7 @@ protected:
         AdsManager::Instance()->rewardRequests.clear();
     }
     ~ScreenFixtureOf() override {
-        engine::Time::SetTimeScale(1);
+        if (this->world_) engine::Time::SetTimeScale(1);  // a test may have dropped its world already
         this->world_.reset();
         EventBus::ClearAll();
         ServiceLocator::ClearAll();
