@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "data/Services/DataFish.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/task/Task.h"
 #include "support/GameSession.h"
 
@@ -34,10 +37,21 @@ double TimedStep(GameSession& session, float dt = GameSession::kFrame) {
     return Ms(std::chrono::steady_clock::now() - start);
 }
 
-void Report(benchmark::State& state, std::vector<double> frames) {
+void Report(benchmark::State& state, std::vector<double> frames, GameSession* session = nullptr) {
+    if (session) {
+        // What the last frame drew.
+        const engine::RenderStats& stats = session->Display().Device().Stats();
+        state.counters["draws"] = stats.drawCalls;
+        state.counters["copies"] = stats.copies;
+        state.counters["triangles"] = stats.triangles;
+    }
     if (frames.empty()) {
         state.SkipWithError("no frames timed");
         return;
+    }
+    if (std::getenv("FISHING_BENCH_FRAMES")) {
+        for (size_t i = 0; i < frames.size(); ++i) std::fprintf(stderr, "%zu:%.1f ", i, frames[i]);
+        std::fprintf(stderr, "\n");
     }
     std::sort(frames.begin(), frames.end());
     const double median = frames[frames.size() / 2];
@@ -72,7 +86,7 @@ void BM_StartUpFrames(benchmark::State& state) {
         std::vector<double> frames;
         for (int i = 0; i < 60 * 13; ++i) frames.push_back(TimedStep(session));
         if (session.ActiveScene() != "Lobby") state.SkipWithError("the lobby did not come in");
-        Report(state, std::move(frames));
+        Report(state, std::move(frames), &session);
     }
 }
 BENCHMARK(BM_StartUpFrames)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -82,7 +96,7 @@ void BM_LobbyIdle(benchmark::State& state) {
         GameSession session(Options());
         if (!session.Boot(0.1f)) state.SkipWithError("start-up did not finish");
         TimeFrames(session, 30);
-        Report(state, TimeFrames(session, kFrames));
+        Report(state, TimeFrames(session, kFrames), &session);
     }
 }
 BENCHMARK(BM_LobbyIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -96,7 +110,7 @@ void BM_LobbyMapPopup(benchmark::State& state) {
         session.PressPlay();
         for (int i = 0; i < kFrames; ++i) frames.push_back(TimedStep(session));
         if (!session.PopupShown()) state.SkipWithError("the map popup did not open");
-        Report(state, std::move(frames));
+        Report(state, std::move(frames), &session);
     }
 }
 BENCHMARK(BM_LobbyMapPopup)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -110,7 +124,7 @@ void BM_FishShopPopup(benchmark::State& state) {
         engine::Task<> show = session.RequestPopup(TypePopup::PopupFishShop);
         for (int i = 0; i < kFrames; ++i) frames.push_back(TimedStep(session));
         if (!show.IsDone() || !session.PopupShown()) state.SkipWithError("the fish shop did not open");
-        Report(state, std::move(frames));
+        Report(state, std::move(frames), &session);
     }
 }
 BENCHMARK(BM_FishShopPopup)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -128,7 +142,7 @@ void BM_MainGameFishing(benchmark::State& state) {
         std::vector<double> fight = TimeFrames(session, kFrames / 2);
         frames.insert(frames.end(), fight.begin(), fight.end());
         session.ReleaseFishingButton();
-        Report(state, std::move(frames));
+        Report(state, std::move(frames), &session);
     }
 }
 BENCHMARK(BM_MainGameFishing)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -175,7 +189,7 @@ void BM_CatchFrame(benchmark::State& state) {
             session.CloseAllPopups();
             session.StepSeconds(1.0);
         }
-        Report(state, std::move(frames));
+        Report(state, std::move(frames), &session);
     }
 }
 BENCHMARK(BM_CatchFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -201,7 +215,8 @@ void BM_CatchabilitySimulation(benchmark::State& state) {
     }
     state.counters["records"] = static_cast<double>(records.size());
     state.counters["catchable"] = static_cast<double>(catchable);
-    const double perRun = Ms(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
+    const double perRun =
+        Ms(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
     state.counters["budget"] = perRun / kBudgetMs;
 }
 BENCHMARK(BM_CatchabilitySimulation)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -29,6 +31,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
+    device->software_ = true;
     return device;
 }
 
@@ -61,12 +64,13 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(device->renderer_, &info);
+    device->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Log::Info(std::string("Window open (") + driver + ", renderer " + (info.name ? info.name : "?") + ")");
     return device;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -99,9 +103,12 @@ TextureId SdlRenderDevice::CreateTexture(const PixelBuffer& pixels) {
     }
     SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    bool opaque = true;
+    const Rgba8* texel = pixels.Data();
+    for (int i = 0, n = pixels.Width() * pixels.Height(); i < n && opaque; ++i) opaque = texel[i].a == 255;
     TextureId id = next_++;
-    textures_[id] = texture;
+    textures_[id] = {texture, pixels.Width(), pixels.Height(), opaque, software_ ? pixels : PixelBuffer()};
     stats_.texturesAlive = static_cast<int>(textures_.size());
     return id;
 }
@@ -109,8 +116,9 @@ TextureId SdlRenderDevice::CreateTexture(const PixelBuffer& pixels) {
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+
     stats_.texturesAlive = static_cast<int>(textures_.size());
 }
 
@@ -118,7 +126,9 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     stats_.frames += 1;
     stats_.drawCalls = 0;
     stats_.triangles = 0;
+    stats_.copies = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -146,9 +156,12 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     if (vertexCount <= 0) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        auto it = textures_.find(texture);
-        if (it == textures_.end()) return;
-        sdlTexture = it->second;
+        sdlTexture = Find(texture);
+        if (!sdlTexture) return;
+        // Copies leave their colour and blending on the texture; triangles take theirs from the vertices.
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     thread_local std::vector<SDL_Vertex> converted;
     converted.resize(size_t(vertexCount));
@@ -162,7 +175,110 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     stats_.triangles += (indices ? indexCount : vertexCount) / 3;
 }
 
+SDL_Texture* SdlRenderDevice::Find(TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? nullptr : it->second.texture;
+}
+
+void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
+    if (copy.dst.w <= 0 || copy.dst.h <= 0) return;
+    const SDL_Rect dst{copy.dst.x, copy.dst.y, copy.dst.w, copy.dst.h};
+    const Rgba8 c = ToRgba8(copy.color);
+    if (c.a == 0) return;
+    stats_.drawCalls += 1;
+    stats_.copies += 1;
+    if (!copy.texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    auto it = textures_.find(copy.texture);
+    if (it == textures_.end()) return;
+    const TextureEntry& entry = it->second;
+    // The source part in whole texels.
+    auto texel = [](float t, int size) {
+        return std::clamp(static_cast<int>(std::lround(t * static_cast<float>(size))), 0, size);
+    };
+    const int x0 = texel(std::min(copy.u0, copy.u1), entry.width),
+              x1 = texel(std::max(copy.u0, copy.u1), entry.width);
+    const int y0 = texel(std::min(copy.v0, copy.v1), entry.height),
+              y1 = texel(std::max(copy.v0, copy.v1), entry.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (copy.angle == 0 && (flip != 0 || src.w != dst.w || src.h != dst.h) &&
+        StretchOntoTarget(entry, src, dst, c, flip))
+        return;
+    SDL_Texture* texture = entry.texture;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, entry.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (copy.angle == 0 && flip == 0)
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, copy.angle, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Surface* SdlRenderDevice::Target() const {
+    if (!software_) return nullptr;
+    return surface_ ? surface_ : SDL_GetWindowSurface(window_);
+}
+
+bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rect& src, const SDL_Rect& dst,
+                                        Rgba8 c, int flips) {
+    SDL_Surface* target = Target();
+    if (!target || entry.pixels.Empty() || target->format->format != SDL_PIXELFORMAT_RGBA32 ||
+        SDL_MUSTLOCK(target))
+        return false;
+    // Earlier draws may still be queued.
+    SDL_RenderFlush(renderer_);
+    int cx0 = 0, cy0 = 0, cx1 = target->w, cy1 = target->h;
+    if (clip_) {
+        cx0 = std::max(cx0, clip_->x), cy0 = std::max(cy0, clip_->y);
+        cx1 = std::min(cx1, clip_->x + clip_->w), cy1 = std::min(cy1, clip_->y + clip_->h);
+    }
+    const int x0 = std::max(dst.x, cx0), x1 = std::min(dst.x + dst.w, cx1);
+    const int y0 = std::max(dst.y, cy0), y1 = std::min(dst.y + dst.h, cy1);
+    if (x1 <= x0 || y1 <= y0) return true;
+    thread_local std::vector<int> columns;
+    columns.resize(size_t(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        int sx = static_cast<int>(int64_t(x - dst.x) * src.w / dst.w);
+        if (flips & SDL_FLIP_HORIZONTAL) sx = src.w - 1 - sx;
+        columns[size_t(x - x0)] = src.x + sx;
+    }
+    const bool blend = !(entry.opaque && c.a == 255);
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    for (int y = y0; y < y1; ++y) {
+        int sy = static_cast<int>(int64_t(y - dst.y) * src.h / dst.h);
+        if (flips & SDL_FLIP_VERTICAL) sy = src.h - 1 - sy;
+        const Rgba8* row = &entry.pixels.At(0, src.y + sy);
+        Rgba8* out = reinterpret_cast<Rgba8*>(base + size_t(y) * size_t(target->pitch)) + x0;
+        for (int i = 0, n = x1 - x0; i < n; ++i) {
+            Rgba8 t = row[columns[size_t(i)]];
+            if (tinted)
+                t = {uint8_t(t.r * c.r / 255), uint8_t(t.g * c.g / 255), uint8_t(t.b * c.b / 255), t.a};
+            if (!blend) {
+                out[i] = t;
+                continue;
+            }
+            const unsigned a = unsigned(t.a) * c.a / 255;
+            if (a == 0) continue;
+            Rgba8& d = out[i];
+            const unsigned keep = 255 - a;
+            d = {uint8_t((t.r * a + d.r * keep) / 255), uint8_t((t.g * a + d.g * keep) / 255),
+                 uint8_t((t.b * a + d.b * keep) / 255), uint8_t(a + d.a * keep / 255)};
+        }
+    }
+    return true;
+}
+
 void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

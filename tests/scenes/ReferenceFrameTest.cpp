@@ -23,8 +23,8 @@ constexpr int kWidth = 270;
 constexpr int kHeight = 480;
 // A pixel counts as different when a channel is off by more than this.
 constexpr int kPixelTolerance = 24;
-// At most this share of the pixels may differ.
-constexpr double kDifferentShare = 0.004;
+// At most this share of the pixels may differ (a seam across the screen is 0.2 % to 0.4 %).
+constexpr double kDifferentShare = 0.001;
 
 std::filesystem::path ReferenceDir() {
     return std::filesystem::path(FISHING_SOURCE_DIR) / "tests" / "scenes" / "reference";
@@ -59,16 +59,28 @@ protected:
             << reference << " is missing: bless the references (see the top of this file)";
         ASSERT_EQ(expected.Width(), kWidth);
         ASSERT_EQ(expected.Height(), kHeight);
+        // A pixel matches when the reference has a close colour at the same place or next to it: a copy
+        // that samples its texture half a texel apart still matches, a seam or a shifted edge does not.
+        auto close = [](engine::Rgba8 a, engine::Rgba8 b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <=
+                   kPixelTolerance;
+        };
         engine::PixelBuffer diff(kWidth, kHeight);
         int different = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                const engine::Rgba8 a = frame.At(x, y), b = expected.At(x, y);
-                const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                const bool off = d > kPixelTolerance;
-                different += off ? 1 : 0;
-                diff.At(x, y) = off ? engine::Rgba8{255, 0, 0, 255}
-                                    : engine::Rgba8{uint8_t(a.r / 3), uint8_t(a.g / 3), uint8_t(a.b / 3), 255};
+                const engine::Rgba8 a = frame.At(x, y);
+                bool matched = false;
+                for (int dy = -1; dy <= 1 && !matched; ++dy)
+                    for (int dx = -1; dx <= 1 && !matched; ++dx) {
+                        const int rx = x + dx, ry = y + dy;
+                        if (rx >= 0 && ry >= 0 && rx < kWidth && ry < kHeight)
+                            matched = close(a, expected.At(rx, ry));
+                    }
+                different += matched ? 0 : 1;
+                diff.At(x, y) = matched
+                                    ? engine::Rgba8{uint8_t(a.r / 3), uint8_t(a.g / 3), uint8_t(a.b / 3), 255}
+                                    : engine::Rgba8{255, 0, 0, 255};
             }
         if (keep) diff.SavePng((std::filesystem::path(keep) / (name + "-diff.png")).string());
         EXPECT_LE(different, static_cast<int>(kDifferentShare * kWidth * kHeight))
