@@ -18,6 +18,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Button.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/Popup/IPopupSerive.h"
 #include "framework/Scene/ISceneService.h"
@@ -25,19 +26,18 @@
 #include "framework/Services/ServiceLocator.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/World/PlayerController.h"
-#include "ui/Reward/RewardUi.h"
-#include "engine/ui/Button.h"
 #include "scenes/GameScenes.h"
+#include "ui/Reward/RewardUi.h"
 
 namespace testing_support {
 
 namespace {
 // Reference-frame points (1080 x 1920, y up) of the buttons a player presses.
-constexpr float kPlayX = 540, kPlayY = 840;           // the lobby's Play button
-constexpr float kFishingX = 860, kFishingY = 400;     // the main game's fishing button
+constexpr float kPlayX = 540, kPlayY = 840;        // the lobby's Play button
+constexpr float kFishingX = 860, kFishingY = 400;  // the main game's fishing button
 
-constexpr float kStickX = 300, kStickY = 420;        // the joystick's centre
-constexpr float kStickReach = 160;                   // from the centre to its rim
+constexpr float kStickX = 300, kStickY = 420;  // the joystick's centre
+constexpr float kStickReach = 160;             // from the centre to its rim
 
 // The first component of class T in the loaded scenes (the kept one too), active or not.
 template <typename T>
@@ -79,7 +79,8 @@ GameSession::GameSession(const GameSessionOptions& options) {
     engine::WallClock::SetCurrent(&clock_);
     engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
     world_ = std::make_unique<engine::World>();
-    display_ = engine::Display::Create(*world_, {.headless = true, .width = options.width, .height = options.height});
+    display_ = engine::Display::Create(*world_,
+                                       {.headless = true, .width = options.width, .height = options.height});
     RegisterGameScenes(world_->Scenes());
 }
 
@@ -220,8 +221,8 @@ bool GameSession::FishOnLine() {
 
 bool GameSession::Fishing() {
     FishingController* controller = Controller();
-    return controller &&
-           (controller->stateFishing == StateFishing::Wait || controller->stateFishing == StateFishing::FishBite);
+    return controller && (controller->stateFishing == StateFishing::Wait ||
+                          controller->stateFishing == StateFishing::FishBite);
 }
 
 bool GameSession::CloseCatchPopup() {

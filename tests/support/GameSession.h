@@ -15,8 +15,8 @@
 #include "engine/render/Display.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/time/WallClock.h"
 #include "engine/task/Task.h"
+#include "engine/time/WallClock.h"
 #include "framework/Popup/TypePopup.h"
 
 namespace testing_support {
