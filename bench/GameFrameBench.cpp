@@ -148,7 +148,8 @@ void BM_MainGameFishing(benchmark::State& state) {
 BENCHMARK(BM_MainGameFishing)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Three catches on map 0, the button held through each fight. Reported: the frames from each catch (the
-// fish counted, saved and its popup set up) to half a second after it; max_ms is the catch frame's spike.
+// fish counted and saved) through the catch popup's opening to half a second after it; max_ms is the
+// spike of the catch.
 void BM_CatchFrame(benchmark::State& state) {
     for (auto _ : state) {
         GameSession session(Options());
@@ -175,10 +176,11 @@ void BM_CatchFrame(benchmark::State& state) {
                 state.SkipWithError("no catch");
                 break;
             }
+            // The popup comes once the fish has flown in: every frame up to it and half a second of it.
+            for (int i = 0; i < 60 * 10 && !session.PopupShown(); ++i) frames.push_back(TimedStep(session));
             std::vector<double> after = TimeFrames(session, 30);
             frames.insert(frames.end(), after.begin(), after.end());
-            // The popup comes once the fish has flown in; its button closes it.
-            session.StepUntil([&] { return session.PopupShown(); }, 10);
+            // Its button closes it.
             session.StepSeconds(1.0);
             if (!session.CloseCatchPopup()) {
                 state.SkipWithError("no catch popup");
