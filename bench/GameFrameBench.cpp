@@ -74,7 +74,7 @@ std::vector<double> TimeFrames(GameSession& session, int count) {
 }
 
 testing_support::GameSessionOptions Options() {
-    return {.sqliteStore = true};
+    return {.sqliteStore = true, .waitForLoads = false};
 }
 
 // Every frame from the loading scene's first to the end of start-up in the lobby (loading bar, clip

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -320,8 +321,16 @@ void SqliteStore::CheckpointLoop() {
         lock.unlock();
         if (db) {
             // Passive: copies what it can without taking the writer's lock, so setters go on meanwhile.
-            rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            if (rc != SQLITE_OK)
+            // A passive checkpoint gives up at once when a writer briefly holds a lock it needs: try
+            // again shortly; what is still left then goes with the next save or the close.
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+                Log::Info(Str::Format("SqliteStore: checkpoint of {0} deferred: the file stays busy", path_));
+            else if (rc != SQLITE_OK)
                 Log::Warning(Str::Format("SqliteStore: checkpoint of {0} at save failed: {1}", path_,
                                          Message(db, rc)));
         }

@@ -8,6 +8,7 @@
 #include "data/Services/DataGame.h"
 #include "data/Services/IDataGame.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/NextFrameQueue.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -78,6 +79,7 @@ GameSession::GameSession(const GameSessionOptions& options) {
     engine::KeyValueStore::SetCurrent(store_.get());
     engine::WallClock::SetCurrent(&clock_);
     engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
+    engine::NextFrameQueue::SetWaitForWorkers(options.waitForLoads);
     world_ = std::make_unique<engine::World>();
     display_ = engine::Display::Create(*world_,
                                        {.headless = true, .width = options.width, .height = options.height});
@@ -96,6 +98,7 @@ GameSession::~GameSession() {
     DataGame::IsRemoveAds = false;
     engine::Localization::SetCurrentLanguage("English");
     engine::Input::Reset();
+    engine::NextFrameQueue::SetWaitForWorkers(true);
     engine::Log::RemoveSink(log_);
     if (!tempDir_.empty()) {
         std::error_code ec;

@@ -25,6 +25,9 @@ struct GameSessionOptions {
     int width = 540;  // output pixels
     int height = 960;
     bool sqliteStore = false;  // an SQLite save in a fresh temporary folder instead of memory
+    // Loads complete on the next frame, waiting for their worker (same frames every run); false lets
+    // them complete whenever the worker is done, as with a window.
+    bool waitForLoads = true;
 };
 
 class GameSession {
