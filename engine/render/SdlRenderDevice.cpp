@@ -188,6 +188,7 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     stats_.drawCalls += 1;
     stats_.copies += 1;
     if (!copy.texture) {
+        if (c.a < 255 && BlendFillOntoTarget(dst, c)) return;
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRect(renderer_, &dst);
@@ -227,12 +228,9 @@ SDL_Surface* SdlRenderDevice::Target() const {
     return surface_ ? surface_ : SDL_GetWindowSurface(window_);
 }
 
-bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rect& src, const SDL_Rect& dst,
-                                        Rgba8 c, int flips) {
+SDL_Surface* SdlRenderDevice::DirectTarget(const SDL_Rect& dst, SDL_Rect& visible) {
     SDL_Surface* target = Target();
-    if (!target || entry.pixels.Empty() || target->format->format != SDL_PIXELFORMAT_RGBA32 ||
-        SDL_MUSTLOCK(target))
-        return false;
+    if (!target || target->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(target)) return nullptr;
     // Earlier draws may still be queued.
     SDL_RenderFlush(renderer_);
     int cx0 = 0, cy0 = 0, cx1 = target->w, cy1 = target->h;
@@ -242,6 +240,36 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
     }
     const int x0 = std::max(dst.x, cx0), x1 = std::min(dst.x + dst.w, cx1);
     const int y0 = std::max(dst.y, cy0), y1 = std::min(dst.y + dst.h, cy1);
+    visible = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return target;
+}
+
+bool SdlRenderDevice::BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 c) {
+    SDL_Rect v;
+    SDL_Surface* target = DirectTarget(dst, v);
+    if (!target) return false;
+    // d = c a + d (1 - a) in 8-bit fixed point, as SDL blends.
+    const unsigned a = c.a, keep = 255 - a;
+    const unsigned r = c.r * a, g = c.g * a, b = c.b * a;
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    for (int y = v.y; y < v.y + v.h; ++y) {
+        Rgba8* out = reinterpret_cast<Rgba8*>(base + size_t(y) * size_t(target->pitch)) + v.x;
+        for (int i = 0; i < v.w; ++i) {
+            Rgba8& d = out[i];
+            d = {uint8_t((r + d.r * keep + 127) / 255), uint8_t((g + d.g * keep + 127) / 255),
+                 uint8_t((b + d.b * keep + 127) / 255), uint8_t(a + (d.a * keep + 127) / 255)};
+        }
+    }
+    return true;
+}
+
+bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rect& src, const SDL_Rect& dst,
+                                        Rgba8 c, int flips) {
+    if (entry.pixels.Empty()) return false;
+    SDL_Rect v;
+    SDL_Surface* target = DirectTarget(dst, v);
+    if (!target) return false;
+    const int x0 = v.x, x1 = v.x + v.w, y0 = v.y, y1 = v.y + v.h;
     if (x1 <= x0 || y1 <= y0) return true;
     thread_local std::vector<int> columns;
     columns.resize(size_t(x1 - x0));
@@ -253,25 +281,35 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
     const bool blend = !(entry.opaque && c.a == 255);
     const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
     auto* base = static_cast<uint8_t*>(target->pixels);
+    // x * y / 255, exact for 0..255 operands.
+    auto mul = [](unsigned x, unsigned y) {
+        const unsigned t = x * y + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    const int n = x1 - x0;
+    const int* column = columns.data();
     for (int y = y0; y < y1; ++y) {
         int sy = static_cast<int>(int64_t(y - dst.y) * src.h / dst.h);
         if (flips & SDL_FLIP_VERTICAL) sy = src.h - 1 - sy;
         const Rgba8* row = &entry.pixels.At(0, src.y + sy);
         Rgba8* out = reinterpret_cast<Rgba8*>(base + size_t(y) * size_t(target->pitch)) + x0;
-        for (int i = 0, n = x1 - x0; i < n; ++i) {
-            Rgba8 t = row[columns[size_t(i)]];
-            if (tinted)
-                t = {uint8_t(t.r * c.r / 255), uint8_t(t.g * c.g / 255), uint8_t(t.b * c.b / 255), t.a};
-            if (!blend) {
-                out[i] = t;
+        if (!blend && !tinted) {
+            for (int i = 0; i < n; ++i) out[i] = row[column[i]];
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            Rgba8 t = row[column[i]];
+            if (tinted) t = {uint8_t(mul(t.r, c.r)), uint8_t(mul(t.g, c.g)), uint8_t(mul(t.b, c.b)), t.a};
+            const unsigned a = blend ? mul(t.a, c.a) : 255;
+            if (a == 255) {
+                out[i] = {t.r, t.g, t.b, 255};
                 continue;
             }
-            const unsigned a = unsigned(t.a) * c.a / 255;
             if (a == 0) continue;
             Rgba8& d = out[i];
             const unsigned keep = 255 - a;
-            d = {uint8_t((t.r * a + d.r * keep) / 255), uint8_t((t.g * a + d.g * keep) / 255),
-                 uint8_t((t.b * a + d.b * keep) / 255), uint8_t(a + d.a * keep / 255)};
+            d = {uint8_t(mul(t.r, a) + mul(d.r, keep)), uint8_t(mul(t.g, a) + mul(d.g, keep)),
+                 uint8_t(mul(t.b, a) + mul(d.b, keep)), uint8_t(a + mul(d.a, keep))};
         }
     }
     return true;

@@ -54,6 +54,12 @@ private:
     // stretched parts vanish at a clip edge). On a software target in RGBA32 a stretched or mirrored
     // copy is drawn here instead: nearest texel from each pixel's corner (as SDL's triangles sample),
     // clipped by pixel, blended as SDL blends. False when the target is not such a surface.
+    // A flat colour blended over a rect of such a target (SDL's blended fill is slow); false when the
+    // target is not one.
+    bool BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 color);
+    // The software target when it can be drawn on directly (RGBA32), with the part of `dst` inside it
+    // and the clip; null otherwise.
+    SDL_Surface* DirectTarget(const SDL_Rect& dst, SDL_Rect& visible);
     bool StretchOntoTarget(const TextureEntry& entry, const SDL_Rect& src, const SDL_Rect& dst, Rgba8 color,
                            int flips);
     SDL_Texture* Find(TextureId texture) const;
