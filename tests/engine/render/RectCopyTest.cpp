@@ -111,3 +111,25 @@ TEST_F(RectCopyTest, AStretchedPartCutByTheClipStillShowsInsideIt) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RectCopyTest, ATranslucentFlatColourBlendsOverWhatIsThereInsideTheClipOnly) {
+    const TextureId white = device->CreateTexture(Solid(4, 4, {255, 255, 255, 255}));
+    context.BeginFrame(kBackground);
+    context.DrawRect(white, Rect(0, 0, 64, 32), YUp(), Color::White());
+    context.PushClip({0, 0, 32, 32});
+    context.DrawRect(0, Rect(0, 0, 64, 32), YUp(), Color{1, 0, 0, 0.5f});
+    context.PopClip();
+    PixelBuffer frame = Frame();
+    context.EndFrame();
+    const Rgba8 inside = frame.At(10, 10), outside = frame.At(40, 10);
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_NEAR(inside.g, 127, 2);
+    EXPECT_NEAR(inside.b, 127, 2);
+    EXPECT_EQ(outside.g, 255);
+}
+
+}  // namespace
+}  // namespace engine
