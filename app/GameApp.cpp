@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/NextFrameQueue.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -177,6 +178,11 @@ int RunGame(const AppOptions& options) {
     size_t nextShot = 0;
 
     int exitCode = 0;
+    // Loads read and parse on a worker. Headless runs, paced by the frame count, still complete each load
+    // on the next frame (waiting for the worker) so a scripted run is the same every time; with a
+    // window no frame waits.
+    engine::NextFrameQueue::SetWaitForWorkers(options.headless);
+
     auto audio = engine::AudioSystem::Create(options.headless);
     {
         engine::World world;

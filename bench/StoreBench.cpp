@@ -107,10 +107,11 @@ void BM_SqliteSave(benchmark::State& state) {
         state.PauseTiming();
         for (int j = 0; j < 16; ++j, ++i) bench.Store()->SetInt(keys[static_cast<size_t>(i) % kKeys], i);
         state.ResumeTiming();
-        bench.Store()->Save();  // a checkpoint of 16 sets, with its sync
+        bench.Store()->Save();  // asks for a checkpoint of 16 sets, with its sync
     }
 }
-BENCHMARK(BM_SqliteSave)->Unit(benchmark::kMicrosecond);
+// The caller's cost of Save(): the checkpoint itself runs on the store's own thread.
+BENCHMARK(BM_SqliteSave)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_MemorySetInt(benchmark::State& state) {
     engine::MemoryStore store;

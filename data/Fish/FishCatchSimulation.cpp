@@ -48,10 +48,12 @@ bool FishCatchSimulation::IsBurstFish(int idFish) {
     return BurstDraw(idFish) < static_cast<double>(0.05f);
 }
 
-float FishCatchSimulation::CalculateVelocity(float velocity, float ropeLength, float /*minRope*/,
-                                             float /*maxRope*/, float playerBaseForce, float weight,
-                                             TypeFish typeFish, int idFish, float deltaTime) {
-    float t = std::clamp(ropeLength - MIN_ROPE, 0.0f, 3.0f) / 3.0f;
+namespace {
+
+// CalculateVelocity with the fish's burst already drawn: the draw depends on the id alone.
+float Velocity(float velocity, float ropeLength, float playerBaseForce, float weight, TypeFish typeFish,
+               int idFish, bool burst, float deltaTime) {
+    float t = std::clamp(ropeLength - FishCatchSimulation::MIN_ROPE, 0.0f, 3.0f) / 3.0f;
     t = std::clamp(t, 0.0f, 1.0f);
     float b;
     switch (typeFish) {
@@ -77,8 +79,17 @@ float FishCatchSimulation::CalculateVelocity(float velocity, float ropeLength, f
     const float k = 1.4f + (0.8f - 1.4f) * (1.0f - t);
     const float pull = k * (0.14f + 0.015f * static_cast<float>(idFish) + 0.002f * weight * b);
     const float net = (pull - 0.015f * t * playerBaseForce) / (1.0f + 0.01f * weight);
-    const float a = IsBurstFish(idFish) ? net + 0.15f * pull : net;
+    const float a = burst ? net + 0.15f * pull : net;
     return velocity + 2.0f * a * deltaTime;
+}
+
+}  // namespace
+
+float FishCatchSimulation::CalculateVelocity(float velocity, float ropeLength, float /*minRope*/,
+                                             float /*maxRope*/, float playerBaseForce, float weight,
+                                             TypeFish typeFish, int idFish, float deltaTime) {
+    return Velocity(velocity, ropeLength, playerBaseForce, weight, typeFish, idFish, IsBurstFish(idFish),
+                    deltaTime);
 }
 
 FishCatchSimulation::SimResult FishCatchSimulation::Simulate(float totalTraction, float startRope,
@@ -94,9 +105,12 @@ FishCatchSimulation::SimResult FishCatchSimulation::Simulate(float totalTraction
     }
     // More steps than an int holds cannot be meant; the cap keeps the loop finite.
     const int count = steps >= 2147483520.0f ? 2147483520 : static_cast<int>(steps);
+    (void)minRope;  // the shortest length is always MIN_ROPE
+    // The burst generator (56 entries) runs once per record, not once per step.
+    const bool burst = IsBurstFish(fish.idFish);
     for (int i = 0; i < count; ++i) {
-        result.speed = CalculateVelocity(result.speed, result.rope, minRope, maxRope, totalTraction,
-                                         fish.pounds, fish.typeFish, fish.idFish, dt);
+        result.speed = Velocity(result.speed, result.rope, totalTraction, fish.pounds, fish.typeFish,
+                                fish.idFish, burst, dt);
         result.rope = result.rope + result.speed * dt;
         result.steps = i + 1;
         if (result.rope >= maxRope) return result;

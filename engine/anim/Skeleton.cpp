@@ -94,7 +94,7 @@ void Skeleton::Draw(RenderContext& context, const Affine2D& toDevice, Color tint
                          Affine2D::TRS(attachment->position, attachment->rotation, attachment->scale);
         Rect bounds{-sprite->Pivot().x * sprite->Width(), -sprite->Pivot().y * sprite->Height(),
                     sprite->Width(), sprite->Height()};
-        context.DrawRect(context.SpriteTexture(sprite, grayscale), bounds, place, c);
+        context.DrawQuad(context.SpriteTexture(sprite, grayscale), bounds, place, c);
     }
 }
 

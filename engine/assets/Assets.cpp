@@ -5,6 +5,8 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/task/WorkerPool.h"
+
 namespace engine {
 
 namespace {
@@ -128,8 +130,72 @@ JsonPtr Assets::LoadJson(const std::string& address, std::string& error) {
     return json;
 }
 
+namespace {
+
+WorkerPool& LoadPool() {
+    // One thread: loads finish in the order they were asked for.
+    static WorkerPool pool(1);
+    return pool;
+}
+
+}  // namespace
+
+void detail::AssetRead::Run() noexcept {
+    std::string text;
+    if (!ReadFile(path, text)) {
+        error = "[Assets] Missing file for '" + address + "': " + path.string();
+        return;
+    }
+    try {
+        json = std::make_shared<const nlohmann::json>(
+            nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true));
+    } catch (const std::exception& e) {
+        error = "[Assets] Malformed JSON in '" + address + "' (" + path.string() + "): " + e.what();
+        return;
+    }
+    if (!parse) return;
+    try {
+        typed = parse(*json);
+    } catch (const std::exception&) {
+        // Parsed again on the main thread, which words the error as a synchronous load does.
+        typed = nullptr;
+    }
+}
+
+std::shared_ptr<detail::AssetRead> Assets::StartRead(
+    const std::string& address, std::function<std::shared_ptr<void>(const nlohmann::json&)> parse) {
+    State& s = S();
+    if (auto it = s.cache.find(address); it != s.cache.end() && it->second.json) return nullptr;
+    const auto& manifest = Manifest();
+    auto it = manifest.find(address);
+    if (it == manifest.end()) return nullptr;
+    auto read = std::make_shared<detail::AssetRead>();
+    read->address = address;
+    read->path = s.root / it->second;
+    read->parse = std::move(parse);
+    if (!LoadPool().Submit(read)) return nullptr;
+    return read;
+}
+
+void Assets::StoreJson(const std::string& address, JsonPtr json) {
+    Entry& entry = S().cache[address];
+    if (!entry.json) entry.json = std::move(json);
+}
+
 AsyncOperation<JsonPtr> Assets::LoadJsonAsync(const std::string& address) {
     auto op = AsyncOperation<JsonPtr>::Start(address);
+    if (std::shared_ptr<detail::AssetRead> read = StartRead(address, nullptr)) {
+        NextFrameQueue::PostWhenDone(read, [op, address, read] {
+            if (!read->error.empty()) {
+                Log::Error(read->error);
+                op.Fail(read->error);
+                return;
+            }
+            StoreJson(address, read->json);
+            op.Succeed(S().cache[address].json);
+        });
+        return op;
+    }
     NextFrameQueue::Post([op, address] {
         std::string error;
         if (JsonPtr json = LoadJson(address, error))

@@ -2,25 +2,32 @@
 // Data assets by address. The content root holds a manifest, addresses.json, a flat JSON object that maps
 // each address (any text, e.g. "Assets/Data/Characters.asset") to a JSON file relative to the root:
 //   { "Assets/Data/Characters.asset": "data/characters.json" }
-// Asynchronous loads complete in phase 2 (input) of the next frame, so results are in place before that
-// frame's Start and Update, and a task awaiting one resumes in phase 6 of it; never inside the call. A
-// failure (unknown address, missing file, malformed JSON, a typed parse that throws) is logged as an error
-// naming the address and the reason. Loaded assets are cached per address: loading again gives the same
-// shared object until Release. Main thread only.
+// Asynchronous loads read and parse the file on a worker thread (and build the typed asset there too
+// when AssetParsesOnWorker<T> says its parse touches nothing shared), then complete on the main loop in
+// phase 2 (input) of the first later frame at which the worker is done (of the next frame, waiting for
+// the worker, while NextFrameQueue::WaitsForWorkers()), so results are in place before that frame's Start
+// and Update, and a task awaiting one resumes in phase 6 of it; never inside the call. A failure (unknown
+// address, missing file, malformed JSON, a typed parse that throws) is logged as an error naming the
+// address and the reason. Loaded assets are cached per address: loading again gives the same shared
+// object until Release. Called from the main thread only.
 #include <concepts>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetParsesOnWorker.h"
 #include "engine/assets/AsyncOperation.h"
 #include "engine/assets/NextFrameQueue.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
+#include "engine/task/WorkerPool.h"
 
 namespace engine {
 
@@ -29,6 +36,17 @@ template <typename T>
 using AssetHandle = AsyncOperation<std::shared_ptr<T>>;
 
 namespace detail {
+// A file read and parsed off the main thread; `typed` is built there too when the type allows.
+struct AssetRead : WorkerJob {
+    std::string address;
+    std::filesystem::path path;
+    std::function<std::shared_ptr<void>(const nlohmann::json&)> parse;  // may be empty
+    JsonPtr json;
+    std::shared_ptr<void> typed;
+    std::string error;  // set on failure, ready to log
+    void Run() noexcept override;
+};
+
 // The ways a type can read itself from JSON, in the order they are tried.
 template <typename T>
 concept FreeFromJson = requires(const nlohmann::json& j, T& t) {
@@ -102,6 +120,12 @@ public:
 
 private:
     static JsonPtr LoadJson(const std::string& address, std::string& error);
+    // Starts reading a file of the manifest on the loading worker; null (nothing started) when the JSON
+    // is cached or the address is unknown, for the main thread to answer as before.
+    static std::shared_ptr<detail::AssetRead> StartRead(
+        const std::string& address, std::function<std::shared_ptr<void>(const nlohmann::json&)> parse);
+    // Keeps the JSON that a read brought in.
+    static void StoreJson(const std::string& address, JsonPtr json);
     static std::shared_ptr<void> FindTyped(const std::string& address, std::type_index type);
     static void StoreTyped(const std::string& address, std::type_index type, std::shared_ptr<void> value);
     template <typename T>
@@ -128,12 +152,47 @@ std::shared_ptr<T> Assets::LoadTyped(const std::string& address, std::string& er
 template <typename T>
 AssetHandle<T> Assets::LoadAssetAsync(const std::string& address) {
     auto op = AssetHandle<T>::Start(address);
-    NextFrameQueue::Post([op, address] {
-        std::string error;
-        if (auto value = LoadTyped<T>(address, error))
-            op.Succeed(std::move(value));
-        else
-            op.Fail(std::move(error));
+    std::shared_ptr<detail::AssetRead> read;
+    if (!FindTyped(address, typeid(T))) {
+        std::function<std::shared_ptr<void>(const nlohmann::json&)> parse;
+        if constexpr (AssetParsesOnWorker<T>::value)
+            parse = [](const nlohmann::json& json) -> std::shared_ptr<void> {
+                return detail::ParseAsset<T>(json);
+            };
+        read = StartRead(address, std::move(parse));
+    }
+    if (!read) {
+        NextFrameQueue::Post([op, address] {
+            std::string error;
+            if (auto value = LoadTyped<T>(address, error))
+                op.Succeed(std::move(value));
+            else
+                op.Fail(std::move(error));
+        });
+        return op;
+    }
+    NextFrameQueue::PostWhenDone(read, [op, address, read] {
+        // Another load of the address may have finished first: its object is the one.
+        if (auto cached = FindTyped(address, typeid(T))) {
+            op.Succeed(std::static_pointer_cast<T>(cached));
+            return;
+        }
+        std::string error = read->error;
+        if (error.empty()) {
+            StoreJson(address, read->json);
+            if (read->typed) {
+                StoreTyped(address, typeid(T), read->typed);
+                op.Succeed(std::static_pointer_cast<T>(read->typed));
+                return;
+            }
+            if (auto value = LoadTyped<T>(address, error)) {
+                op.Succeed(std::move(value));
+                return;
+            }
+        } else {
+            Log::Error(error);
+        }
+        op.Fail(std::move(error));
     });
     return op;
 }

@@ -4,18 +4,26 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/task/WorkerPool.h"
 
 namespace engine {
 
 namespace {
+bool& WaitForWorkers() {
+    static bool wait = true;
+    return wait;
+}
+
 struct Queue {
     struct Item {
         int64_t frame;  // the frame it was posted in
         std::function<void()> callback;
+        std::shared_ptr<WorkerJob> job;  // run first, when set
     };
     World* world = nullptr;
     std::vector<Item> items;
@@ -25,7 +33,16 @@ struct Queue {
         // Callbacks may post more; those carry this frame and wait for the next one.
         std::vector<Item> due;
         std::vector<Item> later;
-        for (auto& item : items) (item.frame < frame ? due : later).push_back(std::move(item));
+        for (auto& item : items) {
+            bool ready = item.frame < frame;
+            if (ready && item.job && !item.job->Done()) {
+                if (WaitForWorkers())
+                    while (!item.job->Done()) std::this_thread::yield();
+                else
+                    ready = false;
+            }
+            (ready ? due : later).push_back(std::move(item));
+        }
         items = std::move(later);
         for (auto& item : due) {
             try {
@@ -57,7 +74,20 @@ std::shared_ptr<Queue> QueueOf(World& world) {
 
 void NextFrameQueue::Post(std::function<void()> callback) {
     World& world = World::Current();
-    QueueOf(world)->items.push_back({world.GetTime().frameCount, std::move(callback)});
+    QueueOf(world)->items.push_back({world.GetTime().frameCount, std::move(callback), nullptr});
+}
+
+void NextFrameQueue::PostWhenDone(std::shared_ptr<WorkerJob> job, std::function<void()> callback) {
+    World& world = World::Current();
+    QueueOf(world)->items.push_back({world.GetTime().frameCount, std::move(callback), std::move(job)});
+}
+
+void NextFrameQueue::SetWaitForWorkers(bool wait) {
+    WaitForWorkers() = wait;
+}
+
+bool NextFrameQueue::WaitsForWorkers() {
+    return WaitForWorkers();
 }
 
 size_t NextFrameQueue::PendingCount() {

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/assets/AssetParsesOnWorker.h"
+
 namespace engine {
 
 class AudioClip {
@@ -37,5 +39,9 @@ private:
 
 // Asset hook: synthesises the clip from its description; throws std::runtime_error when it is broken.
 void FromJson(const nlohmann::json& json, AudioClip& clip);
+
+// Synthesis is a pure function of the description: clips are rendered on the loading worker.
+template <>
+struct AssetParsesOnWorker<AudioClip> : std::true_type {};
 
 }  // namespace engine

@@ -18,6 +18,12 @@ void NullRenderDevice::BeginFrame(Color) {
     stats_.frames += 1;
     stats_.drawCalls = 0;
     stats_.triangles = 0;
+    stats_.copies = 0;
+}
+
+void NullRenderDevice::DrawImage(const ImageCopy&) {
+    stats_.drawCalls += 1;
+    stats_.copies += 1;
 }
 
 void NullRenderDevice::DrawTriangles(TextureId, const Vertex*, int, const int*, int indexCount) {

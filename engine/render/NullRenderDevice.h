@@ -19,6 +19,7 @@ public:
     void Clear(Color) override {}
     void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount) override;
+    void DrawImage(const ImageCopy& copy) override;
     void SetClip(std::optional<IntRect>) override {}
     bool ReadPixels(PixelBuffer&) override { return false; }
     void Present() override {}

@@ -84,7 +84,55 @@ const TextTexture& RenderContext::Text(const std::string& utf8, int pixelSize, F
     return it->second.text;
 }
 
+bool RenderContext::IsAxisAligned(const Affine2D& m) {
+    const float eps = 1e-5f * (std::abs(m.a) + std::abs(m.d));
+    return std::abs(m.b) <= eps && std::abs(m.c) <= eps;
+}
+
 void RenderContext::DrawRect(TextureId texture, const Rect& local, const Affine2D& toDevice, Color color,
+                             Rect uv) {
+    if (color.a <= 0 || local.width == 0 || local.height == 0) return;
+    ImageCopy copy;
+    copy.texture = texture;
+    copy.color = color;
+    copy.u0 = uv.xMin();
+    copy.v0 = uv.yMin();
+    copy.u1 = uv.xMax();
+    copy.v1 = uv.yMax();
+    // Edges go down to whole pixels, as SDL's software triangles put them.
+    auto snap = [](float v) { return static_cast<int>(std::floor(v)); };
+    if (IsAxisAligned(toDevice)) {
+        const Vector2 p0 = toDevice.Apply(local.min()), p1 = toDevice.Apply(local.max());
+        const int x0 = snap(std::min(p0.x, p1.x)), x1 = snap(std::max(p0.x, p1.x));
+        const int y0 = snap(std::min(p0.y, p1.y)), y1 = snap(std::max(p0.y, p1.y));
+        copy.dst = {x0, y0, x1 - x0, y1 - y0};
+        // Local space is y up and the device y down: a plain map has a > 0 and d < 0 (times the signs of
+        // the rect's own extent).
+        const bool widthNegative = local.width < 0, heightNegative = local.height < 0;
+        copy.flipX = (toDevice.a < 0) != widthNegative;
+        copy.flipY = (toDevice.d > 0) != heightNegative;
+        device_.DrawImage(copy);
+        return;
+    }
+    // A turn (with scale, maybe mirrored) keeps the axes perpendicular; a shear does not.
+    const float a = toDevice.a, b = toDevice.b, c = toDevice.c, d = toDevice.d;
+    const float sx = std::hypot(a, b), sy = std::hypot(c, d);
+    const bool perpendicular = std::abs(a * c + b * d) <= 1e-4f * sx * sy;
+    if (texture && perpendicular && local.width > 0 && local.height > 0 && sx > 0 && sy > 0) {
+        const Vector2 center = toDevice.Apply(local.center());
+        const float w = sx * local.width, h = sy * local.height;
+        const int x0 = snap(center.x - w * 0.5f), y0 = snap(center.y - h * 0.5f);
+        copy.dst = {x0, y0, snap(center.x + w * 0.5f) - x0, snap(center.y + h * 0.5f) - y0};
+        copy.angle = std::atan2(b, a) * (180.0f / 3.14159265358979f);
+        // Unmirrored, local y turns to (sy sin, -sy cos): the determinant is negative.
+        copy.flipY = toDevice.Determinant() > 0;
+        device_.DrawImage(copy);
+        return;
+    }
+    DrawQuad(texture, local, toDevice, color, uv);
+}
+
+void RenderContext::DrawQuad(TextureId texture, const Rect& local, const Affine2D& toDevice, Color color,
                              Rect uv) {
     Vertex v[4];
     // Local space is y up; v runs down the texture, so the top edge takes uv.y.

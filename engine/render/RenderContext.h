@@ -42,9 +42,18 @@ public:
     size_t CachedTextCount() const { return texts_.size(); }
 
     // A textured quad over `local` (uv rect over the texture, v down from the top), mapped by `toDevice`.
+    // An axis-aligned quad is a rectangle copy with its edges snapped to whole device pixels (so quads
+    // that share an edge in local space share it on screen: no seams, no overlaps); a turned or mirrored
+    // one is a turned copy; only a sheared one (or a turned flat colour) goes to the triangles.
     void DrawRect(TextureId texture, const Rect& local, const Affine2D& toDevice, Color color,
                   Rect uv = {0, 0, 1, 1});
+    // The same quad always as two triangles: for parts whose corners must follow the map exactly
+    // (skeleton attachments).
+    void DrawQuad(TextureId texture, const Rect& local, const Affine2D& toDevice, Color color,
+                  Rect uv = {0, 0, 1, 1});
     void DrawMesh(TextureId texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+    // True when the map keeps axes on axes (scales and mirrors, no turn or shear).
+    static bool IsAxisAligned(const Affine2D& toDevice);
 
     // Clips to the intersection with the current clip; device pixels.
     void PushClip(IntRect clip);

@@ -1,7 +1,8 @@
 #pragma once
-// The drawing seam. Everything the engine draws is coloured, optionally textured triangles in device
-// pixels (origin top-left, y down); callers map their spaces to device pixels themselves. Textures belong
-// to the device that made them and die with it.
+// The drawing seam. The engine draws images copied onto rectangles of device pixels (origin top-left,
+// y down), turned and mirrored when needed, and coloured, optionally textured triangles for what no
+// rectangle can show (meshes, lines, sheared parts); callers map their spaces to device pixels themselves.
+// Textures belong to the device that made them and die with it.
 //   SdlRenderDevice: a window, or a software renderer over a surface (headless, screenshots work).
 //   NullRenderDevice: keeps counts and draws nothing.
 #include <cstdint>
@@ -25,10 +26,22 @@ struct IntRect {
     constexpr bool operator==(const IntRect&) const = default;
 };
 
+// One image copy: the texture's `uv` part (v down; a flat colour when texture is 0) stretched over `dst`,
+// mirrored as asked, then turned by `angle` degrees clockwise on screen about the centre of `dst`.
+struct ImageCopy {
+    TextureId texture = 0;
+    Color color = Color::White();  // multiplies the texels
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    IntRect dst;
+    float angle = 0;
+    bool flipX = false, flipY = false;
+};
+
 struct RenderStats {
     int frames = 0;
-    int drawCalls = 0;  // calls of DrawTriangles in the current frame
+    int drawCalls = 0;  // calls of DrawTriangles and DrawImage in the current frame
     int triangles = 0;
+    int copies = 0;  // calls of DrawImage
     int texturesAlive = 0;
 };
 
@@ -50,6 +63,7 @@ public:
     virtual void Clear(Color color) = 0;
     virtual void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount) = 0;
+    virtual void DrawImage(const ImageCopy& copy) = 0;
     // Restricts drawing to a rectangle of device pixels; nullopt lifts it.
     virtual void SetClip(std::optional<IntRect> clip) = 0;
     // The pixels drawn so far in this frame; false when there are none (null device, failure).

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -29,6 +31,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
+    device->software_ = true;
     return device;
 }
 
@@ -62,12 +65,13 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(device->renderer_, &info);
+    device->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     Log::Info(std::string("Window open (") + driver + ", renderer " + (info.name ? info.name : "?") + ")");
     return device;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -100,9 +104,12 @@ TextureId SdlRenderDevice::CreateTexture(const PixelBuffer& pixels) {
     }
     SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Width() * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    bool opaque = true;
+    const Rgba8* texel = pixels.Data();
+    for (int i = 0, n = pixels.Width() * pixels.Height(); i < n && opaque; ++i) opaque = texel[i].a == 255;
     TextureId id = next_++;
-    textures_[id] = texture;
+    textures_[id] = {texture, pixels.Width(), pixels.Height(), opaque, software_ ? pixels : PixelBuffer()};
     stats_.texturesAlive = static_cast<int>(textures_.size());
     return id;
 }
@@ -110,8 +117,9 @@ TextureId SdlRenderDevice::CreateTexture(const PixelBuffer& pixels) {
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second);
+    SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
+
     stats_.texturesAlive = static_cast<int>(textures_.size());
 }
 
@@ -119,7 +127,9 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     stats_.frames += 1;
     stats_.drawCalls = 0;
     stats_.triangles = 0;
+    stats_.copies = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_Color c = ToSdl(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -147,9 +157,12 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     if (vertexCount <= 0) return;
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        auto it = textures_.find(texture);
-        if (it == textures_.end()) return;
-        sdlTexture = it->second;
+        sdlTexture = Find(texture);
+        if (!sdlTexture) return;
+        // Copies leave their colour and blending on the texture; triangles take theirs from the vertices.
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     thread_local std::vector<SDL_Vertex> converted;
     converted.resize(size_t(vertexCount));
@@ -163,7 +176,148 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     stats_.triangles += (indices ? indexCount : vertexCount) / 3;
 }
 
+SDL_Texture* SdlRenderDevice::Find(TextureId texture) const {
+    auto it = textures_.find(texture);
+    return it == textures_.end() ? nullptr : it->second.texture;
+}
+
+void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
+    if (copy.dst.w <= 0 || copy.dst.h <= 0) return;
+    const SDL_Rect dst{copy.dst.x, copy.dst.y, copy.dst.w, copy.dst.h};
+    const Rgba8 c = ToRgba8(copy.color);
+    if (c.a == 0) return;
+    stats_.drawCalls += 1;
+    stats_.copies += 1;
+    if (!copy.texture) {
+        if (c.a < 255 && BlendFillOntoTarget(dst, c)) return;
+        SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    auto it = textures_.find(copy.texture);
+    if (it == textures_.end()) return;
+    const TextureEntry& entry = it->second;
+    // The source part in whole texels.
+    auto texel = [](float t, int size) {
+        return std::clamp(static_cast<int>(std::lround(t * static_cast<float>(size))), 0, size);
+    };
+    const int x0 = texel(std::min(copy.u0, copy.u1), entry.width),
+              x1 = texel(std::max(copy.u0, copy.u1), entry.width);
+    const int y0 = texel(std::min(copy.v0, copy.v1), entry.height),
+              y1 = texel(std::max(copy.v0, copy.v1), entry.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (copy.angle == 0 && (flip != 0 || src.w != dst.w || src.h != dst.h) &&
+        StretchOntoTarget(entry, src, dst, c, flip))
+        return;
+    SDL_Texture* texture = entry.texture;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, entry.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (copy.angle == 0 && flip == 0)
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+    else
+        SDL_RenderCopyEx(renderer_, texture, &src, &dst, copy.angle, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Surface* SdlRenderDevice::Target() const {
+    if (!software_) return nullptr;
+    return surface_ ? surface_ : SDL_GetWindowSurface(window_);
+}
+
+SDL_Surface* SdlRenderDevice::DirectTarget(const SDL_Rect& dst, SDL_Rect& visible) {
+    SDL_Surface* target = Target();
+    if (!target || target->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(target)) return nullptr;
+    // Earlier draws may still be queued.
+    SDL_RenderFlush(renderer_);
+    int cx0 = 0, cy0 = 0, cx1 = target->w, cy1 = target->h;
+    if (clip_) {
+        cx0 = std::max(cx0, clip_->x), cy0 = std::max(cy0, clip_->y);
+        cx1 = std::min(cx1, clip_->x + clip_->w), cy1 = std::min(cy1, clip_->y + clip_->h);
+    }
+    const int x0 = std::max(dst.x, cx0), x1 = std::min(dst.x + dst.w, cx1);
+    const int y0 = std::max(dst.y, cy0), y1 = std::min(dst.y + dst.h, cy1);
+    visible = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return target;
+}
+
+bool SdlRenderDevice::BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 c) {
+    SDL_Rect v;
+    SDL_Surface* target = DirectTarget(dst, v);
+    if (!target) return false;
+    // d = c a + d (1 - a) in 8-bit fixed point, as SDL blends.
+    const unsigned a = c.a, keep = 255 - a;
+    const unsigned r = c.r * a, g = c.g * a, b = c.b * a;
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    for (int y = v.y; y < v.y + v.h; ++y) {
+        Rgba8* out = reinterpret_cast<Rgba8*>(base + size_t(y) * size_t(target->pitch)) + v.x;
+        for (int i = 0; i < v.w; ++i) {
+            Rgba8& d = out[i];
+            d = {uint8_t((r + d.r * keep + 127) / 255), uint8_t((g + d.g * keep + 127) / 255),
+                 uint8_t((b + d.b * keep + 127) / 255), uint8_t(a + (d.a * keep + 127) / 255)};
+        }
+    }
+    return true;
+}
+
+bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rect& src, const SDL_Rect& dst,
+                                        Rgba8 c, int flips) {
+    if (entry.pixels.Empty()) return false;
+    SDL_Rect v;
+    SDL_Surface* target = DirectTarget(dst, v);
+    if (!target) return false;
+    const int x0 = v.x, x1 = v.x + v.w, y0 = v.y, y1 = v.y + v.h;
+    if (x1 <= x0 || y1 <= y0) return true;
+    thread_local std::vector<int> columns;
+    columns.resize(size_t(x1 - x0));
+    for (int x = x0; x < x1; ++x) {
+        int sx = static_cast<int>(int64_t(x - dst.x) * src.w / dst.w);
+        if (flips & SDL_FLIP_HORIZONTAL) sx = src.w - 1 - sx;
+        columns[size_t(x - x0)] = src.x + sx;
+    }
+    const bool blend = !(entry.opaque && c.a == 255);
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255;
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    // x * y / 255, exact for 0..255 operands.
+    auto mul = [](unsigned x, unsigned y) {
+        const unsigned t = x * y + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    const int n = x1 - x0;
+    const int* column = columns.data();
+    for (int y = y0; y < y1; ++y) {
+        int sy = static_cast<int>(int64_t(y - dst.y) * src.h / dst.h);
+        if (flips & SDL_FLIP_VERTICAL) sy = src.h - 1 - sy;
+        const Rgba8* row = &entry.pixels.At(0, src.y + sy);
+        Rgba8* out = reinterpret_cast<Rgba8*>(base + size_t(y) * size_t(target->pitch)) + x0;
+        if (!blend && !tinted) {
+            for (int i = 0; i < n; ++i) out[i] = row[column[i]];
+            continue;
+        }
+        for (int i = 0; i < n; ++i) {
+            Rgba8 t = row[column[i]];
+            if (tinted) t = {uint8_t(mul(t.r, c.r)), uint8_t(mul(t.g, c.g)), uint8_t(mul(t.b, c.b)), t.a};
+            const unsigned a = blend ? mul(t.a, c.a) : 255;
+            if (a == 255) {
+                out[i] = {t.r, t.g, t.b, 255};
+                continue;
+            }
+            if (a == 0) continue;
+            Rgba8& d = out[i];
+            const unsigned keep = 255 - a;
+            d = {uint8_t(mul(t.r, a) + mul(d.r, keep)), uint8_t(mul(t.g, a) + mul(d.g, keep)),
+                 uint8_t(mul(t.b, a) + mul(d.b, keep)), uint8_t(a + mul(d.a, keep))};
+        }
+    }
+    return true;
+}
+
 void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -91,6 +92,14 @@ void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
 SqliteStore::SqliteStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
 
 SqliteStore::~SqliteStore() {
+    if (checkpointer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        checkpointer_.join();
+    }
     upsert_.reset();
     delete_.reset();
     deleteAll_.reset();
@@ -322,7 +331,62 @@ void SqliteStore::DoDeleteAll() {
 }
 
 void SqliteStore::DoSave() {
-    if (dirty_) Checkpoint("save");
+    if (!dirty_ || !usable_) return;
+    dirty_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        ++requested_;
+    }
+    if (!checkpointer_.joinable()) checkpointer_ = std::thread([this] { CheckpointLoop(); });
+    wake_.notify_one();
+}
+
+void SqliteStore::WaitForCheckpoint() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return completed_ >= requested_ || stopping_; });
+}
+
+void SqliteStore::CheckpointLoop() {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) rc = Query(db, "PRAGMA synchronous=NORMAL", nullptr);
+    if (rc != SQLITE_OK) {
+        Log::Warning(
+            Str::Format("SqliteStore: the checkpoint connection to {0} failed: {1}; the WAL is "
+                        "checkpointed at close only",
+                        path_, Message(db, rc)));
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || completed_ < requested_; });
+        if (stopping_) break;
+        const uint64_t target = requested_;
+        lock.unlock();
+        if (db) {
+            // Passive: copies what it can without taking the writer's lock, so setters go on meanwhile.
+            // A passive checkpoint gives up at once when a writer briefly holds a lock it needs: try
+            // again shortly; what is still left then goes with the next save or the close.
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+                Log::Info(Str::Format("SqliteStore: checkpoint of {0} deferred: the file stays busy", path_));
+            else if (rc != SQLITE_OK)
+                Log::Warning(Str::Format("SqliteStore: checkpoint of {0} at save failed: {1}", path_,
+                                         Message(db, rc)));
+        }
+        lock.lock();
+        completed_ = target;
+        done_.notify_all();
+    }
+    completed_ = requested_;
+    done_.notify_all();
+    lock.unlock();
+    if (db) sqlite3_close(db);
 }
 
 }  // namespace engine

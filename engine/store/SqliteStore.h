@@ -10,14 +10,21 @@
 //   with a logged error, so nothing is lost without a trace.
 // - WAL journal, synchronous=NORMAL, automatic checkpoint off. Every setter and delete is one prepared
 //   statement in its own committed transaction, so a crash of the process never loses a setter that
-//   returned and never corrupts the file. Save() checkpoints the WAL into the file (and syncs it, which
-//   also makes the writes survive a power loss); so does closing. Call Save() at pause and quit, not
-//   per frame.
+//   returned and never corrupts the file.
+// - Save() hands the checkpoint (copying the WAL into the file and syncing it, which also makes the
+//   writes survive a power loss) to a thread of the store's own, on a connection of its own, and returns
+//   at once: the caller's frame never waits for the disk. That checkpoint is passive: it never blocks a
+//   setter, and a setter never waits for it. Closing stops the thread and checkpoints (truncating the
+//   WAL) before it returns.
 // - Every value is loaded at open into a write-through cache: getters never touch the file.
 // - A write that fails (disk full, I/O error) is logged as an error; the cache keeps the new value so
 //   the session stays consistent.
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -40,6 +47,8 @@ public:
     ~SqliteStore() override;
 
     const std::string& Path() const { return path_; }
+    // Blocks until the checkpoint asked for by the last Save() has run (tools and tests).
+    void WaitForCheckpoint();
     // How many keys are held.
     size_t Size() const { return cache_.size(); }
 
@@ -62,6 +71,8 @@ private:
     void Checkpoint(const char* when);
     // Copies the row under key, which the cache does not hold, to a free backup key.
     void KeepUnloadedRow(const std::string& key);
+    // The checkpoint thread: waits for requests, runs each on its own connection.
+    void CheckpointLoop();
 
     const StoreValue* DoFind(const std::string& key) const override;
     void DoSet(const std::string& key, StoreValue value) override;
@@ -78,6 +89,17 @@ private:
     std::unordered_set<std::string> unloaded_;  // keys of rows the cache cannot hold
     bool usable_ = false;                       // opened and initialised
     bool dirty_ = true;  // maybe written since the last checkpoint (a crashed session's WAL, too)
+    bool usable_ = false;  // opened and initialised
+    bool dirty_ = true;    // maybe written since the last checkpoint (a crashed session's WAL, too)
+
+    // Shared with the checkpoint thread, under mutex_.
+    std::mutex mutex_;
+    std::condition_variable wake_;  // a request, or stop
+    std::condition_variable done_;  // a request has run
+    uint64_t requested_ = 0;        // checkpoints asked for
+    uint64_t completed_ = 0;        // checkpoints run (or given up)
+    bool stopping_ = false;
+    std::thread checkpointer_;  // started by the first Save() that has something to checkpoint
 };
 
 }  // namespace engine

@@ -115,6 +115,18 @@ void Image::DrawSliced(const UiDrawArgs& args, const Rect& r, TextureId texture,
     float w = sprite->Width(), h = sprite->Height();
     float us[4] = {0, b[0] / w, 1 - b[2] / w, 1};
     float vs[4] = {1, 1 - b[1] / h, b[3] / h, 0};  // v runs down the texture
+    if (RenderContext::IsAxisAligned(args.toDevice)) {
+        // Nine rectangle copies; neighbours share their snapped edges.
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (i == 1 && j == 1 && !fillCenter) continue;
+                Rect part = Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]);
+                if (part.width <= 0 || part.height <= 0) continue;
+                args.context.DrawRect(texture, part, args.toDevice, c,
+                                      Rect::MinMax(us[i], vs[j + 1], us[i + 1], vs[j]));
+            }
+        return;
+    }
     std::vector<Vertex> vertices;
     std::vector<int> indices;
     vertices.reserve(16);

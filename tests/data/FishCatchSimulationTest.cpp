@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "DataTestSupport.h"
 #include "data/Fish/FishCatchSimulation.h"
+#include "data/Services/DataFish.h"
 
 namespace {
 
@@ -134,6 +137,61 @@ TEST(FishCatchSimulationTest, TiersOfMapFollowTheMapTable) {
                   (std::vector<T>{T::TenThousand, T::OneHundredThousand}));
     EXPECT_EQ(FishCatchSimulation::TiersOfMap(6), (std::vector<T>{T::Ten, T::OneHundred}));
     EXPECT_EQ(FishCatchSimulation::TiersOfMap(-1), (std::vector<T>{T::Ten, T::OneHundred}));
+}
+
+}  // namespace
+
+namespace {
+
+// The simulation as it was first written: every step asks CalculateVelocity, which draws the fish's
+// burst afresh. The simulation proper works the burst out once per record; results must not move a bit.
+FishCatchSimulation::SimResult SimulateStepByStep(float traction, float startRope, float maxRope,
+                                                  const DataFishConfig& fish) {
+    FishCatchSimulation::SimResult result;
+    result.rope = startRope;
+    for (int i = 0; i < 1000; ++i) {
+        result.speed =
+            FishCatchSimulation::CalculateVelocity(result.speed, result.rope, 0.7f, maxRope, traction,
+                                                   fish.pounds, fish.typeFish, fish.idFish, 0.02f);
+        result.rope = result.rope + result.speed * 0.02f;
+        result.steps = i + 1;
+        if (result.rope >= maxRope) return result;
+    }
+    result.catchable = result.speed <= 0.0f;
+    return result;
+}
+
+class ShippedFishSimulationTest : public data_test::DataFixture {};
+
+TEST_F(ShippedFishSimulationTest, EveryShippedFishSimulatesBitForBitAsStepByStep) {
+    DataFish fish;
+    engine::Task<bool> load = fish.LoadDatabaseIfNeeded();
+    ASSERT_TRUE(Run(load));
+    std::vector<DataFishConfig> records;
+    for (int tier = 0; tier <= 4; ++tier)
+        for (const DataFishConfig* record : fish.GetFishConfigList(static_cast<TypeFish>(tier)))
+            records.push_back(*record);
+    // Bursting ids too, whatever the content holds.
+    for (int id : {14, 35, 58, 81}) records.push_back(Fish(id, 10.0f, TypeFish::Ten));
+    ASSERT_GE(records.size(), 45u);
+    int caught = 0, broken = 0;
+    for (const DataFishConfig& record : records)
+        for (float traction : {0.0f, 5.0f, 20.0f, 100.0f, 450.0f, 3000.0f})
+            for (float line : {6.0f, 10.0f, 25.0f}) {
+                const auto expected = SimulateStepByStep(traction, 0.7f, line, record);
+                const auto got =
+                    FishCatchSimulation::Simulate(traction, 0.7f, 0.7f, line, record, 20.0f, 0.02f);
+                ASSERT_EQ(got.catchable, expected.catchable)
+                    << record.idFish << " " << traction << " " << line;
+                ASSERT_EQ(got.steps, expected.steps) << record.idFish;
+                ASSERT_EQ(std::memcmp(&got.rope, &expected.rope, sizeof(float)), 0) << record.idFish;
+                ASSERT_EQ(std::memcmp(&got.speed, &expected.speed, sizeof(float)), 0) << record.idFish;
+                caught += got.catchable ? 1 : 0;
+                broken += got.steps < 1000 ? 1 : 0;
+            }
+    // The table reaches both endings.
+    EXPECT_GT(caught, 0);
+    EXPECT_GT(broken, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempDir.h"
@@ -43,6 +44,23 @@ struct MemberRecord {
     int level = 0;
     void FromJson(const nlohmann::json& json) { level = json.at("level").get<int>(); }
 };
+
+// A record whose parse may run on the loading worker; it notes the thread it ran on.
+struct WorkerRecord {
+    std::string name;
+    std::thread::id parsedOn;
+};
+void FromJson(const nlohmann::json& json, WorkerRecord& out) {
+    out.name = json.at("name").get<std::string>();
+    out.parsedOn = std::this_thread::get_id();
+}
+
+}  // namespace
+
+template <>
+struct engine::AssetParsesOnWorker<WorkerRecord> : std::true_type {};
+
+namespace {
 
 class AssetsTest : public testing_support::WorldFixture {
 protected:
@@ -404,6 +422,47 @@ TEST_F(AssetsTest, ATaskWaitingWhenTheWorldGoesIsDroppedUnresumed) {
     world_ = std::make_unique<engine::World>();
     StepFrames(2);
     EXPECT_EQ(resumed, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssetsTest, FilesAreReadAndPureAssetsBuiltOnTheWorkerYetCompleteOnTheNextFrame) {
+    const std::thread::id main = std::this_thread::get_id();
+    auto worker = Assets::LoadAssetAsync<WorkerRecord>(kCharacters);
+    auto plain = Assets::LoadAssetAsync<Character>(kCharacters);
+    auto broken = Assets::LoadAssetAsync<WorkerRecord>(kBroken);
+    EXPECT_FALSE(worker.IsDone());
+    StepFrames(1);
+    ASSERT_TRUE(worker.Succeeded());
+    EXPECT_EQ(worker.Result()->name, "Ann");
+    EXPECT_NE(worker.Result()->parsedOn, main);
+    // A type that does not say its parse is pure is built on the main thread, from the worker's JSON.
+    ASSERT_TRUE(plain.Succeeded());
+    EXPECT_EQ(plain.Result()->level, 3);
+    EXPECT_EQ(characterParses, 1);
+    EXPECT_TRUE(broken.Failed());
+    EXPECT_TRUE(ErrorMentions({kBroken, "Malformed JSON"}));
+    EXPECT_TRUE(Assets::IsLoaded(kCharacters));
+}
+
+TEST_F(AssetsTest, WithoutWaitingALoadCompletesOnTheFirstFrameItsWorkerIsDone) {
+    engine::NextFrameQueue::SetWaitForWorkers(false);
+    auto op = Assets::LoadAssetAsync<WorkerRecord>(kCharacters);
+    auto json = Assets::LoadJsonAsync(kNumbers);
+    EXPECT_FALSE(op.IsDone());
+    int frames = 0;
+    while ((!op.IsDone() || !json.IsDone()) && frames < 1000000) {
+        StepFrames(1);
+        ++frames;
+    }
+    engine::NextFrameQueue::SetWaitForWorkers(true);
+    EXPECT_GE(frames, 1);
+    ASSERT_TRUE(op.Succeeded());
+    EXPECT_EQ(op.Result()->name, "Ann");
+    ASSERT_TRUE(json.Succeeded());
+    EXPECT_EQ(json.Result()->size(), 3u);
 }
 
 }  // namespace

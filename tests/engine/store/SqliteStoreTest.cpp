@@ -184,25 +184,51 @@ TEST_F(SqliteStoreTest, FloatIsStoredAsTheExactDouble) {
     EXPECT_NE(stored, 0.1);
 }
 
-TEST_F(SqliteStoreTest, NoAutomaticCheckpointSaveTruncatesTheWal) {
+TEST_F(SqliteStoreTest, NoAutomaticCheckpointSaveCheckpointsOffTheCallerAndClosingTruncates) {
     auto store = OpenStore();
     const std::string wal = path_ + "-wal";
     // Each committed set appends at least one page frame to the WAL. With the automatic checkpoint on,
-    // the WAL would be reset after 1000 pages; off, it only grows until Save().
+    // the WAL would be reset after 1000 pages; off, it only grows until a checkpoint.
     constexpr int kSets = 1500;
     for (int i = 0; i < kSets; ++i) store->SetInt("k" + std::to_string(i % 10), i);
     const uintmax_t pageSize = std::stoul(RawDb(path_).One("PRAGMA page_size"));
     EXPECT_GE(FileSize(wal), kSets * pageSize);
+    // Nothing is checkpointed yet: the main file alone does not even hold the table.
+    const std::string alone = dir_.File("alone.db");
+    fs::copy_file(path_, alone);
+    EXPECT_EQ(RawDb(alone).One("SELECT count(*) FROM sqlite_master WHERE name = 'kv'"), "0");
+    fs::remove(alone);
+
     store->Save();
-    EXPECT_TRUE(fs::exists(wal));
-    EXPECT_EQ(FileSize(wal), 0u);
+    store->WaitForCheckpoint();
+    // Checkpointed: the main file alone holds every set.
+    fs::copy_file(path_, alone);
+    EXPECT_EQ(RawDb(alone).One("SELECT v FROM kv WHERE k = 'k9'"), std::to_string(kSets - 1));
     EXPECT_TRUE(Holds(*store, "k9", kSets - 1));
     store->SetInt("later", 1);
     EXPECT_GT(FileSize(wal), 0u);
     store.reset();
     EXPECT_EQ(FileSize(wal), 0u) << "closing checkpoints";
-    EXPECT_EQ(RawDb(path_).One("SELECT v FROM kv WHERE k = 'k9'"), std::to_string(kSets - 1));
+    EXPECT_EQ(RawDb(path_).One("SELECT v FROM kv WHERE k = 'later'"), "1");
     EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(SqliteStoreTest, SetsGoOnWhileTheCheckpointRuns) {
+    {
+        auto store = OpenStore();
+        // Saves between bursts of sets: each checkpoint runs while the next sets commit.
+        for (int round = 0; round < 20; ++round) {
+            for (int i = 0; i < 200; ++i) store->SetString("k" + std::to_string(i), std::to_string(round));
+            store->Save();
+        }
+        store->SetInt("last", 7);
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
+    auto store = OpenStore();
+    EXPECT_TRUE(Holds(*store, "k199", std::string("19")));
+    EXPECT_TRUE(Holds(*store, "last", 7));
+    EXPECT_EQ(RawDb(path_).One("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(SqliteStoreTest, UnopenablePathGivesNullAndAnError) {

@@ -1,0 +1,135 @@
+// Quads drawn as rectangle copies on SDL's software renderer: snapped edges leave no seam between
+// neighbours, mirrors and turns keep the picture, and a stretched part cut by a clip still shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
+
+#include "engine/render/Affine2D.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SdlRenderDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kBackground{0, 0, 0, 1};
+
+PixelBuffer Solid(int w, int h, Rgba8 colour) {
+    PixelBuffer pixels(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) pixels.At(x, y) = colour;
+    return pixels;
+}
+
+class RectCopyTest : public ::testing::Test {
+protected:
+    RectCopyTest() : device(SdlRenderDevice::CreateHeadless(64, 32)), context(*device) {}
+
+    PixelBuffer Frame() {
+        PixelBuffer out;
+        EXPECT_TRUE(device->ReadPixels(out));
+        return out;
+    }
+    // Device pixels with y up from the bottom row, as drawing code maps local spaces.
+    Affine2D YUp(float tx = 0, float ty = 0) const { return {1, 0, 0, -1, tx, 32 + ty}; }
+
+    std::unique_ptr<SdlRenderDevice> device;
+    RenderContext context;
+};
+
+TEST_F(RectCopyTest, NeighbouringTilesAtFractionalPlacesShareTheirEdges) {
+    const TextureId red = device->CreateTexture(Solid(8, 8, {255, 0, 0, 255}));
+    const TextureId blue = device->CreateTexture(Solid(8, 8, {0, 0, 255, 255}));
+    for (float offset : {0.0f, 0.3f, 0.5f, 0.7f}) {
+        SCOPED_TRACE(offset);
+        context.BeginFrame(kBackground);
+        // Tiles 7.3 px wide and 6.6 px high in a grid that starts at a fraction of a pixel.
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 8; ++column)
+                context.DrawRect((row + column) % 2 ? red : blue,
+                                 Rect(offset + column * 7.3f, offset + row * 6.6f, 7.3f, 6.6f), YUp(),
+                                 Color::White());
+        PixelBuffer frame = Frame();
+        context.EndFrame();
+        // Everything the grid spans is tile, never background.
+        for (int y = 32 - 26; y < 32 - 1; ++y)
+            for (int x = 1; x < 58; ++x) {
+                const Rgba8 p = frame.At(x, y);
+                ASSERT_TRUE(p.r == 255 || p.b == 255) << "seam at " << x << ", " << y;
+            }
+    }
+}
+
+TEST_F(RectCopyTest, MirroredAndTurnedCopiesShowThePictureTheMapAsksFor) {
+    // Left half red, right half green.
+    PixelBuffer pixels = Solid(8, 4, {255, 0, 0, 255});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x) pixels.At(x, y) = {0, 255, 0, 255};
+    const TextureId texture = device->CreateTexture(pixels);
+    constexpr Rgba8 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+    struct Case {
+        const char* what;
+        Affine2D map;
+        int x0, y0;  // a device pixel that shows the colour c0
+        Rgba8 c0;
+        int x1, y1;
+        Rgba8 c1;
+    };
+    const Case cases[] = {
+        {"plain", YUp(8, -14), 10, 16, kRed, 13, 16, kGreen},
+        {"mirrored", YUp(16, -14) * Affine2D::Scale({-1, 1}), 10, 16, kGreen, 13, 16, kRed},
+        {"half a turn", YUp(16, -18) * Affine2D::TRS({0, 0}, 180, {1, 1}), 10, 16, kGreen, 13, 16, kRed},
+        // A quarter turn stands the picture up: red at the bottom, green on top.
+        {"quarter turn", YUp(12, -12) * Affine2D::TRS({0, 0}, 90, {1, 1}), 10, 18, kRed, 10, 13, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        context.BeginFrame(kBackground);
+        context.DrawRect(texture, Rect(0, 0, 8, 4), c.map, Color::White());
+        PixelBuffer frame = Frame();
+        context.EndFrame();
+        for (auto [x, y, colour] : {std::tuple{c.x0, c.y0, c.c0}, std::tuple{c.x1, c.y1, c.c1}}) {
+            const Rgba8 p = frame.At(x, y);
+            EXPECT_TRUE(p.r == colour.r && p.g == colour.g && p.b == colour.b)
+                << "at " << x << ", " << y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+        }
+    }
+}
+
+TEST_F(RectCopyTest, AStretchedPartCutByTheClipStillShowsInsideIt) {
+    // 4 texels stretched over 24 rows; the clip keeps only its top 3 rows.
+    const TextureId texture = device->CreateTexture(Solid(4, 4, {255, 255, 0, 255}));
+    context.BeginFrame(kBackground);
+    context.PushClip({0, 0, 64, 3});
+    context.DrawRect(texture, Rect(4, 8, 20, 24), YUp(), Color::White());
+    context.PopClip();
+    PixelBuffer frame = Frame();
+    context.EndFrame();
+    for (int y = 0; y < 3; ++y) EXPECT_EQ(frame.At(10, y).g, 255) << y;
+    EXPECT_EQ(frame.At(10, 3).g, 0);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RectCopyTest, ATranslucentFlatColourBlendsOverWhatIsThereInsideTheClipOnly) {
+    const TextureId white = device->CreateTexture(Solid(4, 4, {255, 255, 255, 255}));
+    context.BeginFrame(kBackground);
+    context.DrawRect(white, Rect(0, 0, 64, 32), YUp(), Color::White());
+    context.PushClip({0, 0, 32, 32});
+    context.DrawRect(0, Rect(0, 0, 64, 32), YUp(), Color{1, 0, 0, 0.5f});
+    context.PopClip();
+    PixelBuffer frame = Frame();
+    context.EndFrame();
+    const Rgba8 inside = frame.At(10, 10), outside = frame.At(40, 10);
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_NEAR(inside.g, 127, 2);
+    EXPECT_NEAR(inside.b, 127, 2);
+    EXPECT_EQ(outside.g, 255);
+}
+
+}  // namespace
+}  // namespace engine
