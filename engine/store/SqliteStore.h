@@ -89,8 +89,6 @@ private:
     std::unordered_set<std::string> unloaded_;  // keys of rows the cache cannot hold
     bool usable_ = false;                       // opened and initialised
     bool dirty_ = true;  // maybe written since the last checkpoint (a crashed session's WAL, too)
-    bool usable_ = false;  // opened and initialised
-    bool dirty_ = true;    // maybe written since the last checkpoint (a crashed session's WAL, too)
 
     // Shared with the checkpoint thread, under mutex_.
     std::mutex mutex_;

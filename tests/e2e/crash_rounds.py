@@ -20,19 +20,20 @@ import time
 PLAY_SCRIPT = """\
 6.5 tap 540 840
 8.5 tap 540 1430
-16.8 down 300 420
-16.9 move 220 420
-17 move 140 420
-17.6 up 140 420
-18.5 tap 860 400
-23 down 860 400
-33 up 860 400
-36 tap 930 1420
-37 tap 860 400
-41 down 860 400
-51 up 860 400
-60 quit
+16.5 down 300 420
+16.6 move 140 420
+17.0 up 140 420
+17.5 tap 860 400
+22.5 down 860 400
+30.5 up 860 400
+31.5 tap 928 1332
+33 tap 860 400
+38.5 down 860 400
+47 up 860 400
+70 quit
 """
+CAST_AT_S = 17.5  # script time of the first cast
+PLAY_ENDS_S = 47.0  # script time of the last reel-in
 
 # Values that only grow while playing.
 PROGRESS_KEYS = ["TOTAL_FISH_BITE", "LEADERBOARD_TOTAL_POUNDS", "user_xp", "user_level", "KEY_COIN"]
@@ -102,7 +103,11 @@ def main():
             else:
                 # Mid-play: from the cast through the fight, the catch and its writes.
                 cast = wait_for(log_path, "] Fishing", game, start + ROUND_LIMIT_S)
-                delay, moment = rng.uniform(0.0, 9.0), "after the cast" if cast else "before any cast"
+                # Headless runs go as fast as the machine allows: the wall time the script took to reach
+                # the cast gives its pace, so the kill falls anywhere in the rest of the play.
+                pace = (time.monotonic() - start) / CAST_AT_S
+                delay = rng.uniform(0.0, (PLAY_ENDS_S - CAST_AT_S) * pace)
+                moment = "after the cast" if cast else "before any cast"
                 time.sleep(max(0.0, min(delay, start + ROUND_LIMIT_S - time.monotonic())))
             if game.poll() is not None:
                 failures.append(f"round {n}: the game ended by itself (exit {game.returncode}) before the kill")
