@@ -158,6 +158,7 @@ void FishBase::SubForceSkill(int /*force*/) {
 }
 
 void FishBase::OnGetFish() {
+    engine::Log::Info("FishBase: fish " + std::to_string(data.idFish) + " caught");
     HideFishVeiw();
     engine::Transform* self = GetTransform();
     FishingController* controller = fishingController.Get();

@@ -16,24 +16,25 @@ import sys
 import tempfile
 import time
 
-# Into map 0, walk onto the deck, cast, and hold the reel until the fish is in; then cast again.
+# Into map 0, walk onto the pier, cast, and hold the reel until the fish is in; then close the catch popup
+# and cast again.
 PLAY_SCRIPT = """\
 6.5 tap 540 840
 8.5 tap 540 1430
 16.5 down 300 420
-16.6 move 140 420
-17.0 up 140 420
-17.5 tap 860 400
-22.5 down 860 400
-30.5 up 860 400
-31.5 tap 928 1332
-33 tap 860 400
-38.5 down 860 400
-47 up 860 400
+16.6 move 160 468
+17.8 up 160 468
+19 tap 860 400
+24 down 860 400
+28 up 860 400
+29 tap 930 1270
+30 tap 860 400
+35 down 860 400
+42 up 860 400
 70 quit
 """
-CAST_AT_S = 17.5  # script time of the first cast
-PLAY_ENDS_S = 47.0  # script time of the last reel-in
+CAST_AT_S = 19.0  # script time of the first cast
+PLAY_ENDS_S = 42.0  # script time of the last reel-in
 
 # Values that only grow while playing.
 PROGRESS_KEYS = ["TOTAL_FISH_BITE", "LEADERBOARD_TOTAL_POUNDS", "user_xp", "user_level", "KEY_COIN"]
@@ -89,6 +90,7 @@ def main():
         save = os.path.join(data, "save.db")
         log_path = os.path.join(data, "game.log")
         best = {}
+        killed_after_cast = 0
         for n in range(1, rounds + 1):
             if os.path.exists(log_path):
                 os.remove(log_path)
@@ -114,6 +116,8 @@ def main():
                 continue
             game.send_signal(signal.SIGKILL)
             game.wait()
+            if n > 1 and cast:
+                killed_after_cast += 1
             print(f"round {n}: killed {delay:.2f} s {moment}, {time.monotonic() - start:.1f} s in")
 
             try:
@@ -153,6 +157,9 @@ def main():
                 best[key] = max(best.get(key, 0), number(after.get(key)))
             print(f"round {n}: intact; catches {committed.get('TOTAL_FISH_BITE', 0)}, "
                   f"inventory {committed.get('KEY_FISH_INVENTORY', '-')}")
+        # The play must reach the pier and cast, or the rounds only ever kill the walk there.
+        if rounds > 1 and killed_after_cast == 0:
+            failures.append("rounds: no round was killed after the cast (the log never said Fishing)")
     for failure in failures:
         print("FAIL: " + failure, file=sys.stderr)
     print(f"{rounds - len({f.split(':')[0] for f in failures})} passed, "

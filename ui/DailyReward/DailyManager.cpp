@@ -113,6 +113,7 @@ void DailyManager::MarkClaimedToday() {
         engine::Log::Warning("[Daily] MarkClaimedToday called but cannot claim");
         return;
     }
+    engine::Log::Info("[Daily] Day " + std::to_string(GetCurrentDay()) + " claimed");
     store->SetInt(LastClaimDayKey, GetCurrentDay());
     store->SetString(LastClaimDateKey, engine::Iso8601::Format(TodayUtc(), true));
     store->Save();

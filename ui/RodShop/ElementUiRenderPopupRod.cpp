@@ -192,6 +192,8 @@ void ElementUiRenderPopupRod::OnClickBtnUnlockGold() {
     dataCoin->AddCoin(-price, false);
     dataRod->SetHasUnlock(idRod);
     dataGame->SaveCurrentRod(idRod);
+    engine::Log::Info("[ElementUiRenderPopupRod] Rod " + std::to_string(idRod) + " bought for " +
+                      std::to_string(price) + " coins and equipped");
     PlayBuy();
     RefreshPopup();
 }
