@@ -36,6 +36,23 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
     return true;
 }
 
+// The JSON file of `address` at `path`, comments allowed; null, with `error` saying why, when the file is
+// missing or malformed. Logs nothing, so a worker may call it.
+JsonPtr ReadJsonFile(const std::filesystem::path& path, const std::string& address, std::string& error) {
+    std::string text;
+    if (!ReadFile(path, text)) {
+        error = "[Assets] Missing file for '" + address + "': " + path.string();
+        return nullptr;
+    }
+    try {
+        return std::make_shared<const nlohmann::json>(
+            nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true));
+    } catch (const std::exception& e) {
+        error = "[Assets] Malformed JSON in '" + address + "' (" + path.string() + "): " + e.what();
+        return nullptr;
+    }
+}
+
 // Read once per root; a missing or malformed manifest is logged once and leaves every address unknown.
 const std::map<std::string, std::string, std::less<>>& Manifest() {
     State& s = S();
@@ -110,19 +127,8 @@ JsonPtr Assets::LoadJson(const std::string& address, std::string& error) {
         Log::Error(error);
         return nullptr;
     }
-    const auto path = s.root / it->second;
-    std::string text;
-    if (!ReadFile(path, text)) {
-        error = "[Assets] Missing file for '" + address + "': " + path.string();
-        Log::Error(error);
-        return nullptr;
-    }
-    JsonPtr json;
-    try {
-        json = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true));
-    } catch (const std::exception& e) {
-        error = "[Assets] Malformed JSON in '" + address + "' (" + path.string() + "): " + e.what();
+    JsonPtr json = ReadJsonFile(s.root / it->second, address, error);
+    if (!json) {
         Log::Error(error);
         return nullptr;
     }
@@ -141,19 +147,8 @@ WorkerPool& LoadPool() {
 }  // namespace
 
 void detail::AssetRead::Run() noexcept {
-    std::string text;
-    if (!ReadFile(path, text)) {
-        error = "[Assets] Missing file for '" + address + "': " + path.string();
-        return;
-    }
-    try {
-        json = std::make_shared<const nlohmann::json>(
-            nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true));
-    } catch (const std::exception& e) {
-        error = "[Assets] Malformed JSON in '" + address + "' (" + path.string() + "): " + e.what();
-        return;
-    }
-    if (!parse) return;
+    json = ReadJsonFile(path, address, error);
+    if (!json || !parse) return;
     try {
         typed = parse(*json);
     } catch (const std::exception&) {

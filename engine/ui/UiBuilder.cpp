@@ -1,6 +1,8 @@
 #include "engine/ui/UiBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/l10n/Localize.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
@@ -128,6 +130,14 @@ ScrollRect* UiBuilder::CreateScrollView(const std::string& name, Transform* pare
     scroll->horizontal = false;
     scroll->vertical = true;
     return scroll;
+}
+
+Localize* UiBuilder::LocalizeText(Text* text, const std::string& term) {
+    auto* localize = text->GetGameObject()->AddComponent<Localize>(term);
+    localize->SetTarget([label = Ref<Text>(text)](const std::string& translation) {
+        if (Text* target = label.Get()) target->text = translation;
+    });
+    return localize;
 }
 
 }  // namespace engine

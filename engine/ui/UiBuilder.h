@@ -13,6 +13,7 @@ class Button;
 class Canvas;
 class Image;
 class Joystick;
+class Localize;
 class RectTransform;
 class ScrollRect;
 class Sprite;
@@ -45,6 +46,9 @@ public:
     // vertical layout of its children).
     static ScrollRect* CreateScrollView(const std::string& name, Transform* parent, Vector2 size,
                                         float spacing = 0);
+    // A Localize on the text's object writing the translation of `term` into the text (an empty term:
+    // none until one is set).
+    static Localize* LocalizeText(Text* text, const std::string& term = "");
 };
 
 }  // namespace engine

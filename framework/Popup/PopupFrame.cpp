@@ -48,7 +48,7 @@ PopupFrame BuildPopupFrame(engine::GameObject& root, const PopupFrameLook& look)
         frame.title->fontStyle = FontStyle::Bold;
         UiBuilder::Place(RectTransform::Of(frame.title->GetGameObject()), {0.5f, 1}, {0.5f, 1},
                          {0, -look.titleTop});
-        if (!look.titleTerm.empty()) LocalizeText(frame.title, look.titleTerm);
+        if (!look.titleTerm.empty()) UiBuilder::LocalizeText(frame.title, look.titleTerm);
     }
     if (!look.closeName.empty()) {
         frame.close = UiBuilder::CreateButton(look.closeName, frame.panel, "ui/icon_close", "", kCloseSize);
@@ -65,14 +65,6 @@ void FinishPopupFrame(UiCanvas& popup, engine::GameObject& root, const PopupFram
     popup.uiTweensStartComplete = CreatePopupShowAnimation(root.GetTransform(), frame.group, frame.panel);
     popup.hasTweenStop = true;
     popup.isPlayRevert = true;
-}
-
-engine::Localize* LocalizeText(engine::Text* text, const std::string& term) {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
 }
 
 engine::UiStepAnimation* CreatePopupShowAnimation(engine::Transform* root, engine::CanvasGroup* group,

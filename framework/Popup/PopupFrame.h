@@ -13,7 +13,6 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class GameObject;
-class Localize;
 class Text;
 class Transform;
 class UiStepAnimation;
@@ -45,8 +44,6 @@ struct PopupFrame {
 PopupFrame BuildPopupFrame(engine::GameObject& root, const PopupFrameLook& look);
 // Sorts the popup last, marks it a popup and gives it the show animation, played backwards to hide.
 void FinishPopupFrame(UiCanvas& popup, engine::GameObject& root, const PopupFrame& frame);
-// A Localize on the text's object writing the translation of `term` into it.
-engine::Localize* LocalizeText(engine::Text* text, const std::string& term);
 // Fades the popup's group in and scales its panel up from 0.8, on real time, as one step list on a child of
 // `root` named "TweenShow"; popups play it backwards to hide.
 engine::UiStepAnimation* CreatePopupShowAnimation(engine::Transform* root, engine::CanvasGroup* group,

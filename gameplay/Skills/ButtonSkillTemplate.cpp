@@ -30,14 +30,6 @@ void Rim(engine::Text* text) {
     outline->effectDistance = {3, -3};
 }
 
-// Writes the translation into the label.
-engine::Localize* Translated(engine::Text* text, const std::string& term = "") {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
-}
 }  // namespace
 
 engine::TemplatePtr ButtonSkill::CreateTemplate() {
@@ -81,7 +73,7 @@ engine::TemplatePtr ButtonSkill::CreateTemplate() {
             name->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(name->GetGameObject()), {0.5f, 1}, {0.5f, 1}, {0, -4});
             Rim(name);
-            Translated(name);
+            UiBuilder::LocalizeText(name);
 
             Text* cost = UiBuilder::CreateText("StaminaCost", plate->GetTransform(), "", kCostFont,
                                                Color{1, 0.92f, 0.4f, 1}, TextAnchor::MiddleCenter,
@@ -95,7 +87,7 @@ engine::TemplatePtr ButtonSkill::CreateTemplate() {
             Rim(cost);
             // The parameter comes first, so the first translation already finds it.
             cost->GetGameObject()->AddComponent<LocalizeParams>();
-            Translated(cost, "Hud/Skill/StaminaCost");
+            UiBuilder::LocalizeText(cost, "Hud/Skill/StaminaCost");
 
             RectTransform* warnings = UiBuilder::CreateRect("WarningRoot", t, {0, 0});
             UiBuilder::Place(warnings, {0.5f, 1}, {0.5f, 0.5f}, {0, 40});

@@ -3,15 +3,12 @@
 // FISHING_LOOK_DIR set, each frame is also saved there as a PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "NativeAdViewsFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Display.h"
-#include "engine/render/PixelBuffer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
@@ -21,6 +18,7 @@
 #include "monetisation/DevTools/NativeAdsUnitTest.h"
 #include "monetisation/DevTools/SampleScene.h"
 #include "scenes/GameScenes.h"
+#include "support/LookCamera.h"
 
 namespace {
 
@@ -63,14 +61,7 @@ protected:
         }
     }
 
-    void Save(const std::string& name) {
-        engine::PixelBuffer frame;
-        ASSERT_TRUE(display->ReadPixels(frame));
-        const char* dir = std::getenv("FISHING_LOOK_DIR");
-        if (!dir || !*dir) return;
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(frame.SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
-    }
+    void Save(const std::string& name) { testing_support::SaveToLookDir(*display, name); }
 
     std::unique_ptr<engine::Display> display;
 };

@@ -3,14 +3,11 @@
 // frame is also saved there as a PNG.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "NativeAdViewsFixture.h"
 #include "engine/render/Display.h"
-#include "engine/render/PixelBuffer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
@@ -18,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "monetisation/NativeAds/BannerNativeAds.h"
 #include "monetisation/NativeAds/PopupNative.h"
+#include "support/LookCamera.h"
 
 namespace {
 
@@ -91,14 +89,7 @@ protected:
         }
     }
 
-    void Save(const std::string& name) {
-        engine::PixelBuffer frame;
-        ASSERT_TRUE(display->ReadPixels(frame));
-        const char* dir = std::getenv("FISHING_LOOK_DIR");
-        if (!dir || !*dir) return;
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(frame.SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
-    }
+    void Save(const std::string& name) { testing_support::SaveToLookDir(*display, name); }
 
     std::unique_ptr<engine::Display> display;
 };

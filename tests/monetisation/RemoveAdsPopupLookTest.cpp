@@ -18,28 +18,13 @@
 
 namespace {
 
-std::string WithoutSpaces(const std::string& text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '\n') out += c;
-    return out;
-}
-
 class RemoveAdsPopupLookTest : public monet_test::IAPFixture {
 protected:
     // Draws a frame into `name` and checks that no text under `root` lost a character.
     void Shoot(const std::string& name, engine::GameObject* root, int minTexts) {
         StepFrames(1);
         camera.Shoot(name);
-        int drawn = 0;
-        for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
-            if (text->CachedFontSize() == 0 || text->text.empty()) continue;
-            ++drawn;
-            std::string lines;
-            for (const std::string& line : text->CachedLines()) lines += line;
-            EXPECT_EQ(WithoutSpaces(lines), WithoutSpaces(text->text)) << name << ": " << text->GetName();
-        }
-        EXPECT_GE(drawn, minTexts) << name;
+        EXPECT_GE(testing_support::LookCamera::ExpectTextsUncut(root, name), minTexts) << name;
     }
 
     testing_support::LookCamera camera{

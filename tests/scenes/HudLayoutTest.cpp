@@ -11,29 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "data/Services/DataGame.h"
 #include "data/Services/IDataGame.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
-#include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
-#include "engine/render/Display.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/task/Task.h"
-#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/EventBus/EventBus.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Services/ServiceLocator.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Hud/ISkillBarTarget.h"
-#include "scenes/GameScenes.h"
-#include "support/WorldFixture.h"
+#include "support/GameScenesFixture.h"
 
 namespace {
 
@@ -82,33 +72,10 @@ std::optional<ScreenRect> OnScreen(const std::string& name) {
     return r;
 }
 
-class HudLayoutTest : public testing_support::WorldFixture, public testing::WithParamInterface<LayoutCase> {
+class HudLayoutTest : public testing_support::GameScenesFixture,
+                      public testing::WithParamInterface<LayoutCase> {
 protected:
-    HudLayoutTest() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::WallClock::SetCurrent(&clock);
-        DataGame::IsRemoveAds = false;
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        display = engine::Display::Create(
-            world(), {.headless = true, .width = GetParam().width, .height = GetParam().height});
-        engine::Screen::SetSafeAreaOverride(GetParam().safe);
-        RegisterGameScenes(world().Scenes());
-    }
-    ~HudLayoutTest() override {
-        world_.reset();
-        display.reset();
-        engine::Screen::SetSafeAreaOverride(std::nullopt);
-        engine::Screen::ResetToReference();
-        engine::SortingLayers::Reset();
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::Templates::Clear();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
-        DataGame::IsRemoveAds = false;
-    }
+    HudLayoutTest() { CreateDisplay(GetParam().width, GetParam().height, GetParam().safe); }
 
     void Save(const std::string& scene) {
         StepFrames(1, kDt);
@@ -142,9 +109,6 @@ protected:
         }
     }
 
-    engine::MemoryStore store;
-    engine::ManualWallClock clock;
-    std::unique_ptr<engine::Display> display;
 };
 
 TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {

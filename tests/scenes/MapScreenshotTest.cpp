@@ -10,21 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "data/Services/DataGame.h"
 #include "data/Services/IDataGame.h"
 #include "data/Services/IDataMap.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/store/MemoryStore.h"
-#include "engine/time/WallClock.h"
-#include "framework/EventBus/EventBus.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
@@ -32,8 +25,7 @@
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/World/PlayerController.h"
-#include "scenes/GameScenes.h"
-#include "support/WorldFixture.h"
+#include "support/GameScenesFixture.h"
 
 namespace {
 
@@ -51,30 +43,9 @@ std::string ShotName(const Shot& shot) {
            "x" + std::to_string(shot.height);
 }
 
-class MapScreenshotTest : public testing_support::WorldFixture, public testing::WithParamInterface<Shot> {
+class MapScreenshotTest : public testing_support::GameScenesFixture,
+                          public testing::WithParamInterface<Shot> {
 protected:
-    MapScreenshotTest() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::WallClock::SetCurrent(&clock);
-        DataGame::IsRemoveAds = false;
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        RegisterGameScenes(world().Scenes());
-    }
-    ~MapScreenshotTest() override {
-        world_.reset();
-        display.reset();
-        engine::SortingLayers::Reset();
-        engine::Screen::ResetToReference();
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::Templates::Clear();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
-        DataGame::IsRemoveAds = false;
-    }
-
     void Save(const std::string& what) {
         engine::PixelBuffer frame;
         ASSERT_TRUE(display->ReadPixels(frame));
@@ -120,10 +91,6 @@ protected:
             }
         }
     }
-
-    engine::MemoryStore store;
-    engine::ManualWallClock clock;
-    std::unique_ptr<engine::Display> display;
 };
 
 TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
@@ -131,8 +98,7 @@ TEST_P(MapScreenshotTest, TheMapFromTheStartAndFromThePier) {
     world().Scenes().LoadScene("Loading");
     StepSeconds(12.0, kDt);
     ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "Lobby");
-    display =
-        engine::Display::Create(world(), {.headless = true, .width = shot.width, .height = shot.height});
+    CreateDisplay(shot.width, shot.height);
     ASSERT_TRUE(engine::Localization::SetCurrentLanguage(shot.language) ||
                 engine::Localization::CurrentLanguage() == shot.language);
 

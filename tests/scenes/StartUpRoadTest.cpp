@@ -23,13 +23,10 @@
 #include "data/Services/IDataUser.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TempDir.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/task/Task.h"
-#include "engine/time/WallClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
@@ -66,33 +63,14 @@
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/UserInfoUI.h"
 #include "ui/Hud/UserShopButtonGroupUI.h"
-#include "support/WorldFixture.h"
+#include "support/GameScenesFixture.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class StartUpRoadTest : public testing_support::WorldFixture {
+class StartUpRoadTest : public testing_support::GameScenesFixture {
 protected:
-    StartUpRoadTest() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::WallClock::SetCurrent(&clock);
-        DataGame::IsRemoveAds = false;
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        RegisterGameScenes(world().Scenes());
-    }
-    ~StartUpRoadTest() override {
-        world_.reset();
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::Templates::Clear();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
-        DataGame::IsRemoveAds = false;
-    }
-
     std::string LogText() {
         std::string text;
         for (const engine::LogLine& line : log().Lines()) text += line.text + "\n";
@@ -116,9 +94,6 @@ protected:
             << LogText();
         ASSERT_EQ(ActiveScene(), "Lobby");
     }
-
-    engine::MemoryStore store;
-    engine::ManualWallClock clock;
 };
 
 TEST_F(StartUpRoadTest, LoadingRegistersEveryServiceAndLetsTheLobbyIn) {

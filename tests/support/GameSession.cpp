@@ -61,13 +61,27 @@ FishingController* Controller() {
 }
 }  // namespace
 
+void SetUpGameGlobals(engine::KeyValueStore& store, engine::WallClock& clock) {
+    ServiceLocator::ClearAll();
+    EventBus::ClearAll();
+    engine::KeyValueStore::SetCurrent(&store);
+    engine::WallClock::SetCurrent(&clock);
+    DataGame::IsRemoveAds = false;
+}
+
+void TearDownGameGlobals() {
+    ServiceLocator::ClearAll();
+    EventBus::ClearAll();
+    engine::Templates::Clear();
+    engine::WallClock::SetCurrent(nullptr);
+    engine::KeyValueStore::SetCurrent(nullptr);
+    DataGame::IsRemoveAds = false;
+}
+
 GameSession::GameSession(const GameSessionOptions& options) {
     log_ = std::make_shared<engine::CaptureSink>();
     engine::Log::AddSink(log_);
     engine::Random::Global().Seed(1234);
-    ServiceLocator::ClearAll();
-    EventBus::ClearAll();
-    DataGame::IsRemoveAds = false;
     if (options.sqliteStore) {
         std::random_device random;
         tempDir_ = std::filesystem::temp_directory_path() /
@@ -76,8 +90,7 @@ GameSession::GameSession(const GameSessionOptions& options) {
         store_ = engine::SqliteStore::Open((tempDir_ / "save.db").string());
     }
     if (!store_) store_ = std::make_unique<engine::MemoryStore>();
-    engine::KeyValueStore::SetCurrent(store_.get());
-    engine::WallClock::SetCurrent(&clock_);
+    SetUpGameGlobals(*store_, clock_);
     engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
     engine::NextFrameQueue::SetWaitForWorkers(options.waitForLoads);
     world_ = std::make_unique<engine::World>();
@@ -89,13 +102,8 @@ GameSession::GameSession(const GameSessionOptions& options) {
 GameSession::~GameSession() {
     display_.reset();
     world_.reset();
-    ServiceLocator::ClearAll();
-    EventBus::ClearAll();
-    engine::Templates::Clear();
-    engine::WallClock::SetCurrent(nullptr);
-    engine::KeyValueStore::SetCurrent(nullptr);
+    TearDownGameGlobals();
     store_.reset();
-    DataGame::IsRemoveAds = false;
     engine::Localization::SetCurrentLanguage("English");
     engine::Input::Reset();
     engine::NextFrameQueue::SetWaitForWorkers(true);

@@ -21,6 +21,12 @@
 
 namespace testing_support {
 
+// The globals the game's code reads, fresh for one test or session: nothing left in the service registry
+// and on the bus, `store` and `clock` current, ads not removed.
+void SetUpGameGlobals(engine::KeyValueStore& store, engine::WallClock& clock);
+// Empties them again (with the templates), once the world that used them is gone.
+void TearDownGameGlobals();
+
 struct GameSessionOptions {
     int width = 540;  // output pixels
     int height = 960;

@@ -57,13 +57,17 @@ engine::Transform* LookCamera::PopupRoot() const {
     return root_;
 }
 
-void LookCamera::Shoot(const std::string& name) {
+void SaveToLookDir(engine::Display& display, const std::string& name) {
     engine::PixelBuffer frame;
-    ASSERT_TRUE(display_->ReadPixels(frame));
+    ASSERT_TRUE(display.ReadPixels(frame));
     const char* dir = std::getenv("FISHING_LOOK_DIR");
     if (!dir || !*dir) return;
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(frame.SavePng((std::filesystem::path(dir) / (name + ".png")).string()));
+}
+
+void LookCamera::Shoot(const std::string& name) {
+    SaveToLookDir(*display_, name);
 }
 
 void LookCamera::ExpectTextsFit(const engine::GameObject* root) {
@@ -77,8 +81,13 @@ void LookCamera::ExpectTextsFit(const engine::GameObject* root) {
     }
 }
 
-int LookCamera::ExpectTextsWhole(const engine::GameObject* root, const std::string& shot,
-                                 const std::set<std::string>& mayWrap) {
+namespace {
+bool Drawn(const engine::Text& text) {
+    return text.CachedFontSize() != 0 && !text.text.empty();
+}
+}  // namespace
+
+int LookCamera::ExpectTextsUncut(const engine::GameObject* root, const std::string& shot) {
     auto withoutSpaces = [](const std::string& text) {
         std::string out;
         for (char c : text)
@@ -87,12 +96,20 @@ int LookCamera::ExpectTextsWhole(const engine::GameObject* root, const std::stri
     };
     int drawn = 0;
     for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
-        if (text->CachedFontSize() == 0 || text->text.empty()) continue;
+        if (!Drawn(*text)) continue;
         ++drawn;
         std::string lines;
         for (const std::string& line : text->CachedLines()) lines += line;
         EXPECT_EQ(withoutSpaces(lines), withoutSpaces(text->text)) << shot << ": " << text->GetName();
-        if (!mayWrap.contains(text->GetName())) {
+    }
+    return drawn;
+}
+
+int LookCamera::ExpectTextsWhole(const engine::GameObject* root, const std::string& shot,
+                                 const std::set<std::string>& mayWrap) {
+    const int drawn = ExpectTextsUncut(root, shot);
+    for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
+        if (Drawn(*text) && !mayWrap.contains(text->GetName())) {
             EXPECT_EQ(text->CachedLines().size(), 1u) << shot << ": " << text->text;
         }
     }

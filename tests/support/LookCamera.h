@@ -21,6 +21,9 @@ class World;
 
 namespace testing_support {
 
+// Reads the frame `display` drew last and, with FISHING_LOOK_DIR set, writes it there as `name`.png.
+void SaveToLookDir(engine::Display& display, const std::string& name);
+
 class LookCamera {
 public:
     struct Options {
@@ -45,8 +48,10 @@ public:
     // Every active, non-empty text under `root` fits its rect's height, shows no parameter placeholder and is
     // no bare term.
     static void ExpectTextsFit(const engine::GameObject* root);
-    // Every text drawn under `root` shows all its characters, on one line unless its object's name is in
-    // `mayWrap`. Returns how many were drawn.
+    // Every text drawn under `root` shows all its characters, on as many lines as it takes. Returns how
+    // many were drawn.
+    static int ExpectTextsUncut(const engine::GameObject* root, const std::string& shot);
+    // ExpectTextsUncut, each on one line unless its object's name is in `mayWrap`.
     static int ExpectTextsWhole(const engine::GameObject* root, const std::string& shot,
                                 const std::set<std::string>& mayWrap = {});
 

@@ -47,20 +47,12 @@ constexpr float kListBottom = 34;
 constexpr engine::Vector2 kCellSize{286, 250};
 constexpr engine::Vector2 kCellSpacing{31, 20};
 
-engine::Localize* Localized(engine::Text* text, const std::string& term = "") {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
-}
-
 // A caption term carrying `parameter`, which exists from the start so the bare placeholder never shows.
 engine::LocalizeParams* Parameterised(engine::Text* text, const std::string& term, const char* parameter,
                                       const char* initial) {
     auto* params = text->GetGameObject()->AddComponent<engine::LocalizeParams>();
     params->SetParameterValue(parameter, initial, false);
-    Localized(text, term);
+    engine::UiBuilder::LocalizeText(text, term);
     return params;
 }
 
@@ -158,7 +150,7 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
 
     Text* name = CreateLine("TextName", detail, 58, dark, {kColumnLeft, 36}, {kColumnWidth, 84});
     name->fontStyle = FontStyle::Bold;
-    render->textName = Localized(name);
+    render->textName = UiBuilder::LocalizeText(name);
 
     Text* level = CreateLine("TextLevel", detail, 48, Palette::Get("blue_dark"), {kColumnLeft, 130},
                              {kColumnWidth, 64});
@@ -175,7 +167,7 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     Text* description = CreateLine("TextDescription", detail, 38, Palette::Get("wood_dark"), {30, 428},
                                    {860, 110}, TextAnchor::UpperLeft);
     description->resizeTextMinSize = 26;
-    render->textDescription = Localized(description);
+    render->textDescription = UiBuilder::LocalizeText(description);
 
     Image* band = UiBuilder::CreateImage("Skills", detail, "ui/charshop/skills_band", kSkillsSize);
     band->raycastTarget = false;
@@ -183,7 +175,7 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     Transform* bandTransform = band->GetGameObject()->GetTransform();
     Text* skillsCaption = CreateLine("Caption", bandTransform, 34, dark, {24, 6}, {400, 44});
     skillsCaption->fontStyle = FontStyle::Bold;
-    Localized(skillsCaption, "CharShop/Skills");
+    UiBuilder::LocalizeText(skillsCaption, "CharShop/Skills");
     RectTransform* skills = UiBuilder::CreateRect("ParentElementSkill", bandTransform, {kSkillsSize.x, 176});
     PlaceTopLeft(skills, {0, 50});
     auto* skillRow = skills->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -208,19 +200,19 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     Transform* barTransform = bar->GetGameObject()->GetTransform();
 
     Button* equip = CreateBarButton("BtnEquip", barTransform, "ui/button_green", 360);
-    Localized(CreateButtonLabel(equip->GetGameObject()->GetTransform(), 52, {0, 6}, {320, 72}),
+    UiBuilder::LocalizeText(CreateButtonLabel(equip->GetGameObject()->GetTransform(), 52, {0, 6}, {320, 72}),
               "CharShop/Equip");
     render->btnEquip = equip;
 
     Button* cancel = CreateBarButton("BtnCancel", barTransform, "ui/button_blue", 360);
-    Localized(CreateButtonLabel(cancel->GetGameObject()->GetTransform(), 52, {0, 6}, {320, 72}),
+    UiBuilder::LocalizeText(CreateButtonLabel(cancel->GetGameObject()->GetTransform(), 52, {0, 6}, {320, 72}),
               "CharShop/InUse");
     render->btnCancel = cancel;
 
     // Upgrade: the caption above, the coin and price below.
     Button* upgrade = CreateBarButton("BtnUpgrade", barTransform, "ui/rodshop_button_gold", 400);
     Transform* upgradeTransform = upgrade->GetGameObject()->GetTransform();
-    Localized(CreateButtonLabel(upgradeTransform, 40, {0, 30}, {360, 50}), "CharShop/Upgrade");
+    UiBuilder::LocalizeText(CreateButtonLabel(upgradeTransform, 40, {0, 30}, {360, 50}), "CharShop/Upgrade");
     CreateButtonIcon(upgradeTransform, "ui/coin", {52, 52}, {-84, -22});
     render->textGoldUpgrade = CreateButtonLabel(upgradeTransform, 44, {36, -20}, {160, 54});
     render->textGoldUpgrade->alignment = TextAnchor::MiddleLeft;

@@ -21,13 +21,6 @@ constexpr float kPortraitTop = 10;
 constexpr float kIconScale = 0.72f;  // of the 240-pixel portraits
 constexpr engine::Vector2 kBadgeSize{112, 50};
 
-engine::Localize* AddLocalize(engine::Text* text, const std::string& term = "") {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
-}
 }  // namespace
 
 engine::TemplatePtr UiElementPopupChar::CreateTemplate() {
@@ -79,7 +72,7 @@ engine::TemplatePtr UiElementPopupChar::CreateTemplate() {
             UiBuilder::Place(RectTransform::Of(level->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 2});
             auto* levelParams = level->GetGameObject()->AddComponent<LocalizeParams>();
             levelParams->SetParameterValue(kLevelParameter, "1", false);
-            AddLocalize(level, "CharShop/CellLevel");
+            UiBuilder::LocalizeText(level, "CharShop/CellLevel");
 
             Image* equip = UiBuilder::CreateImage("ObjEquip", cellTransform, "ui/icon_check", {68, 68});
             equip->raycastTarget = false;
@@ -99,7 +92,7 @@ engine::TemplatePtr UiElementPopupChar::CreateTemplate() {
 
             auto* cell = root.AddComponent<UiElementPopupChar>();
             cell->icon = icon;
-            cell->textName = AddLocalize(name);
+            cell->textName = UiBuilder::LocalizeText(name);
             cell->textLevel = levelParams;
             cell->objEquip = equip->GetGameObject();
             cell->objLock = lock->GetGameObject();

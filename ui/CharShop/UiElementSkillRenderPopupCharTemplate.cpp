@@ -18,13 +18,6 @@ constexpr engine::Vector2 kCellSize{270, 176};
 constexpr float kIconSize = 108;
 constexpr engine::Vector2 kBadgeSize{104, 46};
 
-engine::Localize* AddLocalize(engine::Text* text, const std::string& term = "") {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
-}
 }  // namespace
 
 engine::TemplatePtr UiElementSkillRenderPopupChar::CreateTemplate() {
@@ -74,7 +67,7 @@ engine::TemplatePtr UiElementSkillRenderPopupChar::CreateTemplate() {
                              {0, -(4 + kIconSize - 6)});
             auto* params = unlock->GetGameObject()->AddComponent<LocalizeParams>();
             params->SetParameterValue(kLevelParameter, "1", false);
-            AddLocalize(unlock, "CharShop/SkillUnlock");
+            UiBuilder::LocalizeText(unlock, "CharShop/SkillUnlock");
 
             Text* name = UiBuilder::CreateText("TextName", cellTransform, "", 32, Palette::Get("text_dark"),
                                                TextAnchor::MiddleCenter, {kCellSize.x - 8, 52});
@@ -88,7 +81,7 @@ engine::TemplatePtr UiElementSkillRenderPopupChar::CreateTemplate() {
             cell->textUnlock = params;
             cell->imgIcon = icon;
             cell->imgIconLock = grey;
-            cell->textName = AddLocalize(name);
+            cell->textName = UiBuilder::LocalizeText(name);
             cell->objLock = lock->GetGameObject();
         },
         Template::Root::Rect);

@@ -27,13 +27,6 @@ constexpr float kFirstRowTop = 190;  // below the panel's top edge
 constexpr engine::Vector2 kButtonSize{420, 150};
 constexpr float kButtonsBottom = 70;
 
-void Localized(engine::Text* text, const std::string& term) {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-}
-
 void AddOutline(engine::Text* text, engine::Color colour) {
     auto* outline = text->GetGameObject()->AddComponent<engine::Outline>();
     outline->effectColor = colour;
@@ -66,7 +59,7 @@ engine::Button* CreateClaimButton(engine::Transform* panel, const char* name, co
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 34;
     label->resizeTextMaxSize = 56;
-    Localized(label, term);
+    UiBuilder::LocalizeText(label, term);
     AddOutline(label, {0, 0, 0, 0.35f});
     return button;
 }

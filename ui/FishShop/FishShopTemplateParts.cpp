@@ -8,11 +8,7 @@
 #include "engine/ui/UiBuilder.h"
 
 engine::Localize* FishShopTemplateParts::Localized(engine::Text* text, const std::string& term) {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
+    return engine::UiBuilder::LocalizeText(text, term);
 }
 
 engine::Text* FishShopTemplateParts::CreateTopLeftText(const char* name, engine::Transform* parent,

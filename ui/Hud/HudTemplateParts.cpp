@@ -43,11 +43,7 @@ engine::Text* HudTemplateParts::CreateTopLeftText(const char* name, engine::Tran
 }
 
 engine::Localize* HudTemplateParts::Localized(engine::Text* text, const std::string& term) {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
+    return engine::UiBuilder::LocalizeText(text, term);
 }
 
 engine::LocalizeParams* HudTemplateParts::LocalizedWithParameter(engine::Text* text, const std::string& term,

@@ -20,15 +20,6 @@ constexpr float kIconSize = 240;
 constexpr float kPadding = 30;
 constexpr const char* kLockCaptionTerm = "Map/Level To Unlock";
 
-// A text kept translated by a Localize on its own object; the term is set later, by ElementMap::Init.
-engine::Localize* AddLocalize(engine::Text* text, const std::string& term = "") {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
-}
-
 // Left-aligned text in the space right of the picture, `top` below the cell's top edge.
 engine::Text* CreateCaption(const char* name, engine::Transform* parent, int fontSize, float top,
                             float height) {
@@ -93,7 +84,7 @@ engine::TemplatePtr ElementMap::CreateTemplate() {
             // The parameter exists from the start, so the caption never shows the bare placeholder.
             auto* params = caption->GetGameObject()->AddComponent<LocalizeParams>();
             params->SetParameterValue(kLevelParameter, "1", false);
-            AddLocalize(caption, kLockCaptionTerm);
+            UiBuilder::LocalizeText(caption, kLockCaptionTerm);
 
             Text* name = CreateCaption("TextName", rootTransform, 54, 36, 70);
             name->fontStyle = FontStyle::Bold;
@@ -104,8 +95,8 @@ engine::TemplatePtr ElementMap::CreateTemplate() {
             description->color = Palette::Get("foam");
 
             auto* cell = root.AddComponent<ElementMap>();
-            cell->textName = AddLocalize(name);
-            cell->textDescription = AddLocalize(description);
+            cell->textName = UiBuilder::LocalizeText(name);
+            cell->textDescription = UiBuilder::LocalizeText(description);
             cell->textLevelToUnlock = params;
             cell->IconMap = icon;
             cell->objLockMap = lock->GetGameObject();

@@ -33,11 +33,7 @@ engine::Text* CreateTitle(engine::Transform* panel, float panelWidth, const std:
 }
 
 engine::Localize* Localized(engine::Text* text, const std::string& term) {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
+    return engine::UiBuilder::LocalizeText(text, term);
 }
 
 engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, int fontSize,

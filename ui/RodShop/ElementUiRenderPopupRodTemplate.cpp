@@ -36,14 +36,6 @@ void Rim(engine::Text* text, float width = 3) {
     rim->effectDistance = {width, -width};
 }
 
-engine::Localize* AddLocalize(engine::Text* text, const std::string& term = "") {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-    return localize;
-}
-
 // A text fitted to its line, `top` below the row's top edge.
 engine::Text* CreateLine(const char* name, engine::Transform* row, int fontSize, float top, float height,
                          engine::TextAnchor alignment) {
@@ -66,7 +58,7 @@ engine::LocalizeParams* CreateStat(const char* name, engine::Transform* row, con
                                     engine::TextAnchor::MiddleLeft);
     auto* params = text->GetGameObject()->AddComponent<engine::LocalizeParams>();
     params->SetParameterValue(parameter, "0", false);
-    AddLocalize(text, term);
+    engine::UiBuilder::LocalizeText(text, term);
     return params;
 }
 
@@ -127,7 +119,7 @@ engine::TemplatePtr ElementUiRenderPopupRod::CreateTemplate() {
             name->resizeTextMinSize = 28;
 
             auto* cell = root.AddComponent<ElementUiRenderPopupRod>();
-            cell->textName = AddLocalize(name);
+            cell->textName = UiBuilder::LocalizeText(name);
             cell->textDamage = CreateStat("TextDamage", row, "RodShop/Damage", kDamageParameter, 0);
             cell->textTraction = CreateStat("TextTraction", row, "RodShop/Traction", kTractionParameter, 1);
             cell->textLength = CreateStat("TextLength", row, "RodShop/Length", kLengthParameter, 2);
@@ -136,11 +128,11 @@ engine::TemplatePtr ElementUiRenderPopupRod::CreateTemplate() {
             cell->imgPanel = panel;
 
             Button* equip = CreateFootButton("BtnEquip", row, "ui/button_green");
-            AddLocalize(CreateButtonLabel(equip, 20, kButtonSize.x - 40), "RodShop/Equip");
+            UiBuilder::LocalizeText(CreateButtonLabel(equip, 20, kButtonSize.x - 40), "RodShop/Equip");
             cell->btnEquip = equip;
 
             Button* equipped = CreateFootButton("BtnEquiped", row, "ui/button_blue");
-            AddLocalize(CreateButtonLabel(equipped, 20, kButtonSize.x - 40), "RodShop/Equipped");
+            UiBuilder::LocalizeText(CreateButtonLabel(equipped, 20, kButtonSize.x - 40), "RodShop/Equipped");
             cell->btnEquiped = equipped;
 
             Button* gold = CreateFootButton("BtnUnlockGold", row, "ui/rodshop_button_gold");
@@ -153,7 +145,7 @@ engine::TemplatePtr ElementUiRenderPopupRod::CreateTemplate() {
             Text* progress = CreateButtonLabel(reward, 116, kButtonSize.x - 140);
             auto* params = progress->GetGameObject()->AddComponent<LocalizeParams>();
             params->SetParameterValue(kRewardParameter, "0/0", false);
-            AddLocalize(progress, "RodShop/UnlockReward");
+            UiBuilder::LocalizeText(progress, "RodShop/UnlockReward");
             cell->textUnlockReward = params;
             cell->btnUnlockReward = reward;
         },

@@ -35,13 +35,6 @@ constexpr engine::Vector2 kListSize{920, 1090};
 constexpr float kListBottom = 50;
 constexpr float kRowSpacing = 24;
 
-void Localized(engine::Text* text, const std::string& term) {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-}
-
 // A tab: its picture is the button; a bar under it marks the chosen one.
 ElementUiTabPopupRod* CreateTab(engine::Transform* bar, const char* name, const std::string& captionTerm,
                                 float x) {
@@ -60,7 +53,7 @@ ElementUiTabPopupRod* CreateTab(engine::Transform* bar, const char* name, const 
     rim->effectColor = Palette::Get("text_dark");
     rim->effectDistance = {3, -3};
     UiBuilder::Place(RectTransform::Of(caption->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4});
-    Localized(caption, captionTerm);
+    UiBuilder::LocalizeText(caption, captionTerm);
 
     Image* mark = UiBuilder::CreateImage("Choose", tabTransform, static_cast<const Sprite*>(nullptr),
                                          {kTabSize.x - 80, 12});

@@ -23,13 +23,6 @@ constexpr float kKnobTravel = 52;  // from the track's centre to either end
 constexpr float kRowHeight = 170;
 constexpr float kFirstRowY = 260;  // below the panel's top edge
 
-void Localized(engine::Text* text, const std::string& term) {
-    auto* localize = text->GetGameObject()->AddComponent<engine::Localize>(term);
-    localize->SetTarget([label = engine::Ref<engine::Text>(text)](const std::string& translation) {
-        if (engine::Text* target = label.Get()) target->text = translation;
-    });
-}
-
 // A row: the setting's name on the left, its switch on the right. Knob right and "ON" showing when on,
 // knob left and "OFF" showing when off.
 void CreateSwitchRow(engine::Transform* panel, SettingType type, const char* name,
@@ -43,7 +36,7 @@ void CreateSwitchRow(engine::Transform* panel, SettingType type, const char* nam
                                         TextAnchor::MiddleLeft, {460, kRowHeight});
     label->fontStyle = FontStyle::Bold;
     UiBuilder::Place(RectTransform::Of(label->GetGameObject()), {0, 0.5f}, {0, 0.5f}, {0, 0});
-    Localized(label, labelTerm);
+    UiBuilder::LocalizeText(label, labelTerm);
 
     Button* track = UiBuilder::CreateButton("Switch", lineTransform, "ui/switch_on", "", kTrackSize);
     UiBuilder::Place(RectTransform::Of(track->GetGameObject()), {1, 0.5f}, {1, 0.5f}, {0, 0});
@@ -53,12 +46,12 @@ void CreateSwitchRow(engine::Transform* panel, SettingType type, const char* nam
                                      TextAnchor::MiddleCenter, {100, 80});
     on->fontStyle = FontStyle::Bold;
     UiBuilder::Place(RectTransform::Of(on->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {-40, 0});
-    Localized(on, "Setting/On");
+    UiBuilder::LocalizeText(on, "Setting/On");
     Text* off = UiBuilder::CreateText("OffIcon", trackTransform, "OFF", 30, Palette::Get("text_dark"),
                                       TextAnchor::MiddleCenter, {100, 80});
     off->fontStyle = FontStyle::Bold;
     UiBuilder::Place(RectTransform::Of(off->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {38, 0});
-    Localized(off, "Setting/Off");
+    UiBuilder::LocalizeText(off, "Setting/Off");
 
     Image* knob = UiBuilder::CreateImage("Handle", trackTransform, "ui/switch_knob", {kKnobSize, kKnobSize});
     knob->raycastTarget = false;
@@ -93,7 +86,7 @@ engine::TemplatePtr SettingPopup::CreateTemplate() {
         Button* restore = UiBuilder::CreateButton("BtnRestore", panelTransform, "ui/button_blue",
                                                   "Restore Purchases", {600, 130}, 46);
         UiBuilder::Place(RectTransform::Of(restore->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 90});
-        if (Text* label = restore->GetComponentInChildren<Text>()) Localized(label, "Setting/Restore");
+        if (Text* label = restore->GetComponentInChildren<Text>()) UiBuilder::LocalizeText(label, "Setting/Restore");
 
         auto* popup = root.AddComponent<SettingPopup>();
         popup->closeBtn = frame.close;

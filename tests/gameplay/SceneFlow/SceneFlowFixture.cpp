@@ -4,6 +4,7 @@
 #include "data/Services/IDataUser.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Joystick.h"
+#include "support/GameSession.h"
 
 namespace sceneflow_test {
 
@@ -13,21 +14,12 @@ void RecordingCharacter::InitDataMap(engine::Transform* posSqawn, engine::Joysti
 }
 
 SceneFlowFixture::SceneFlowFixture() {
-    ServiceLocator::ClearAll();
-    EventBus::ClearAll();
-    engine::KeyValueStore::SetCurrent(&store);
-    engine::WallClock::SetCurrent(&clock);
-    DataGame::IsRemoveAds = false;
+    testing_support::SetUpGameGlobals(store, clock);
 }
 
 SceneFlowFixture::~SceneFlowFixture() {
     world_.reset();
-    ServiceLocator::ClearAll();
-    EventBus::ClearAll();
-    engine::Templates::Clear();
-    engine::WallClock::SetCurrent(nullptr);
-    engine::KeyValueStore::SetCurrent(nullptr);
-    DataGame::IsRemoveAds = false;
+    testing_support::TearDownGameGlobals();
 }
 
 void SceneFlowFixture::RegisterAll() {

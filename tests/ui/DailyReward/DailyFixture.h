@@ -1,7 +1,7 @@
 #pragma once
 // A headless world for the daily reward: a memory store, a manual wall clock at 10:00 UTC, the game's own
-// terms, reward table and rod database, the real coin, rod and game services, and a recording sound
-// service.
+// terms, reward table and rod database, the real coin, rod and game services, and the screen tests'
+// recording sound service.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,25 +20,11 @@
 #include "framework/EventBus/GameEvent.h"
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Sound/ISoundService.h"
+#include "support/ScreenFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/DailyReward/DailyManager.h"
 
 namespace daily_test {
-
-class RecordingSound : public ISoundService {
-public:
-    std::vector<AudioKey> effects;
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool, float) override { effects.push_back(key); }
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-};
 
 class DailyFixture : public testing_support::WorldFixture {
 protected:
@@ -103,7 +89,8 @@ protected:
     std::shared_ptr<DataRod> dataRod = std::make_shared<DataRod>();
     std::shared_ptr<DataCoin> dataCoin = std::make_shared<DataCoin>();
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<testing_support::RecordingSound> sound =
+        std::make_shared<testing_support::RecordingSound>();
     int dailyUpdates = 0;
 };
 

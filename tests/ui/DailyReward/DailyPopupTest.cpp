@@ -96,7 +96,7 @@ TEST_F(DailyPopupTest, AFreshInstallShowsTheSevenDaysWithDayOneSelectedAndClaima
 TEST_F(DailyPopupTest, ClaimingPaysTheDayMarksItAndHidesTheButtonsUntilTheNextUtcDay) {
     Open();
     popup->claimButton->Press();
-    EXPECT_EQ(sound->effects, std::vector<AudioKey>{AudioKey::Sfx_Sell});
+    EXPECT_EQ(sound->sfx, std::vector<AudioKey>{AudioKey::Sfx_Sell});
     EXPECT_EQ(Coins(), 500);
     EXPECT_EQ(StoredDay(), 1);
     EXPECT_EQ(Marks(), "CS-----");
@@ -215,7 +215,7 @@ TEST_F(DailyPopupTest, AnOwnedRodWithARodFallbackPaysTheFallbackRodAndNothingEls
 TEST_F(DailyPopupTest, AnAdClaimWithNoAdReadyPlaysTheSoundAndPaysAndStoresNothing) {
     Open();
     popup->adClaimButton->Press();
-    EXPECT_EQ(sound->effects, std::vector<AudioKey>{AudioKey::Sfx_Sell});
+    EXPECT_EQ(sound->sfx, std::vector<AudioKey>{AudioKey::Sfx_Sell});
     StepSeconds(2, kDt);
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(StoredDay(), -1);

@@ -5,23 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "data/Services/DataGame.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Templates.h"
 #include "engine/core/Ref.h"
-#include "engine/l10n/Localization.h"
-#include "engine/store/MemoryStore.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
-#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/EventBus/EventBus.h"
 #include "framework/Popup/IPopupSerive.h"
 #include "framework/Services/ServiceLocator.h"
 #include "gameplay/Fish/IRewardFishPopup.h"
-#include "scenes/GameScenes.h"
-#include "support/WorldFixture.h"
+#include "support/GameScenesFixture.h"
 #include "ui/Reward/PopupNotConnected.h"
 #include "ui/Reward/PopupTakeABreak.h"
 #include "ui/Reward/RateUsPopup.h"
@@ -33,28 +25,12 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-class RewardPopupServiceTest : public testing_support::WorldFixture {
+class RewardPopupServiceTest : public testing_support::GameScenesFixture {
 protected:
     RewardPopupServiceTest() {
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::KeyValueStore::SetCurrent(&store);
-        engine::WallClock::SetCurrent(&clock);
-        DataGame::IsRemoveAds = false;
-        engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
-        RegisterGameScenes(world().Scenes());
         world().Scenes().LoadScene("Loading");
         StepSeconds(12.0, kDt);
         popups = ServiceLocator::TryGet<IPopupSerive>();
-    }
-    ~RewardPopupServiceTest() override {
-        world_.reset();
-        ServiceLocator::ClearAll();
-        EventBus::ClearAll();
-        engine::Templates::Clear();
-        engine::WallClock::SetCurrent(nullptr);
-        engine::KeyValueStore::SetCurrent(nullptr);
-        DataGame::IsRemoveAds = false;
     }
 
     // Opens the kind through the service, then closes it the popup's own way.
@@ -78,8 +54,6 @@ protected:
         EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     }
 
-    engine::MemoryStore store;
-    engine::ManualWallClock clock;
     IPopupSerive* popups = nullptr;
 };
 

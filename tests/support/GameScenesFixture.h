@@ -1,0 +1,34 @@
+#pragma once
+// The scene tests' world: a WorldFixture with the globals a game session sets (an empty service registry
+// and bus, a memory store and a manual wall clock, ads not removed), the game's terms loaded and the
+// game's scenes registered, so a test loads "Loading" and plays from there. On request, a headless display
+// of a given size and a safe area of its own.
+//   class MyScreenTest : public testing_support::GameScenesFixture {
+//     MyScreenTest() { CreateDisplay(540, 960); }
+//   };
+#include <memory>
+#include <optional>
+
+#include "engine/render/Display.h"
+#include "engine/render/Rect.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/time/WallClock.h"
+#include "support/WorldFixture.h"
+
+namespace testing_support {
+
+class GameScenesFixture : public WorldFixture {
+protected:
+    GameScenesFixture();
+    ~GameScenesFixture() override;
+
+    // A headless display of `width` x `height` output pixels; `safeArea` (logical units, y up), when
+    // set, stands in for the device's safe area.
+    void CreateDisplay(int width, int height, std::optional<engine::Rect> safeArea = std::nullopt);
+
+    engine::MemoryStore store;
+    engine::ManualWallClock clock;
+    std::unique_ptr<engine::Display> display;
+};
+
+}  // namespace testing_support
