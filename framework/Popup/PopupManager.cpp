@@ -1,13 +1,19 @@
 #include "framework/Popup/PopupManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <set>
 #include <stdexcept>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/task/Awaitables.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Services/ServiceLocator.h"
 
 namespace {
@@ -53,6 +59,44 @@ engine::Task<> PopupManager::Preload() {
         if (!handle.Succeeded())
             throw std::runtime_error("[PopupManager] Preloading popup [" + address +
                                      "] failed: " + handle.Error());
+    }
+    if (!rasterizeSpritesAhead) co_return;
+    std::vector<engine::TemplatePtr> templates;
+    for (const auto& [address, handle] : _assetHandles)
+        if (handle.Result()) templates.push_back(handle.Result());
+    engine::Task<> rasterize = RasterizeSpritesAhead(std::move(templates));
+    co_await rasterize;
+}
+
+engine::Task<> PopupManager::RasterizeSpritesAhead(std::vector<engine::TemplatePtr> templates) {
+    // Wall-clock milliseconds of rasterising a frame; a sprite is never split, so one may run over.
+    constexpr double kFrameShareMs = 4.0;
+    std::vector<const engine::Sprite*> sprites;
+    {
+        std::set<const engine::Sprite*> seen;
+        engine::GameObject* holder = engine::GameObject::CreateWith<engine::RectTransform>("PopupSpriteScan", popupRoot.Get());
+        holder->SetActive(false);
+        for (const engine::TemplatePtr& popupTemplate : templates) {
+            engine::GameObject* copy = popupTemplate->Instantiate(holder->GetTransform());
+            if (!copy) continue;
+            std::vector<const engine::Sprite*> found;
+            for (const engine::Image* image : copy->GetComponentsInChildren<engine::Image>(true))
+                found.push_back(image->sprite);
+            for (const UiCanvas* popup : copy->GetComponentsInChildren<UiCanvas>(true))
+                popup->AddSpritesShownLater(found);
+            for (const engine::Sprite* sprite : found)
+                if (sprite && seen.insert(sprite).second) sprites.push_back(sprite);
+        }
+        engine::Destroy(holder);
+    }
+    auto start = std::chrono::steady_clock::now();
+    for (const engine::Sprite* sprite : sprites) {
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            kFrameShareMs) {
+            co_await engine::NextFrame();
+            start = std::chrono::steady_clock::now();
+        }
+        sprite->Pixels();
     }
 }
 
