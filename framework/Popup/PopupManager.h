@@ -8,7 +8,8 @@
 // makes the instance, the others open it. No popup is on the stack twice.
 //
 // With rasterizeSpritesAhead, once every template is in, the preload rasterises the sprites the popups' images show, a few
-// milliseconds' worth a frame, so a popup's first frame does not pay for them. It finds them in a copy
+// milliseconds' worth a frame, and opens the fonts its texts use at the size they are drawn (loading the
+// usual glyphs), so a popup's first frame does not pay for them. It finds them in a copy
 // built under an inactive holder (nothing in it wakes), destroyed at once.
 #include <cstdint>
 #include <map>
