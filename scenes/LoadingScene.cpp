@@ -86,7 +86,7 @@ void CreatePopupService() {
     manager->dataPopup = table;
     manager->popupRoot = root;
     manager->canvas = canvas;
-    manager->rasterizeSpritesAhead = true;
+    manager->prepareAhead = true;
 }
 
 SoundService* CreateSoundService() {

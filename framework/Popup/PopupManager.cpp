@@ -4,9 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <map>
-#include <utility>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
@@ -66,15 +66,15 @@ engine::Task<> PopupManager::Preload() {
             throw std::runtime_error("[PopupManager] Preloading popup [" + address +
                                      "] failed: " + handle.Error());
     }
-    if (!rasterizeSpritesAhead) co_return;
+    if (!prepareAhead) co_return;
     std::vector<engine::TemplatePtr> templates;
     for (const auto& [address, handle] : _assetHandles)
         if (handle.Result()) templates.push_back(handle.Result());
-    engine::Task<> rasterize = RasterizeSpritesAhead(std::move(templates));
+    engine::Task<> rasterize = PrepareAhead(std::move(templates));
     co_await rasterize;
 }
 
-engine::Task<> PopupManager::RasterizeSpritesAhead(std::vector<engine::TemplatePtr> templates) {
+engine::Task<> PopupManager::PrepareAhead(std::vector<engine::TemplatePtr> templates) {
     // Wall-clock milliseconds of rasterising a frame; a sprite is never split, so one may run over.
     constexpr double kFrameShareMs = 4.0;
     std::vector<const engine::Sprite*> sprites;
@@ -85,7 +85,8 @@ engine::Task<> PopupManager::RasterizeSpritesAhead(std::vector<engine::TemplateP
     const float pixelsPerUnit = popupCanvas ? popupCanvas->ScaleFactor() * engine::Sprites::RasterScale() : 0;
     {
         std::set<const engine::Sprite*> seen;
-        engine::GameObject* holder = engine::GameObject::CreateWith<engine::RectTransform>("PopupSpriteScan", popupRoot.Get());
+        engine::GameObject* holder =
+            engine::GameObject::CreateWith<engine::RectTransform>("PopupSpriteScan", popupRoot.Get());
         holder->SetActive(false);
         for (const engine::TemplatePtr& popupTemplate : templates) {
             engine::GameObject* copy = popupTemplate->Instantiate(holder->GetTransform());
@@ -127,7 +128,8 @@ engine::Task<> PopupManager::RasterizeSpritesAhead(std::vector<engine::TemplateP
             co_await engine::NextFrame();
             start = std::chrono::steady_clock::now();
         }
-        const engine::TextBlock block = engine::TextRasterizer::Layout(kGlyphs + texts, font.first, font.second, 0);
+        const engine::TextBlock block =
+            engine::TextRasterizer::Layout(kGlyphs + texts, font.first, font.second, 0);
         engine::TextRasterizer::Render(block, font.first, font.second, engine::HorizontalAlign::Left);
     }
 }

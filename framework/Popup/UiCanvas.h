@@ -58,7 +58,8 @@ public:
     // for the popup service to rasterise ahead. Called on a copy that has not woken; adds nothing here.
     virtual void AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const { (void)sprites; }
     // Adds the images' sprites of a copy of `part` (a row, a cell) built under this copy, then destroys it.
-    void AddTemplateSprites(const engine::TemplatePtr& part, std::vector<const engine::Sprite*>& sprites) const;
+    void AddTemplateSprites(const engine::TemplatePtr& part,
+                            std::vector<const engine::Sprite*>& sprites) const;
 
     void AddActionWhenShow(engine::Action listener) { eventStartComplete.AddListener(std::move(listener)); }
     void AddActionWhenHide(engine::Action listener) { eventStopComplete.AddListener(std::move(listener)); }

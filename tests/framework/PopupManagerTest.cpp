@@ -438,7 +438,8 @@ TEST_F(PopupManagerTest, RegisterCameraMakesItTheWorldCameraOfThePopupCanvas) {
 
 TEST_F(PopupManagerTest, RasterizingAheadPaintsThePopupsSpritesWithoutWakingOrKeepingACopy) {
     const std::string kArt = "Test/Art";
-    const char* square = R"({"size": [8, 8], "shapes": [{"type": "rect", "rect": [0, 0, 8, 8], "fill": "#FF0000"}]})";
+    const char* square =
+        R"({"size": [8, 8], "shapes": [{"type": "rect", "rect": [0, 0, 8, 8], "fill": "#FF0000"}]})";
     const engine::Sprite* named = engine::Sprites::FromJsonText("test/popup_ahead_named", square);
     const engine::Sprite* later = engine::Sprites::FromJsonText("test/popup_ahead_later", square);
     const uint64_t namedVersion = named->Version(), laterVersion = later->Version();
@@ -472,13 +473,13 @@ TEST_F(PopupManagerTest, RasterizingAheadPaintsThePopupsSpritesWithoutWakingOrKe
         manager->stats = &stats;
         manager->dataPopup = data;
         manager->popupRoot = root;
-        manager->rasterizeSpritesAhead = true;
+        manager->prepareAhead = true;
     }
     Settle();
     EXPECT_GT(named->Version(), namedVersion);  // rasterised
     EXPECT_GT(later->Version(), laterVersion);
-    EXPECT_EQ(awakes, 0);                            // the scanned copy never woke
-    EXPECT_EQ(root->ChildCount(), 0);             // and is gone
+    EXPECT_EQ(awakes, 0);                               // the scanned copy never woke
+    EXPECT_EQ(root->ChildCount(), 0);                   // and is gone
     EXPECT_EQ(manager->CachedInstance(kArt), nullptr);  // no instance before a request
 
     // A request still makes the one instance, which wakes.

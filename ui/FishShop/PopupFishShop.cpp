@@ -167,7 +167,8 @@ void PopupFishShop::OnClickBtnBack() {
 void PopupFishShop::AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const {
     if (const UiRenderPopupFishShop* rows = uiRenderPopupFishShop.Get())
         AddTemplateSprites(rows->prefabRender, sprites);
-    if (const UiTabPopupFishShop* tabs = uiTabPopupFishShop.Get()) AddTemplateSprites(tabs->prefabTab, sprites);
+    if (const UiTabPopupFishShop* tabs = uiTabPopupFishShop.Get())
+        AddTemplateSprites(tabs->prefabTab, sprites);
     auto* fish = ServiceLocator::TryGet<IDataFish>();
     if (!fish) return;
     try {
