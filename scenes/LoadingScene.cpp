@@ -86,6 +86,7 @@ void CreatePopupService() {
     manager->dataPopup = table;
     manager->popupRoot = root;
     manager->canvas = canvas;
+    manager->prepareAhead = true;
 }
 
 SoundService* CreateSoundService() {

@@ -1,13 +1,25 @@
 #include "framework/Popup/PopupManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/TextRasterizer.h"
+#include "engine/task/Awaitables.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Services/ServiceLocator.h"
 
 namespace {
@@ -53,6 +65,72 @@ engine::Task<> PopupManager::Preload() {
         if (!handle.Succeeded())
             throw std::runtime_error("[PopupManager] Preloading popup [" + address +
                                      "] failed: " + handle.Error());
+    }
+    if (!prepareAhead) co_return;
+    std::vector<engine::TemplatePtr> templates;
+    for (const auto& [address, handle] : _assetHandles)
+        if (handle.Result()) templates.push_back(handle.Result());
+    engine::Task<> rasterize = PrepareAhead(std::move(templates));
+    co_await rasterize;
+}
+
+engine::Task<> PopupManager::PrepareAhead(std::vector<engine::TemplatePtr> templates) {
+    // Wall-clock milliseconds of rasterising a frame; a sprite is never split, so one may run over.
+    constexpr double kFrameShareMs = 4.0;
+    std::vector<const engine::Sprite*> sprites;
+    // Fonts by (device pixel size, style), each with the texts seen at it: a font opens, and its glyphs
+    // load, on first use.
+    std::map<std::pair<int, engine::FontStyle>, std::string> fonts;
+    const engine::Canvas* popupCanvas = canvas.Get();
+    const float pixelsPerUnit = popupCanvas ? popupCanvas->ScaleFactor() * engine::Sprites::RasterScale() : 0;
+    {
+        std::set<const engine::Sprite*> seen;
+        engine::GameObject* holder =
+            engine::GameObject::CreateWith<engine::RectTransform>("PopupSpriteScan", popupRoot.Get());
+        holder->SetActive(false);
+        for (const engine::TemplatePtr& popupTemplate : templates) {
+            engine::GameObject* copy = popupTemplate->Instantiate(holder->GetTransform());
+            if (!copy) continue;
+            std::vector<const engine::Sprite*> found;
+            for (const engine::Image* image : copy->GetComponentsInChildren<engine::Image>(true))
+                found.push_back(image->sprite);
+            for (const UiCanvas* popup : copy->GetComponentsInChildren<UiCanvas>(true))
+                popup->AddSpritesShownLater(found);
+            for (const engine::Sprite* sprite : found)
+                if (sprite && seen.insert(sprite).second) sprites.push_back(sprite);
+            if (pixelsPerUnit <= 0) continue;
+            for (const engine::Text* text : copy->GetComponentsInChildren<engine::Text>(true)) {
+                const int from = text->resizeTextForBestFit ? text->resizeTextMinSize : text->fontSize;
+                const int to = text->resizeTextForBestFit ? text->resizeTextMaxSize : text->fontSize;
+                for (int size = from; size <= to; ++size) {
+                    const int pixels = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+                    std::string& seenText = fonts[{pixels, text->fontStyle}];
+                    if (seenText.size() < 512) seenText += text->text;
+                }
+            }
+        }
+        engine::Destroy(holder);
+    }
+    auto start = std::chrono::steady_clock::now();
+    for (const engine::Sprite* sprite : sprites) {
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            kFrameShareMs) {
+            co_await engine::NextFrame();
+            start = std::chrono::steady_clock::now();
+        }
+        sprite->Pixels();
+    }
+    static const std::string kGlyphs =
+        " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?%+-*/()[]'\"";
+    for (const auto& [font, texts] : fonts) {
+        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+            kFrameShareMs) {
+            co_await engine::NextFrame();
+            start = std::chrono::steady_clock::now();
+        }
+        const engine::TextBlock block =
+            engine::TextRasterizer::Layout(kGlyphs + texts, font.first, font.second, 0);
+        engine::TextRasterizer::Render(block, font.first, font.second, engine::HorizontalAlign::Left);
     }
 }
 

@@ -6,6 +6,11 @@
 // Kept true: one instance per address. A request for an address whose template is loading waits for that
 // load instead of starting a second one, and the preload does the same; whichever request resumes first
 // makes the instance, the others open it. No popup is on the stack twice.
+//
+// With prepareAhead, once every template is in, the preload rasterises the sprites the popups show and
+// opens the fonts their texts use at the size they are drawn (loading the usual glyphs), a few
+// milliseconds' worth a frame, so a popup's first frame does not pay for them. It finds them in a copy
+// built under an inactive holder (nothing in it wakes), destroyed at once.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,6 +41,7 @@ public:
     std::shared_ptr<const DataPopup> dataPopup;
     engine::Ref<engine::Transform> popupRoot;  // every popup instance is created under it
     engine::Ref<engine::Canvas> canvas;        // the UI canvas that holds the popups
+    bool prepareAhead = false;                 // the game's own service sets it
 
     using IPopupSerive::ShowAsync;
     engine::Task<> ShowAsync(TypePopup typePopup, engine::Action actionInit = nullptr) override;
@@ -69,6 +75,7 @@ private:
     };
 
     engine::Task<> Preload();
+    engine::Task<> PrepareAhead(std::vector<engine::TemplatePtr> templates);
     const std::string& AddressOf(TypePopup typePopup) const;
     // The load in flight for `address`, or a new one; its success is stored in _assetHandles.
     TemplateHandle LoadOnce(const std::string& address);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 void UiCanvas::Init(engine::Action action, engine::Action _actionOnClose) {
@@ -117,4 +118,15 @@ void UiCanvas::CreateTweenComplete() {
     uiTweensStopComplete = make("TweenStopComplete");
     hasTweenStart = true;
     hasTweenStop = true;
+}
+
+void UiCanvas::AddTemplateSprites(const engine::TemplatePtr& part,
+                                  std::vector<const engine::Sprite*>& sprites) const {
+    if (!part) return;
+    // Under a copy that has not woken, nothing in the part wakes either.
+    engine::GameObject* copy = part->Instantiate(GetTransform());
+    if (!copy) return;
+    for (const engine::Image* image : copy->GetComponentsInChildren<engine::Image>(true))
+        if (image->sprite) sprites.push_back(image->sprite);
+    engine::Destroy(copy);
 }

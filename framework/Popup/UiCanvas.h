@@ -9,6 +9,7 @@
 // TypeUi is also the name of the property below: inside this class the type is written ::TypeUi.
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -16,6 +17,10 @@
 #include "engine/ui/UiStepAnimation.h"
 #include "framework/Popup/TypeSort.h"
 #include "framework/Popup/TypeUi.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 class UiCanvas : public engine::Component {
 public:
@@ -48,6 +53,13 @@ public:
     virtual void Init(engine::Action action, engine::Action _actionOnClose);
     // Shows or hides. Overrides call the base, or decline a show by returning before it.
     virtual void Show(bool _isShow);
+
+    // Sprites this popup shows that its template does not name (pictures picked from data when it opens),
+    // for the popup service to rasterise ahead. Called on a copy that has not woken; adds nothing here.
+    virtual void AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const { (void)sprites; }
+    // Adds the images' sprites of a copy of `part` (a row, a cell) built under this copy, then destroys it.
+    void AddTemplateSprites(const engine::TemplatePtr& part,
+                            std::vector<const engine::Sprite*>& sprites) const;
 
     void AddActionWhenShow(engine::Action listener) { eventStartComplete.AddListener(std::move(listener)); }
     void AddActionWhenHide(engine::Action listener) { eventStopComplete.AddListener(std::move(listener)); }

@@ -10,9 +10,12 @@
 
 #include "engine/assets/Templates.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Sprites.h"
 #include "engine/task/TaskCanceled.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiStepAnimation.h"
 #include "framework/Services/ServiceLocator.h"
 #include "support/WorldFixture.h"
@@ -58,6 +61,20 @@ public:
 };
 
 class OtherPopup : public UiCanvas {};
+
+// Names one sprite in its template and another it would pick from data when it opens.
+class ArtPopup : public UiCanvas {
+public:
+    int* awakes = nullptr;
+    const engine::Sprite* shownLater = nullptr;
+
+    void AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const override {
+        sprites.push_back(shownLater);
+    }
+
+protected:
+    void Awake() override { ++*awakes; }
+};
 
 class TestPopupManager : public PopupManager {
 public:
@@ -417,6 +434,60 @@ TEST_F(PopupManagerTest, RegisterCameraMakesItTheWorldCameraOfThePopupCanvas) {
     auto* camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     manager->RegisterCamera(camera);
     EXPECT_EQ(canvas->worldCamera.Get(), camera);
+}
+
+TEST_F(PopupManagerTest, RasterizingAheadPaintsThePopupsSpritesWithoutWakingOrKeepingACopy) {
+    const std::string kArt = "Test/Art";
+    const char* square =
+        R"({"size": [8, 8], "shapes": [{"type": "rect", "rect": [0, 0, 8, 8], "fill": "#FF0000"}]})";
+    const engine::Sprite* named = engine::Sprites::FromJsonText("test/popup_ahead_named", square);
+    const engine::Sprite* later = engine::Sprites::FromJsonText("test/popup_ahead_later", square);
+    const uint64_t namedVersion = named->Version(), laterVersion = later->Version();
+    int awakes = 0;
+    engine::Templates::Register(kArt, std::make_shared<engine::Template>("Art", [&](GameObject& root) {
+                                    ++stats.built[kArt];
+                                    auto* popup = root.AddComponent<ArtPopup>();
+                                    popup->awakes = &awakes;
+                                    popup->shownLater = later;
+                                    auto* child = GameObject::Create("Picture", root.GetTransform());
+                                    child->AddComponent<engine::Image>()->sprite = named;
+                                }));
+    auto table = std::make_shared<DataPopup>();
+    table->SetAddress(TypePopup::PopupSetting, kArt);
+    table->SetAddress(TypePopup::PopupFishShop, kA);
+    data = table;
+
+    // Off (as a bare service is): the preload builds nothing and paints nothing.
+    Build();
+    Settle();
+    EXPECT_TRUE(stats.built.empty());
+    EXPECT_EQ(named->Version(), namedVersion);
+    engine::Destroy(manager->GetGameObject());
+    StepFrames(1, kDt);
+
+    GameObject* object = GameObject::Create("PopupManager");
+    root = GameObject::Create("PopupRoot", object->GetTransform())->GetTransform();
+    {
+        engine::World::ConstructionScope scope(world());
+        manager = object->AddComponent<TestPopupManager>();
+        manager->stats = &stats;
+        manager->dataPopup = data;
+        manager->popupRoot = root;
+        manager->prepareAhead = true;
+    }
+    Settle();
+    EXPECT_GT(named->Version(), namedVersion);  // rasterised
+    EXPECT_GT(later->Version(), laterVersion);
+    EXPECT_EQ(awakes, 0);                               // the scanned copy never woke
+    EXPECT_EQ(root->ChildCount(), 0);                   // and is gone
+    EXPECT_EQ(manager->CachedInstance(kArt), nullptr);  // no instance before a request
+
+    // A request still makes the one instance, which wakes.
+    engine::Task<> show = manager->ShowAsync(TypePopup::PopupSetting);
+    StepFrames(2, kDt);
+    EXPECT_TRUE(show.IsDone());
+    EXPECT_NE(manager->CachedInstance(kArt), nullptr);
+    EXPECT_EQ(awakes, 1);
 }
 
 }  // namespace

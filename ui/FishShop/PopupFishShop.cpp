@@ -1,5 +1,6 @@
 #include "ui/FishShop/PopupFishShop.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "data/Fish/TypeFish.h"
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Helpers/GameHelper.h"
@@ -162,4 +164,19 @@ void PopupFishShop::OnClickBtnCellAllX2() {
 void PopupFishShop::OnClickBtnBack() {
     Show(false);
     AdsManager::Instance()->ShowInter(TypeAdsInter::Trigger, nullptr);
+}
+
+void PopupFishShop::AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const {
+    if (const UiRenderPopupFishShop* rows = uiRenderPopupFishShop.Get())
+        AddTemplateSprites(rows->prefabRender, sprites);
+    if (const UiTabPopupFishShop* tabs = uiTabPopupFishShop.Get())
+        AddTemplateSprites(tabs->prefabTab, sprites);
+    auto* fish = ServiceLocator::TryGet<IDataFish>();
+    if (!fish) return;
+    try {
+        for (const DataFishConfig* record : fish->GetFishConfigList(TypeFish::Ten))
+            if (record && !record->Icon.empty()) sprites.push_back(engine::Sprites::Get(record->Icon));
+    } catch (const std::out_of_range&) {
+        // The rows log it when the shop opens.
+    }
 }

@@ -65,6 +65,9 @@ public:
     // (PopupFishShopTemplate.cpp).
     static engine::TemplatePtr CreateTemplate();
 
+    // The row and tab templates' sprites and the icons of the tier the shop opens on.
+    void AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const override;
+
 protected:
     void Start() override;
     void OnDestroy() override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
 #include "framework/Services/ServiceLocator.h"
 #include "monetisation/Ads/AdsManager.h"
@@ -30,6 +31,13 @@ void PopupMap::OnClickBtnBack() {
 void PopupMap::Show(bool _isShow) {
     UiCanvas::Show(_isShow);
     if (_isShow) Init();
+}
+
+void PopupMap::AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const {
+    AddTemplateSprites(prefabElementMap, sprites);
+    if (auto* maps = ServiceLocator::TryGet<IDataMap>())
+        for (const DataMapConfig& record : maps->GetTotalMap())
+            if (!record.icon.empty()) sprites.push_back(engine::Sprites::Get(record.icon));
 }
 
 void PopupMap::Init() {

@@ -34,6 +34,9 @@ public:
     void Show(bool _isShow) override;
     void Init();
 
+    // Each map record's picture and the cell template's own sprites.
+    void AddSpritesShownLater(std::vector<const engine::Sprite*>& sprites) const override;
+
     // The cell listing this map, or null.
     ElementMap* CellOf(int mapId) const;
 
