@@ -204,11 +204,14 @@ bool GameSession::WalkToFishingZone() {
     if (player->IsInFishingZone()) return true;
     engine::Input::InjectPointerDown(kStickX, kStickY);
     Step();
-    engine::Input::InjectPointerMove(kStickX - kStickReach * 0.5f, kStickY);
+    // Map 0's pier lies left of the spawn point and a little above it: the stick goes left and slightly up,
+    // and lets go as soon as the avatar is on the deck.
+    const float toX = kStickX - kStickReach * 0.875f, toY = kStickY + kStickReach * 0.3f;
+    engine::Input::InjectPointerMove((kStickX + toX) * 0.5f, (kStickY + toY) * 0.5f);
     Step();
-    engine::Input::InjectPointerMove(kStickX - kStickReach, kStickY);
+    engine::Input::InjectPointerMove(toX, toY);
     bool in = StepUntil([] { return Player() && Player()->IsInFishingZone(); }, 10);
-    engine::Input::InjectPointerUp(kStickX - kStickReach, kStickY);
+    engine::Input::InjectPointerUp(toX, toY);
     StepSeconds(0.5);
     return in;
 }
