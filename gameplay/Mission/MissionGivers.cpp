@@ -6,8 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextMesh.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Mission/NPCMission.h"
 
@@ -18,23 +16,8 @@ const std::array<std::vector<std::string>, 3> kMissionsByMap{{
     {"Assets/Data/Mission/Mission_CrucianCarp.asset"},
     {"Assets/Data/Mission/Mission_CommonCarp.asset", "Assets/Data/Mission/Mission_Snakehead.asset"},
     {"Assets/Data/Mission/Mission_Cobia.asset"},
-}};constexpr engine::Vector3 kNextGiverOffset{0, -2.4f, 0};
-
-// The bubble opens towards the map's middle: a giver on the right of the map gets it mirrored, so that
-// the follow camera, which frames the player nearer the middle, shows it whole.
-void OpenBubbleTowardsTheMiddle(NPCMission& giver) {
-    engine::GameObject* bubble = giver.bubbleDialog.Get();
-    if (!bubble || giver.GetTransform()->LocalPosition().x <= 0) return;
-    engine::Transform* transform = bubble->GetTransform();
-    const engine::Vector3 at = transform->LocalPosition();
-    transform->SetLocalPosition({-at.x, at.y, at.z});
-    if (auto* sprite = bubble->GetComponent<engine::SpriteRenderer>()) sprite->flipX = true;
-    if (engine::TextMesh* text = giver.bobbleContentTxt.Get()) {
-        engine::Transform* textTransform = text->GetTransform();
-        const engine::Vector3 textAt = textTransform->LocalPosition();
-        textTransform->SetLocalPosition({-textAt.x, textAt.y, textAt.z});
-    }
-}
+}};
+constexpr engine::Vector3 kNextGiverOffset{0, -2.4f, 0};
 }  // namespace
 
 std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
@@ -49,7 +32,6 @@ std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, Fishing
         auto* giver = NPCMission::CreateTemplate(address)->Instantiate<NPCMission>(mapRoot.GetTransform());
         giver->GetGameObject()->SetName("NPCMission_" + std::to_string(givers.size()));
         giver->GetTransform()->SetLocalPosition(position);
-        OpenBubbleTowardsTheMiddle(*giver);
         auto* area = giver->GetGameObject()->AddComponent<engine::CircleCollider2D>();
         area->isTrigger = true;
         area->radius = kTriggerRadius;

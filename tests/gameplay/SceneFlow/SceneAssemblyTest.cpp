@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "SceneFlowFixture.h"
@@ -12,7 +11,6 @@
 #include "data/Services/DataRod.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "gameplay/Fishing/FishingController.h"
@@ -162,13 +160,6 @@ TEST_F(SceneAssemblyTest, EveryContentMapBuildsInTheMainGame) {
             const auto* area = giver->GetGameObject()->GetComponent<engine::CircleCollider2D>();
             ASSERT_NE(area, nullptr);
             EXPECT_TRUE(area->isTrigger);
-            // Its bubble opens towards the map's middle, where the follow camera frames it whole.
-            engine::GameObject* bubble = giver->bubbleDialog.Get();
-            ASSERT_NE(bubble, nullptr);
-            engine::TextMesh* text = giver->bobbleContentTxt.Get();
-            ASSERT_NE(text, nullptr);
-            const float giverX = giver->GetTransform()->Position().x;
-            EXPECT_LT(std::abs(text->GetTransform()->Position().x), std::abs(giverX)) << "map " << record.mapId;
         }
     }
     EXPECT_EQ(transition.stopDelays.front(), LevelManager::kFirstEntryDelay);
