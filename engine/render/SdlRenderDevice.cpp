@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,6 +20,26 @@ SDL_Color ToSdl(Color c) {
     Rgba8 p = ToRgba8(c);
     return {p.r, p.g, p.b, p.a};
 }
+
+#ifdef __SSE2__
+// x * y / 255 rounded, per 16-bit lane, for 0..255 operands: the same sum as the scalar form.
+inline __m128i Mul255(__m128i x, __m128i y) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// n / 255 rounded, per 16-bit lane, for n <= 255 * 255.
+inline __m128i Div255(__m128i n) {
+    const __m128i t = _mm_add_epi16(n, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+inline uint32_t Bits(Rgba8 p) {
+    uint32_t v;
+    std::memcpy(&v, &p, sizeof v);
+    return v;
+}
+#endif
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height) {
@@ -253,9 +277,26 @@ bool SdlRenderDevice::BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 c) {
     const unsigned a = c.a, keep = 255 - a;
     const unsigned r = c.r * a, g = c.g * a, b = c.b * a;
     auto* base = static_cast<uint8_t*>(target->pixels);
+#ifdef __SSE2__
+    // Alpha too is a sum over 255: a + d.a keep / 255 = (a 255 + d.a keep) / 255.
+    const __m128i zero = _mm_setzero_si128(), keepv = _mm_set1_epi16(short(keep));
+    const __m128i source = _mm_setr_epi16(short(r), short(g), short(b), short(a * 255), short(r), short(g),
+                                          short(b), short(a * 255));
+#endif
     for (int y = v.y; y < v.y + v.h; ++y) {
         Rgba8* out = reinterpret_cast<Rgba8*>(base + size_t(y) * size_t(target->pitch)) + v.x;
-        for (int i = 0; i < v.w; ++i) {
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 4 <= v.w; i += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+            const __m128i lo =
+                Div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keepv), source));
+            const __m128i hi =
+                Div255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keepv), source));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < v.w; ++i) {
             Rgba8& d = out[i];
             d = {uint8_t((r + d.r * keep + 127) / 255), uint8_t((g + d.g * keep + 127) / 255),
                  uint8_t((b + d.b * keep + 127) / 255), uint8_t(a + (d.a * keep + 127) / 255)};
@@ -289,6 +330,12 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
     };
     const int n = x1 - x0;
     const int* column = columns.data();
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i tint = _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+#endif
     for (int y = y0; y < y1; ++y) {
         int sy = static_cast<int>(int64_t(y - dst.y) * src.h / dst.h);
         if (flips & SDL_FLIP_VERTICAL) sy = src.h - 1 - sy;
@@ -298,7 +345,26 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
             for (int i = 0; i < n; ++i) out[i] = row[column[i]];
             continue;
         }
-        for (int i = 0; i < n; ++i) {
+        int i = 0;
+#ifdef __SSE2__
+        // Two pixels at a time in 16-bit lanes; out = s a + d (1 - a) with s = (tinted rgb, 255) gives
+        // the texel itself at a = 255 and leaves d at a = 0, as the scalar form below does.
+        if (blend) {
+            for (; i + 2 <= n; i += 2) {
+                const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Bits(row[column[i]]))), zero);
+                const __m128i t2 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Bits(row[column[i + 1]]))), zero);
+                const __m128i tv = Mul255(_mm_unpacklo_epi64(t, t2), tint);
+                const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tv, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                       _MM_SHUFFLE(3, 3, 3, 3));
+                const __m128i sv = _mm_or_si128(_mm_and_si128(tv, colourLanes), alphaLanes);
+                const __m128i d =
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
+                const __m128i o = _mm_add_epi16(Mul255(sv, av), Mul255(d, _mm_sub_epi16(full, av)));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(o, o));
+            }
+        }
+#endif
+        for (; i < n; ++i) {
             Rgba8 t = row[column[i]];
             if (tinted) t = {uint8_t(mul(t.r, c.r)), uint8_t(mul(t.g, c.g)), uint8_t(mul(t.b, c.b)), t.a};
             const unsigned a = blend ? mul(t.a, c.a) : 255;

@@ -133,3 +133,80 @@ TEST_F(RectCopyTest, ATranslucentFlatColourBlendsOverWhatIsThereInsideTheClipOnl
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// x y / 255 rounded, the blend's own sum.
+unsigned Mul255(unsigned x, unsigned y) {
+    return (x * y + 127) / 255;
+}
+
+// Pictures that vary texel by texel, drawn at odd widths so that every part of a row is blended.
+PixelBuffer Stripes(int w, int h, bool seeThrough) {
+    PixelBuffer pixels(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto alphas = {0, 255, 1, 128, 254, 77, 200};
+            const int a = seeThrough ? *(alphas.begin() + x % 7) : 255;
+            pixels.At(x, y) = {uint8_t(x * 37 + 11), uint8_t(255 - x * 23), uint8_t(x * 91 % 256),
+                               uint8_t(a)};
+        }
+    return pixels;
+}
+
+TEST_F(RectCopyTest, TranslucentStretchedCopiesAndFillsBlendEveryPixelAsTheSumSays) {
+    const TextureId background = device->CreateTexture(Stripes(61, 32, false));
+    const TextureId picture = device->CreateTexture(Stripes(23, 2, true));
+    const TextureId opaque = device->CreateTexture(Stripes(23, 2, false));
+    struct Case {
+        TextureId texture;
+        Color color;
+    };
+    const Case cases[] = {
+        {picture, Color::White()},
+        {picture, Color{1, 1, 1, 0.6f}},
+        {picture, Color{1, 0.5f, 0.25f, 0.8f}},
+        {opaque, Color{0.3f, 1, 0.7f, 0.45f}},  // opaque texels, a fading copy
+        {0, Color{0.2f, 0.4f, 0.9f, 0.55f}},    // a see-through fill
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "texture " << c.texture << " alpha " << c.color.a);
+        context.BeginFrame(kBackground);
+        context.DrawRect(background, Rect(0, 0, 61, 32), YUp(), Color::White());
+        const PixelBuffer before = Frame();
+        // 23 texels across 46 pixels, 2 rows across 32: each texel covers two columns.
+        context.DrawRect(c.texture, Rect(3, 0, 46, 32), YUp(), c.color);
+        const PixelBuffer after = Frame();
+        context.EndFrame();
+        const Rgba8 tint = ToRgba8(c.color);
+        const PixelBuffer texels = Stripes(23, 2, c.texture == picture);
+        ASSERT_TRUE(c.texture == 0 || c.texture == picture || c.texture == opaque);
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Rgba8 d = before.At(x, y), got = after.At(x, y);
+                Rgba8 want = d;
+                if (x >= 3 && x < 49) {
+                    Rgba8 t = c.texture ? texels.At((x - 3) / 2, 0) : Rgba8{255, 255, 255, 255};
+                    t = {uint8_t(Mul255(t.r, tint.r)), uint8_t(Mul255(t.g, tint.g)),
+                         uint8_t(Mul255(t.b, tint.b)), uint8_t(Mul255(t.a, tint.a))};
+                    const unsigned a = t.a;
+                    // A fill rounds the whole sum once, a copy each part.
+                    auto mix = [&](unsigned s, unsigned o) {
+                        return uint8_t(c.texture ? Mul255(s, a) + Mul255(o, 255 - a)
+                                                 : (s * a + o * (255 - a) + 127) / 255);
+                    };
+                    want = {mix(t.r, d.r), mix(t.g, d.g), mix(t.b, d.b), 255};
+                }
+                if (!(got == want) && ++wrong <= 3)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << int(got.r) << " " << int(got.g) << " "
+                                  << int(got.b) << ", want " << int(want.r) << " " << int(want.g) << " "
+                                  << int(want.b);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine
