@@ -114,6 +114,8 @@ void CharFishing::OnDestroy() {
 // ---- The cast ----
 
 void CharFishing::OnStartFishing() {
+    // A landing's wait would clear the flag of this new attempt.
+    coroutineWaitGetFishDone.Cancel();
     SetIsFishingFlag(true);
     isFishing = false;
     isUseSkill = false;
@@ -191,6 +193,7 @@ void CharFishing::SetFishBite(IFishInteract* fishInteract) {
 
 void CharFishing::GetFish(IFishInteract*) {
     OnStopSkill();
+    coroutineWaitGetFishDone.Cancel();
     coroutineWaitGetFishDone = engine::StartRoutine(this, [this] { return WaitGetFishDone(); });
     isFishing = false;
     isUseSkill = false;

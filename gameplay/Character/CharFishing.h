@@ -98,6 +98,7 @@ public:
     // State.
     bool isFishing = false;  // a fish is hooked
     engine::Sequence seq;    // the fight wobble; kept after it is killed
+    // The 3 s wait after a catch that clears the is-fishing flag; a new cast cancels it.
     engine::CancelToken coroutineWaitGetFishDone = engine::CancelToken::None();
     bool isUseSkill = false;
     float timeCountSkillPerSecond = 0;

@@ -61,7 +61,7 @@ TEST_F(CharBaseTest, ACastBiteAndCatchRunTheCharacterThroughItsStates) {
     music.PlayOut();
     EXPECT_THAT(journal, ElementsAre("PlayMusic Bgm_Main loop"));
 
-    // Landing: the flag stays set for 3 s of scaled time, even across a new cast.
+    // Landing: the flag stays set for 3 s of scaled time.
     EXPECT_TRUE(dataGame.GetIsFishing());
     StepSeconds(2.0, kStep);
     EXPECT_FALSE(fishing->rope->isFishing);  // the line came in once the landing animation completed
@@ -70,6 +70,26 @@ TEST_F(CharBaseTest, ACastBiteAndCatchRunTheCharacterThroughItsStates) {
     EXPECT_FALSE(dataGame.GetIsFishing());
     world().Tasks().WaitForWorkers();
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+// A cast within the 3 s after a catch cancels the landing's wait: the flag stays set while the new line is
+// in the water and clears only when that attempt ends.
+TEST_F(CharBaseTest, ACastWithinThreeSecondsOfACatchKeepsItsIsFishingFlag) {
+    CastUntilBite();
+    FightToTheEnd();
+    ASSERT_EQ(controller->stateFishing, StateFishing::GetFish);
+    StepSeconds(1.0, kStep);
+    CastUntilWaiting();  // the line lands about 1.7 s after the catch
+    ASSERT_EQ(controller->stateFishing, StateFishing::Wait);
+    for (int i = 0; i < 2 * 64; ++i) {  // past the old wait's end; the bite is 2.5 s away at least
+        StepFrames(1, kStep);
+        ASSERT_EQ(controller->stateFishing, StateFishing::Wait);
+        ASSERT_TRUE(dataGame.GetIsFishing()) << "frame " << i << " of the new wait";
+    }
+    player->OnEndFishing();
+    EXPECT_FALSE(dataGame.GetIsFishing());
+    StepSeconds(4.0, kStep);
+    EXPECT_FALSE(dataGame.GetIsFishing());
 }
 
 // A heavy fish pulls the line out past the rod's length: the line breaks, the character tilts away from the
