@@ -38,7 +38,6 @@ void ButtonSkill::Start() {
     dataUser = ServiceLocator::TryGet<IDataUser>();
     EnsureGrayMaterial();
     if (engine::Image* image = icon.Get()) image->material = *runtimeGrayMat;
-    delayCountTime = engine::Time::DeltaTime();
     if (listening_) return;
     listening_ = true;
     if (ButtonSkillExtention* face = button.Get())
@@ -122,14 +121,11 @@ engine::Task<> ButtonSkill::Cooldown() {
     ShowCountdown(true);
     float count = isTestCooldown ? kTestCooldown : dataSkill.cooldownSkill;
     if (engine::Text* text = countdownText.Get()) text->text = FormatCount(count);
+    // One pass a frame, each taking that frame's game time off the count.
     while (count > 0) {
         count -= engine::Time::DeltaTime();
         if (engine::Text* text = countdownText.Get()) text->text = FormatCount(count);
-        // A button that started on a frame of no time (paused) waits a frame at a time instead.
-        if (delayCountTime > 0)
-            co_await engine::Delay(delayCountTime);
-        else
-            co_await engine::NextFrame();
+        co_await engine::NextFrame();
     }
     if (engine::Text* text = countdownText.Get()) text->text = engine::Str::Format("{0}", 0);
     blockSkill = false;

@@ -51,7 +51,6 @@ public:
     bool canUseSkill = true;
     bool blockSkill = false;
     DataSkillCharacterConfig dataSkill;
-    float delayCountTime = 0;  // the frame time measured when the button started
     engine::CancelToken cooldownCouroutine = engine::CancelToken::None();
     engine::Ref<engine::Localize> localizationSkillName;
     engine::Ref<engine::LocalizeParams> localizationStaminaCost;

@@ -100,6 +100,35 @@ TEST_F(ButtonSkillTest, TheRecordsCooldownCountsWhenTheTestSwitchIsOff) {
     EXPECT_EQ(ButtonSkill::FormatCount(-0.01f), "0.0");
 }
 
+// The cooldown counts game time frame by frame: it lasts its 10 s whatever the frame time of the frame in
+// which the button started (the app passes frame times up to 0.25 s).
+TEST_F(ButtonSkillTest, TheCooldownLastsItsLengthWhateverTheFrameTheButtonStartedOn) {
+    constexpr float kGameFrame = 1.0f / 60.0f;
+    for (float startFrame : {1.0f / 30.0f, 0.1f, 0.25f}) {
+        SCOPED_TRACE(startFrame);
+        auto* other = engine::UiBuilder::CreateRect("OtherBar", canvas->GetTransform())
+                          ->GetGameObject()
+                          ->AddComponent<SkillButtonController>();
+        other->buttonPrefab = ButtonSkill::CreateTemplate();
+        StepFrames(1, kStep);       // the bar makes its button
+        StepFrames(1, startFrame);  // the button starts
+        StepFrames(1, kGameFrame);
+        ButtonSkill* button = other->buttonSkills.at(0).Get();
+        SetStamina(100);
+        button->OnClick();
+        ASSERT_TRUE(button->blockSkill);
+        int frames = 0;
+        while (button->blockSkill && frames < 60 * 200) {
+            StepFrames(1, kGameFrame);
+            ++frames;
+        }
+        EXPECT_NEAR(frames * kGameFrame, ButtonSkill::kTestCooldown, 2 * kGameFrame);
+        EventBus::Raise(GameEvent::OnCompleteSkill(0, 0));
+        engine::Destroy(other->GetGameObject());
+        StepFrames(1, kStep);
+    }
+}
+
 // Refusals: too little stamina shows the stamina warning, a press while a skill of the character runs the
 // busy one; neither spends or announces anything. A warning returns to its pool after its 0.5 s.
 TEST_F(ButtonSkillTest, RefusedPressesShowTheirWarning) {
