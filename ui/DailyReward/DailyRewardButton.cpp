@@ -54,18 +54,24 @@ void DailyRewardButton::OnClickDaily() {
 }
 
 void DailyRewardButton::CheckButton() {
-    engine::CanvasGroup* group = buttonGroup.Get();
-    if (!group) return;
     if (!dataGame) {
         engine::Log::Error("[DailyRewardButton] No IDataGame service: the button is shown");
-        group->alpha = 1;
+        SetShown(true);
         return;
     }
-    group->alpha = dataGame->GetIsFirstTimeGotFish() ? 0.0f : 1.0f;
+    SetShown(!dataGame->GetIsFirstTimeGotFish());
 }
 
 void DailyRewardButton::OnCatchedFish(const GameEvent::OnCatchedFish&) {
-    if (engine::CanvasGroup* group = buttonGroup.Get()) group->alpha = 1;
+    SetShown(true);
+}
+
+void DailyRewardButton::SetShown(bool shown) {
+    engine::CanvasGroup* group = buttonGroup.Get();
+    if (!group) return;
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
 }
 
 void DailyRewardButton::OnUpdateDaily(const GameEvent::OnUpdateDaily&) {

@@ -1,7 +1,7 @@
 #pragma once
-// The HUD button that opens the daily popup. It stays transparent until the player's first catch, and
-// its dot shows while a daily claim is allowed. The open request is not awaited: the popup opens once its
-// template has loaded, and a failed request is logged by the task runner.
+// The HUD button that opens the daily popup. It stays transparent, and lets taps through, until the
+// player's first catch, and its dot shows while a daily claim is allowed. The open request is not awaited:
+// the popup opens once its template has loaded, and a failed request is logged by the task runner.
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,7 +27,7 @@ public:
     IPopupSerive* popupSerive = nullptr;
     IDataGame* dataGame = nullptr;
 
-    // Transparent while no fish has been caught yet; only the alpha changes.
+    // Transparent, and taking no input, while no fish has been caught yet.
     void CheckButton();
     // The dot shows exactly while a claim is allowed; makes the daily manager when there is none.
     void CheckNoti();
@@ -44,5 +44,7 @@ private:
     void OnClickDaily();
     void OnCatchedFish(const GameEvent::OnCatchedFish&);
     void OnUpdateDaily(const GameEvent::OnUpdateDaily&);
+    // Its group's alpha, input and hits: all on or all off.
+    void SetShown(bool shown);
     bool listening_ = false;
 };

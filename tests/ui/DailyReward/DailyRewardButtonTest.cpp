@@ -57,16 +57,35 @@ TEST_F(DailyRewardButtonTest, OnAFreshInstallItIsInvisibleWithItsDotUntilTheFirs
     EXPECT_NE(engine::GameObject::Find("DailyManager_Singleton"), nullptr);  // made by the first check
     EXPECT_EQ(Alpha(), 0.0f);
     EXPECT_TRUE(Dot());
-    EXPECT_TRUE(button->GetGameObject()->ActiveSelf());  // only the alpha changes
+    EXPECT_TRUE(button->GetGameObject()->ActiveSelf());  // hidden by its group alone
 
     EventBus::Raise(GameEvent::OnCatchedFish{});
     EXPECT_EQ(Alpha(), 1.0f);
+}
+
+// While invisible it takes no input: a press opens nothing and a tap goes through it. Once shown it works.
+TEST_F(DailyRewardButtonTest, WhileInvisibleItTakesNoInput) {
+    Create();
+    ASSERT_EQ(Alpha(), 0.0f);
+    EXPECT_FALSE(button->buttonGroup->interactable);
+    EXPECT_FALSE(button->buttonGroup->blocksRaycasts);
+    button->removeAdsBtn->Press();
+    StepFrames(1);
+    EXPECT_TRUE(popups->opened.empty());
+
+    EventBus::Raise(GameEvent::OnCatchedFish{});
+    EXPECT_TRUE(button->buttonGroup->interactable);
+    EXPECT_TRUE(button->buttonGroup->blocksRaycasts);
+    button->removeAdsBtn->Press();
+    EXPECT_EQ(popups->opened, std::vector<TypePopup>{TypePopup::PopupDailyReward});
 }
 
 TEST_F(DailyRewardButtonTest, IsVisibleFromTheStartOnceAFishHasBeenCaught) {
     dataGame->MarkFirstTimeGetFish();
     Create();
     EXPECT_EQ(Alpha(), 1.0f);
+    EXPECT_TRUE(button->buttonGroup->interactable);
+    EXPECT_TRUE(button->buttonGroup->blocksRaycasts);
 }
 
 TEST_F(DailyRewardButtonTest, TheDotFollowsTheClaimAndReturnsWithinASecondOfTheNextUtcDay) {
@@ -82,6 +101,7 @@ TEST_F(DailyRewardButtonTest, TheDotFollowsTheClaimAndReturnsWithinASecondOfTheN
 }
 
 TEST_F(DailyRewardButtonTest, OpensTheDailyPopupAndLetsGoOfEverythingWhenDestroyed) {
+    dataGame->MarkFirstTimeGetFish();
     Create();
     button->removeAdsBtn->Press();
     EXPECT_EQ(popups->opened, std::vector<TypePopup>{TypePopup::PopupDailyReward});
