@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "data/Services/IDataGame.h"
 #include "engine/core/Log.h"
-#include "engine/core/Str.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Iso8601.h"
 #include "engine/time/Time.h"
@@ -21,6 +22,38 @@ constexpr float kTimerEpsilon = 1e-4f;
 
 engine::DateTime TodayUtc() {
     return engine::WallClock::Current().UtcNow().Date();
+}
+
+// A stored last day: an exact whole number from 0 to 7.
+std::optional<int> ReadDay(const engine::StoreValue& stored) {
+    const std::optional<int> day = DataService::ReadInt(stored);
+    if (!day || *day < 0 || *day > kLastDay) return std::nullopt;
+    return day;
+}
+
+// A stored claim date: a round-trip date text whose UTC date is not after today.
+std::optional<engine::DateTime> ReadDate(const engine::StoreValue& stored) {
+    const auto* text = std::get_if<std::string>(&stored);
+    if (!text) return std::nullopt;
+    const std::optional<engine::DateTime> date = engine::Iso8601::Parse(*text);
+    if (!date || date->ToUniversal().Date() > TodayUtc()) return std::nullopt;
+    return date->ToUniversal().Date();
+}
+
+// Why a stored claim date cannot be read.
+const char* DateFault(const engine::StoreValue& stored) {
+    const auto* text = std::get_if<std::string>(&stored);
+    if (!text) return "not a text";
+    if (!engine::Iso8601::Parse(*text)) return "not a round-trip date";
+    return "a date after today";
+}
+
+bool IsReadableDay(const engine::StoreValue& stored) {
+    return ReadDay(stored).has_value();
+}
+
+bool IsReadableDate(const engine::StoreValue& stored) {
+    return ReadDate(stored).has_value();
 }
 }  // namespace
 
@@ -44,30 +77,15 @@ engine::KeyValueStore* DailyManager::Store() {
     return store;
 }
 
-void DailyManager::ReportUnreadable(const std::string& key, const std::string& text,
-                                    const std::string& what) {
-    const std::string report = key + '\n' + text;
-    if (report == reported_) return;
-    reported_ = report;
-    engine::Log::Error("[Daily] The value under \"" + key + "\" (" + engine::Str::QuotedClip(text) + ") is " +
-                       what);
-}
-
 int DailyManager::GetLastClaimDay() {
     engine::KeyValueStore* store = Store();
-    if (!store || !store->HasKey(LastClaimDayKey)) return 0;
-    // An integer reads the same whatever the default.
-    const int value = store->GetInt(LastClaimDayKey, 0);
-    if (value != store->GetInt(LastClaimDayKey, 1)) {
-        ReportUnreadable(LastClaimDayKey, store->GetString(LastClaimDayKey, "?"),
-                         "not an integer; read as no day claimed");
-        return 0;
-    }
-    if (value < 0) {
-        ReportUnreadable(LastClaimDayKey, std::to_string(value), "below 0; read as no day claimed");
-        return 0;
-    }
-    return value;
+    const engine::StoreValue* stored = store ? store->Find(LastClaimDayKey) : nullptr;
+    if (!stored) return 0;
+    if (std::optional<int> day = ReadDay(*stored)) return *day;
+    const bool whole = DataService::ReadInt(*stored).has_value();
+    keys_.ReportUnreadable(LastClaimDayKey, *stored, whole ? "a day outside 0..7" : "not an integer",
+                           "read as no day claimed");
+    return 0;
 }
 
 int DailyManager::GetCurrentDay() {
@@ -85,26 +103,24 @@ bool DailyManager::CanClaimToday() {
 bool DailyManager::HasPassedOneDay() {
     engine::KeyValueStore* store = Store();
     if (!store) return false;
-    if (!store->HasKey(LastClaimDateKey)) {
-        // Every claim writes its date; a claimed day without one is a damaged save, and the cycle
-        // goes on rather than wait for ever.
-        if (GetLastClaimDay() > 0) {
-            ReportUnreadable(LastClaimDateKey, "absent", "missing after a claim; read as a past day");
-            return true;
-        }
-        return false;
+    const engine::StoreValue* stored = store->Find(LastClaimDateKey);
+    const bool present = stored != nullptr;
+    if (present) {
+        if (std::optional<engine::DateTime> date = ReadDate(*stored)) return TodayUtc() > *date;
+        keys_.ReportUnreadable(LastClaimDateKey, *stored, DateFault(*stored), "read as no claim date");
     }
-    const std::string text = store->GetString(LastClaimDateKey, "");
-    if (text != store->GetString(LastClaimDateKey, "-")) {
-        ReportUnreadable(LastClaimDateKey, "not a text", "not a date; read as a past day");
-        return true;
-    }
-    const std::optional<engine::DateTime> stored = engine::Iso8601::Parse(text);
-    if (!stored) {
-        ReportUnreadable(LastClaimDateKey, text, "not a round-trip date; read as a past day");
-        return true;
-    }
-    return TodayUtc() > stored->ToUniversal().Date();
+    if (GetLastClaimDay() == 0) return false;
+    // Every claim writes its date; a claimed day without a readable one is a damaged save, and the cycle
+    // goes on rather than wait for ever.
+    if (!present)
+        keys_.ReportUnreadable(LastClaimDateKey, std::string("absent"), "missing after a claim",
+                               "read as a past day");
+    return true;
+}
+
+void DailyManager::KeepUnreadableKeys() {
+    keys_.KeepIfUnreadable(LastClaimDayKey, IsReadableDay);
+    keys_.KeepIfUnreadable(LastClaimDateKey, IsReadableDate);
 }
 
 void DailyManager::MarkClaimedToday() {
@@ -113,8 +129,10 @@ void DailyManager::MarkClaimedToday() {
         engine::Log::Warning("[Daily] MarkClaimedToday called but cannot claim");
         return;
     }
-    engine::Log::Info("[Daily] Day " + std::to_string(GetCurrentDay()) + " claimed");
-    store->SetInt(LastClaimDayKey, GetCurrentDay());
+    const int day = GetCurrentDay();
+    engine::Log::Info("[Daily] Day " + std::to_string(day) + " claimed");
+    KeepUnreadableKeys();
+    store->SetInt(LastClaimDayKey, day);
     store->SetString(LastClaimDateKey, engine::Iso8601::Format(TodayUtc(), true));
     store->Save();
     NotifyDailyChanged();
@@ -123,8 +141,9 @@ void DailyManager::MarkClaimedToday() {
 void DailyManager::CheckUnlockNextDay() {
     const int last = GetLastClaimDay();
     if (last == 0 || !HasPassedOneDay()) return;
-    if (last >= kLastDay) {
+    if (last == kLastDay) {
         if (engine::KeyValueStore* store = Store()) {
+            KeepUnreadableKeys();
             store->SetInt(LastClaimDayKey, 0);
             store->DeleteKey(LastClaimDateKey);
             store->Save();

@@ -4,9 +4,12 @@
 // midnight; a claim is allowed once per UTC day, days 1 to 7 in order. Missed days are neither made up
 // nor do they reset the cycle. Once a second, on real time, it checks for a new UTC day: after day 7 the
 // cycle restarts at day 1; while a day waits unclaimed it announces the daily state again.
-#include <string>
-
+//
+// The two keys follow the data services' rule: an exact number in another slot reads as that number;
+// anything else (a day outside 0..7, a text that is not a date, a date after today) is logged once, read as
+// no claim, and kept under the key + "_BACKUP" before a claim or a restart replaces it.
 #include "data/Services/DataEvent.h"
+#include "data/Services/DataService.h"
 #include "framework/Singleton/SingletonDontDestroy.h"
 
 namespace engine {
@@ -49,9 +52,17 @@ protected:
 private:
     // The current store, or null (logged once).
     engine::KeyValueStore* Store();
-    // Logs an unreadable stored value once per key and text.
-    void ReportUnreadable(const std::string& key, const std::string& text, const std::string& what);
+    // Keeps the stored day and date under their backup keys when they cannot be read, before they are
+    // replaced.
+    void KeepUnreadableKeys();
+
+    // The data services' reading, reporting and backup of stored values, for the two keys.
+    class Keys : public DataService {
+    public:
+        using DataService::KeepIfUnreadable;
+        using DataService::ReportUnreadable;
+    };
 
     bool reportedNoStore_ = false;
-    std::string reported_;  // the last key and text reported unreadable
+    Keys keys_;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "DailyFixture.h"
@@ -16,6 +19,9 @@ constexpr float kDt = 1.0f / 64.0f;
 class DailyManagerTest : public daily_test::DailyFixture {
 protected:
     DailyManager& Manager() { return *DailyManager::Instance(); }
+    void StoreValue(const char* key, int32_t value) { store.SetInt(key, value); }
+    void StoreValue(const char* key, float value) { store.SetFloat(key, value); }
+    void StoreValue(const char* key, const std::string& value) { store.SetString(key, value); }
 };
 
 TEST_F(DailyManagerTest, AFreshInstallClaimsDayOneAtOnceAndStoresTodaysUtcMidnight) {
@@ -146,61 +152,75 @@ TEST_F(DailyManagerTest, IsMadeAtTheFirstRequestKeptAcrossScenesAndASecondCopyDe
     EXPECT_EQ(DailyManager::Instance(), manager);
 }
 
-// A damaged save is logged and read so that the cycle goes on: never a day claimable twice, never a cycle
-// stuck for good.
-TEST_F(DailyManagerTest, DamagedValuesAreLoggedAndReadSoThatTheCycleGoesOn) {
+// A damaged save is logged once and read so that the cycle goes on: never a day claimable twice, never a
+// cycle stuck for good. An exact number in another slot reads as that number; an unreadable value is kept
+// under its backup key before the claim replaces it.
+TEST_F(DailyManagerTest, DamagedValuesAreLoggedOnceReadSoThatTheCycleGoesOnAndKeptWhenAClaimReplacesThem) {
+    using Backup = std::pair<std::string, engine::StoreValue>;
+    const std::string dayBackup = std::string(DailyManager::LastClaimDayKey) + "_BACKUP";
+    const std::string dateBackup = std::string(DailyManager::LastClaimDateKey) + "_BACKUP";
+    const std::string yesterday = "2026-12-28T00:00:00.0000000Z";
+    const std::string tomorrow = "2026-12-30T00:00:00.0000000Z";
+    const std::string farAhead = "9999-12-31T00:00:00.0000000Z";
     struct Case {
         const char* name;
-        void (*damage)(engine::KeyValueStore&);
+        engine::StoreValue day;                  // stored under the day key
+        std::optional<engine::StoreValue> date;  // stored under the date key
         int lastDay;
-        bool claimable;
+        int errors;
+        std::vector<Backup> backups;
     };
     const std::vector<Case> cases = {
-        {"day as text", [](engine::KeyValueStore& s) { s.SetString(DailyManager::LastClaimDayKey, "three"); },
-         0, true},
-        {"negative day", [](engine::KeyValueStore& s) { s.SetInt(DailyManager::LastClaimDayKey, -4); }, 0,
-         true},
-        {"unreadable date",
-         [](engine::KeyValueStore& s) {
-             s.SetInt(DailyManager::LastClaimDayKey, 3);
-             s.SetString(DailyManager::LastClaimDateKey, "yesterday");
-         },
-         3, true},
-        {"date as a number",
-         [](engine::KeyValueStore& s) {
-             s.SetInt(DailyManager::LastClaimDayKey, 3);
-             s.SetInt(DailyManager::LastClaimDateKey, 20261228);
-         },
-         3, true},
-        {"date missing after a claim",
-         [](engine::KeyValueStore& s) { s.SetInt(DailyManager::LastClaimDayKey, 3); }, 3, true},
+        {"day as text", std::string("three"), std::nullopt, 0, 1, {{dayBackup, std::string("three")}}},
+        {"negative day", -4, std::nullopt, 0, 1, {{dayBackup, -4}}},
+        {"day beyond seven", 12, yesterday, 0, 1, {{dayBackup, 12}}},
+        {"day at the integer limit", 2147483647, yesterday, 0, 1, {{dayBackup, 2147483647}}},
+        {"day as a fraction", 2.5f, yesterday, 0, 1, {{dayBackup, 2.5f}}},
+        {"day as an exact real", 3.0f, yesterday, 3, 0, {}},
+        {"unreadable date", 3, std::string("yesterday"), 3, 1, {{dateBackup, std::string("yesterday")}}},
+        {"date as a number", 3, 20261228, 3, 1, {{dateBackup, 20261228}}},
+        {"date after today", 3, farAhead, 3, 1, {{dateBackup, farAhead}}},
+        {"date tomorrow", 3, tomorrow, 3, 1, {{dateBackup, tomorrow}}},
+        {"date missing after a claim", 3, std::nullopt, 3, 1, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         store.DeleteAll();
         log().Clear();
-        c.damage(store);
+        std::visit([&](const auto& v) { StoreValue(DailyManager::LastClaimDayKey, v); }, c.day);
+        if (c.date)
+            std::visit([&](const auto& v) { StoreValue(DailyManager::LastClaimDateKey, v); }, *c.date);
         EXPECT_EQ(Manager().GetLastClaimDay(), c.lastDay);
-        EXPECT_EQ(Manager().CanClaimToday(), c.claimable);
+        EXPECT_EQ(Manager().GetCurrentDay(), c.lastDay + 1);
+        EXPECT_TRUE(Manager().CanClaimToday());
         Manager().CanClaimToday();
-        int errors = 0;
-        for (const engine::LogLine& line : log().Lines()) errors += line.level == engine::LogLevel::Error;
-        EXPECT_EQ(errors, 1) << "reported once";
+        EXPECT_EQ(Errors().size(), static_cast<size_t>(c.errors)) << "reported once";
+
         Manager().MarkClaimedToday();
         EXPECT_EQ(StoredDay(), c.lastDay + 1);
         EXPECT_EQ(StoredDate(), "2026-12-29T00:00:00.0000000Z");
         EXPECT_FALSE(Manager().CanClaimToday());
+        for (const auto& [key, value] : c.backups) {
+            const engine::StoreValue* kept = store.Find(key);
+            EXPECT_TRUE(kept && *kept == value) << key << " holds no copy of the value";
+        }
+        EXPECT_EQ(store.HasKey(dayBackup) + store.HasKey(dateBackup), static_cast<int>(c.backups.size()));
     }
 }
 
-TEST_F(DailyManagerTest, ADayBeyondSevenWaitsForTheNextDayAndRestartsTheCycle) {
-    StoreClaim(12, Utc(2026, 12, 29));
-    EXPECT_EQ(Manager().GetCurrentDay(), 7);
+// A finished cycle whose date lies after today restarts at the next check instead of waiting for that day;
+// the date is kept before it is deleted.
+TEST_F(DailyManagerTest, AFinishedCycleWithADateAfterTodayRestartsAndKeepsTheDate) {
+    StoreValue(DailyManager::LastClaimDayKey, 7);
+    StoreValue(DailyManager::LastClaimDateKey, std::string("9999-12-31T00:00:00.0000000Z"));
     EXPECT_FALSE(Manager().CanClaimToday());
-    clock.Set(Utc(2026, 12, 30, 8, 0));
-    Manager().CheckUnlockNextDay();
+    StepSeconds(1, kDt);
     EXPECT_EQ(StoredDay(), 0);
+    EXPECT_FALSE(store.HasKey(DailyManager::LastClaimDateKey));
+    EXPECT_EQ(store.GetString(std::string(DailyManager::LastClaimDateKey) + "_BACKUP"),
+              "9999-12-31T00:00:00.0000000Z");
     EXPECT_TRUE(Manager().CanClaimToday());
+    EXPECT_EQ(Errors().size(), 2u);  // the date read, and kept
 }
 
 TEST_F(DailyManagerTest, WithoutAStoreNothingIsClaimableAndTheGameGoesOn) {
