@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <utility>
 
 #include "data/Services/DataGame.h"
 #include "data/Services/IDataGame.h"
@@ -147,7 +148,10 @@ void IAPManager::OnInitializeFailed(InitializationFailureReason error, const std
 
 PurchaseProcessingResult IAPManager::ProcessPurchase(const PurchaseEventArgs& args) {
     purchaseFail = nullptr;
-    if (const engine::Action complete = buyComplete) {
+    // The success step belongs to this answer alone; taken first, as the callback may start another purchase.
+    const engine::Action complete = std::move(buyComplete);
+    buyComplete = nullptr;
+    if (complete) {
         complete();
         if (args.purchasedProduct) SendPurchaseEvent(*args.purchasedProduct);
         engine::Forget(ShowIAPNotification(true));

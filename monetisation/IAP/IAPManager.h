@@ -4,8 +4,8 @@
 // opens the notices that report both. The first instance is kept across scene loads; a later one destroys
 // its own object.
 //
-// Kept true: at most one purchase's callbacks are held; a store answer runs the matching one and forgets
-// the other. Every delivery of "remove_ads" grants the entitlement, also one with no success callback
+// Kept true: at most one purchase's callbacks are held; a store answer runs the matching one once and
+// forgets both. Every delivery of "remove_ads" grants the entitlement, also one with no success callback
 // held (a restore, or a purchase that finished while the game was closed).
 #include <memory>
 #include <string>

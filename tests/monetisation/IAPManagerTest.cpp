@@ -194,6 +194,29 @@ TEST_F(IAPManagerTest, EachStoreAnswerRunsItsOwnCallbackAndForgetsTheOther) {
     EXPECT_EQ(NoticeText(), "You have purchased successfully");
 }
 
+// A purchase's success step runs for that purchase alone: a later delivery that the game did not ask for
+// is completed but reports no second purchase and shows no second notice.
+TEST_F(IAPManagerTest, TheSuccessCallbackRunsOnceAndALaterUnaskedDeliveryReportsNoSecondPurchase) {
+    StartManager();
+    int successes = 0;
+    manager->BuyProductID("remove_ads", engine::Action([&successes] { ++successes; }), engine::Action([] {}));
+    EXPECT_EQ(fakeStore.Sell(), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(successes, 1);
+    StepFrames(2, 0.125f);
+    EXPECT_TRUE(NoticeShown());
+    StepSeconds(5, 0.125f);  // the notice fades out and hides
+    ASSERT_FALSE(NoticeShown());
+
+    EXPECT_EQ(fakeStore.Sell("remove_ads"), PurchaseProcessingResult::Complete);
+    StepFrames(2, 0.125f);
+    EXPECT_EQ(successes, 1);
+    ASSERT_EQ(attribution.events.size(), 1u);
+    EXPECT_EQ(attribution.events[0].name, "af_purchase");
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_TRUE(DataGame::IsRemoveAds);
+    EXPECT_TRUE(ErrorLines().empty());
+}
+
 // Deliveries that no success step of this run waits for: each must grant the entitlement.
 struct DeliveryCase {
     const char* name;
