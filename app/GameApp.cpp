@@ -237,16 +237,17 @@ int RunGame(const AppOptions& options) {
             display->Present();
             if (quitAfterFrame || engine::Application::QuitRequested()) break;
             // A window keeps showing the error on the loading screen; a headless run ends with it.
-            if (options.headless && !ServicesBootstrap::StartUpError().empty()) {
-                engine::Log::Error("Quitting: " + ServicesBootstrap::StartUpError());
-                exitCode = 1;
-                break;
-            }
+            if (options.headless && !ServicesBootstrap::StartUpError().empty()) break;
 
             if (!options.headless) {
                 double spare = kFrameSeconds - (launchClock.NowSeconds() - last);
                 if (spare > 0) std::this_thread::sleep_for(std::chrono::duration<double>(spare));
             }
+        }
+        // A run whose start-up stopped fails, however it ends: also a window closed on the error.
+        if (!ServicesBootstrap::StartUpError().empty()) {
+            engine::Log::Error("Quitting: " + ServicesBootstrap::StartUpError());
+            exitCode = 1;
         }
         for (; nextShot < shots.size(); ++nextShot)
             engine::Log::Warning("Screenshot " + shots[nextShot].path + " at " +

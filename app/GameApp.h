@@ -31,7 +31,8 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text, std::string*
 // reason in *error, for anything else.
 std::optional<ScreenshotRequest> ParseScreenshotAt(std::string_view text, std::string* error);
 
-// Runs the game until it quits. Returns the process exit code (2 for bad arguments or input, 1 when a
-// headless run's start-up stopped at an error). FISHING_CONTENT_DIR, when set, replaces the content folder.
-// Headless, the clock is the frame count: frame n starts at n/60 s, so scripted runs are deterministic.
+// Runs the game until it quits. Returns the process exit code (2 for bad arguments or input, 1 when
+// start-up stopped at an error: a headless run ends there, a window when it is closed). FISHING_CONTENT_DIR,
+// when set, replaces the content folder. Headless, the clock is the frame count: frame n starts at n/60 s, so
+// scripted runs are deterministic.
 int RunGame(const AppOptions& options);

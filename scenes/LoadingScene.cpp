@@ -43,12 +43,13 @@
 
 namespace {
 
-// The screens built so far under their addresses, then a plain popup for every other kind.
+// The screens built so far under their addresses, then a plain popup for every other kind. Null when the
+// popup table cannot be read (logged).
 std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     std::shared_ptr<DataPopup> table = engine::Assets::LoadAssetNow<DataPopup>(DataPopup::kAddress);
     if (!table) {
         engine::Log::Error("Loading scene: the popup table cannot be read; no popup can open");
-        return std::make_shared<DataPopup>();
+        return nullptr;
     }
     auto registerScreen = [&](TypePopup type, engine::TemplatePtr (*create)()) {
         if (const std::string* address = table->TryGetAddress(type))
@@ -73,9 +74,12 @@ std::shared_ptr<DataPopup> RegisterPopupTemplates() {
     return table;
 }
 
-// The popup service on its own overlay canvas, above the scenes' UI and below the transitions.
-void CreatePopupService() {
+// The popup service on its own overlay canvas, above the scenes' UI and below the transitions. False when
+// its table cannot be read: the service then knows no popup.
+bool CreatePopupService() {
     std::shared_ptr<DataPopup> table = RegisterPopupTemplates();
+    const bool read = table != nullptr;
+    if (!table) table = std::make_shared<DataPopup>();
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
     // Popups are drawn for the whole reference frame (the map list is 1640 high): on any screen shape the
     // frame is kept whole, with the spare room around it.
@@ -87,6 +91,7 @@ void CreatePopupService() {
     manager->popupRoot = root;
     manager->canvas = canvas;
     manager->prepareAhead = true;
+    return read;
 }
 
 SoundService* CreateSoundService() {
@@ -113,7 +118,7 @@ void BuildLoadingScene(engine::Scene&) {
     engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
 
     CreateSoundService();
-    CreatePopupService();
+    const bool popupTableRead = CreatePopupService();
 
     // The transition service is initialised before the scene service, which fetches it.
     engine::GameObject* transitionObject = TransitionManager::CreateTemplate()->Instantiate();
@@ -128,4 +133,7 @@ void BuildLoadingScene(engine::Scene&) {
     auto* bootstrap = bootstrapObject->AddComponent<ServicesBootstrap>();
     bootstrap->objInitializables = {transitionObject, sceneServiceObject, toastObject};
     bootstrap->loadingInitialGame = loader;
+    if (!popupTableRead)
+        bootstrap->sceneContentError =
+            std::string("the popup table \"") + DataPopup::kAddress + "\" cannot be read";
 }

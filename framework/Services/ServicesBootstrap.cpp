@@ -71,7 +71,8 @@ engine::Task<> ServicesBootstrap::StartUp() {
     engine::DontDestroyOnLoad(GetGameObject());
     // 3
     ServiceLocator::Register<IDataCoin>(std::make_shared<DataCoin>());
-    // 4-7: one database at a time
+    // 4-7: one database at a time, after the popup table the scene was built with
+    if (!sceneContentError.empty()) throw std::runtime_error(sceneContentError);
     co_await RegisterAfterLoad<IDataCharacter, DataCharacter>(DataCharacter::ADDRESS_CHARACTER_DB);
     co_await RegisterAfterLoad<IDataRod, DataRod>(DataRod::ADDRESS_ROD_DB);
     co_await RegisterAfterLoad<IDataFish, DataFish>(DataFish::ADDRESS_FISH_DB);

@@ -5,9 +5,9 @@
 // For the rest of the run it does the daily resets of two pacing counters and the stamina tick, every
 // frame.
 //
-// An error of any step (a content database that cannot be loaded, a missing service) ends start-up at that
-// step: it is logged, nothing after it runs, the loading screen shows it and StartUpError() holds it, so
-// that a headless run can exit with it.
+// An error of any step (a content database or the popup table that cannot be read, a missing service) ends
+// start-up at that step: it is logged, nothing after it runs, the loading screen shows it and StartUpError()
+// holds it, so that a headless run can exit with it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +28,9 @@ public:
     std::vector<engine::Ref<engine::GameObject>>
         objInitializables;  // their IInitializable components run in step 11
     engine::Ref<LoadingInitialGame> loadingInitialGame;
+    // Set by the scene's builder when content it was built from cannot be read (the popup table): start-up
+    // stops with it at the database steps.
+    std::string sceneContentError;
 
     // Developer hooks.
     void TestAddCoin(int64_t coinAdd);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
+#include "framework/Popup/DataPopup.h"
 #include "framework/Popup/IPopupSerive.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Scene/ITransitionService.h"
@@ -178,18 +180,30 @@ private:
     engine_tests::TempDir temp;
 };
 
-class StartUpFailureTest : public StartUpRoadTest, public ::testing::WithParamInterface<const char*> {};
+// A content asset that start-up needs, the start-up error it leads to and the error of its load.
+struct BrokenAsset {
+    const char* address;
+    std::string message;
+    std::string loadError;
+};
 
-TEST_P(StartUpFailureTest, ADatabaseThatCannotLoadEndsStartUpAtItsStepAndTheLoadingScreenSaysWhy) {
-    const std::string address = GetParam();
-    BrokenDatabaseContent content(address);
+BrokenAsset BrokenDatabase(const char* address) {
+    return {address,
+            std::string("Start-up stopped: the content database \"") + address + "\" cannot be loaded",
+            std::string("Cannot load the database \"") + address + "\""};
+}
+
+class StartUpFailureTest : public StartUpRoadTest, public ::testing::WithParamInterface<BrokenAsset> {};
+
+TEST_P(StartUpFailureTest, AnAssetThatCannotLoadEndsStartUpAtItsStepAndTheLoadingScreenSaysWhy) {
+    const BrokenAsset& asset = GetParam();
+    BrokenDatabaseContent content(asset.address);
     world().Scenes().LoadScene("Loading");
     StepSeconds(12.0, kDt);
 
-    const std::string message = "Start-up stopped: the content database \"" + address + "\" cannot be loaded";
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "Cannot load the database \"" + address + "\""));
-    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "ServicesBootstrap: " + message)) << LogText();
-    EXPECT_EQ(ServicesBootstrap::StartUpError(), message);
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, asset.loadError)) << LogText();
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "ServicesBootstrap: " + asset.message)) << LogText();
+    EXPECT_EQ(ServicesBootstrap::StartUpError(), asset.message);
     // Nothing after the step: no later service, no lobby, no completion line.
     EXPECT_FALSE(log().Contains("All services registered"));
     EXPECT_EQ(ServiceLocator::TryGet<IDataMap>(), nullptr);
@@ -201,12 +215,23 @@ TEST_P(StartUpFailureTest, ADatabaseThatCannotLoadEndsStartUpAtItsStepAndTheLoad
     engine::GameObject* shown = engine::GameObject::Find("StartUpError");
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->ActiveInHierarchy());
-    EXPECT_EQ(shown->GetComponent<engine::Text>()->text, message);
+    EXPECT_EQ(shown->GetComponent<engine::Text>()->text, asset.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Databases, StartUpFailureTest,
-                         ::testing::Values(DataCharacter::ADDRESS_CHARACTER_DB, DataFish::ADDRESS_FISH_DB,
-                                           DataMap::ADDRESS_MAP_DB));
+INSTANTIATE_TEST_SUITE_P(Assets, StartUpFailureTest,
+                         ::testing::Values(BrokenDatabase(DataCharacter::ADDRESS_CHARACTER_DB),
+                                           BrokenDatabase(DataFish::ADDRESS_FISH_DB),
+                                           BrokenDatabase(DataMap::ADDRESS_MAP_DB),
+                                           BrokenAsset{DataPopup::kAddress,
+                                                       std::string("Start-up stopped: the popup table \"") +
+                                                           DataPopup::kAddress + "\" cannot be read",
+                                                       "the popup table cannot be read"}),
+                         [](const ::testing::TestParamInfo<BrokenAsset>& info) {
+                             std::string name;
+                             for (const char* c = info.param.address; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 TEST_F(StartUpRoadTest, ALanguageChosenWithTheDeveloperKeysDuringStartUpStays) {
     engine::Input::Install(world());
