@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
     std::string scene = options.scene;
     cli.add_option("--scene", scene, "The first scene instead of Loading: " + SceneList())->type_name("NAME");
     std::string size;
-    cli.add_option("--size", size, "Window (or headless target) size in pixels; default 540x960")
+    cli.add_option("--size", size,
+                   "Window (or headless target) size in pixels; default 540x960; width at most 4320, "
+                   "height at most 16384, at most 4320x7680 pixels")
         ->type_name("WIDTHxHEIGHT");
     try {
         cli.parse(argc, argv);
