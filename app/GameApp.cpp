@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -37,7 +38,11 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxFrameDelta = 0.25;
 constexpr double kTimeEpsilon = 1e-9;
+// Sprites are rasterised at width / 1080 device pixels per drawing pixel, so memory grows with the square
+// of the width: 4320 (a raster scale of 4) takes about 0.8 GB. The frame itself is bounded by its pixels.
+constexpr int kMaxWidth = 4320;
 constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxPixels = int64_t{4320} * 7680;
 
 // Opens the save file; a store that cannot be opened leaves the game running on memory, with the error
 // logged.
@@ -48,13 +53,34 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
     return std::make_unique<engine::MemoryStore>();
 }
 
-// Asks for a screenshot of the frame about to be drawn, making its folder first.
-void RequestScreenshot(const std::string& path) {
+// Whether path, with the symbolic links of its existing part followed, lies inside folder.
+bool LiesInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path resolvedFolder = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+    if (ec) return false;
+    auto [folderEnd, pathEnd] =
+        std::mismatch(resolvedFolder.begin(), resolvedFolder.end(), resolved.begin(), resolved.end());
+    return folderEnd == resolvedFolder.end() ||
+           (std::next(folderEnd) == resolvedFolder.end() && folderEnd->empty());
+}
+
+// Asks for a screenshot of the frame about to be drawn, making its folder first. A path inside the data
+// directory is refused: a screenshot must never replace the save or the log.
+void RequestScreenshot(const std::string& path, const std::string& dataDir) {
+    if (LiesInside(path, dataDir)) {
+        engine::Log::Error("Screenshot " + path + " refused: it lies inside the data directory " + dataDir);
+        return;
+    }
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(parent, ec);
-        if (ec) engine::Log::Error("Cannot create the folder of screenshot " + path + ": " + ec.message());
+        if (ec) {
+            engine::Log::Error("Cannot create the folder of screenshot " + path + ": " + ec.message());
+            return;
+        }
     }
     engine::ScreenCapture::CaptureScreenshot(path);
 }
@@ -85,11 +111,36 @@ std::optional<ScreenshotRequest> ParseScreenshotAt(std::string_view text, std::s
     return request;
 }
 
+std::optional<uint64_t> ParseDecimal(std::string_view text, uint64_t min, uint64_t max, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<uint64_t> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    auto allDigits = [](std::string_view part) {
+        return !part.empty() &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string shown(text);
+    if (text.empty()) return fail("the number is empty");
+    if (text[0] == '-' && allDigits(text.substr(1)))
+        return fail("must be at least " + std::to_string(min) + ", not " + shown);
+    if (!allDigits(text)) return fail("'" + shown + "' is not a decimal number (digits only)");
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range || (ec == std::errc() && value > max))
+        return fail(shown + " is too large; at most " + std::to_string(max));
+    if (ec != std::errc() || end != text.data() + text.size())
+        return fail("'" + shown + "' is not a decimal number (digits only)");
+    if (value < min) return fail("must be at least " + std::to_string(min) + ", not " + shown);
+    return value;
+}
+
 std::optional<std::pair<int, int>> ParseSize(std::string_view text, std::string* error) {
     auto fail = [&]() -> std::optional<std::pair<int, int>> {
         if (error)
-            *error = "'" + std::string(text) + "': expected WIDTHxHEIGHT in pixels, each from 1 to " +
-                     std::to_string(kMaxSide) + " (540x960, say)";
+            *error = "'" + std::string(text) + "': expected WIDTHxHEIGHT in pixels, a width from 1 to " +
+                     std::to_string(kMaxWidth) + ", a height from 1 to " + std::to_string(kMaxSide) +
+                     " and at most " + std::to_string(kMaxPixels) + " pixels in all (540x960, say)";
         return std::nullopt;
     };
     size_t x = text.find('x');
@@ -103,6 +154,7 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text, std::string*
     };
     std::pair<int, int> size;
     if (!number(text.substr(0, x), size.first) || !number(text.substr(x + 1), size.second)) return fail();
+    if (size.first > kMaxWidth || int64_t{size.first} * size.second > kMaxPixels) return fail();
     return size;
 }
 
@@ -202,7 +254,9 @@ int RunGame(const AppOptions& options) {
         std::optional<engine::InputScriptPlayer> player;
         if (script) {
             player.emplace(std::move(*script));
-            player->onScreenshot = RequestScreenshot;
+            player->onScreenshot = [&options](const std::string& path) {
+                RequestScreenshot(path, options.dataDir);
+            };
             player->onQuit = [&quitAfterFrame] {
                 engine::Log::Info("Input script: quit");
                 quitAfterFrame = true;
@@ -224,7 +278,7 @@ int RunGame(const AppOptions& options) {
             // Headless, frame n starts at exactly n/60 s.
             now = options.headless ? static_cast<double>(frame) / 60.0 : launchClock.NowSeconds();
             while (nextShot < shots.size() && shots[nextShot].seconds <= now + kTimeEpsilon)
-                RequestScreenshot(shots[nextShot++].path);
+                RequestScreenshot(shots[nextShot++].path, options.dataDir);
             if (player) player->Update(now);
 
             double delta = kFrameSeconds;

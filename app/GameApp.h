@@ -24,7 +24,13 @@ struct AppOptions {
     int height = 960;
 };
 
-// Reads "WIDTHxHEIGHT" (whole numbers from 1 to 16384). Null, with the reason in *error, for anything else.
+// Reads a decimal number from min to max: digits only (no sign, space, or base prefix). Null, with the
+// reason in *error, for anything else.
+std::optional<uint64_t> ParseDecimal(std::string_view text, uint64_t min, uint64_t max, std::string* error);
+
+// Reads "WIDTHxHEIGHT": a width from 1 to 4320 (the sprites' raster scale is width / 1080, at most 4), a
+// height from 1 to 16384, and at most 4320 x 7680 pixels. Null, with the reason in *error, for anything
+// else.
 std::optional<std::pair<int, int>> ParseSize(std::string_view text, std::string* error);
 
 // Reads "SECONDS:PATH" (SECONDS a non-negative number, PATH not empty; the first ':' splits). Null, with the

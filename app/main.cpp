@@ -1,7 +1,6 @@
 // The game's entry point: flags, backends and the frame loop.
 #include <CLI/CLI.hpp>
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,19 +39,13 @@ int main(int argc, char** argv) {
     CLI::App cli{"A 2D fishing game"};
     cli.add_flag("--headless", options.headless,
                  "No window and no sound: a software renderer, and a clock that steps 1/60 s per frame");
-    cli.add_option("--frames", options.frames, "Quit after this many frames")
-        ->check(CLI::Validator(
-            [](std::string& text) -> std::string {
-                int64_t n = 0;
-                auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-                if (ec == std::errc::result_out_of_range) return text + " is too large";
-                if (ec != std::errc() || end != text.data() + text.size())
-                    return {};  // left to the type check
-                return n >= 1 ? std::string() : "must be at least 1, not " + text;
-            },
-            "N >= 1"));
+    // Numbers are read here, decimal only: CLI11 would take "0x10", an empty text or a negative seed.
+    std::string frames;
+    cli.add_option("--frames", frames, "Quit after this many frames")->type_name("N >= 1");
     cli.add_option("--data-dir", options.dataDir, "Directory of the save file and the log");
-    cli.add_option("--seed", options.seed, "Seed of the random source");
+    std::string seed;
+    cli.add_option("--seed", seed, "Seed of the random source, from 0 to 18446744073709551615")
+        ->type_name("N");
     cli.add_option("--input-script", options.inputScript,
                    "Timed input events, one a line; its quit ends the run")
         ->check(CLI::ExistingFile);
@@ -63,7 +56,9 @@ int main(int argc, char** argv) {
     std::string scene = options.scene;
     cli.add_option("--scene", scene, "The first scene instead of Loading: " + SceneList())->type_name("NAME");
     std::string size;
-    cli.add_option("--size", size, "Window (or headless target) size in pixels; default 540x960")
+    cli.add_option("--size", size,
+                   "Window (or headless target) size in pixels; default 540x960; width at most 4320, "
+                   "height at most 16384, at most 4320x7680 pixels")
         ->type_name("WIDTHxHEIGHT");
     try {
         cli.parse(argc, argv);
@@ -71,6 +66,18 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         return BadArguments(e.what());
+    }
+    if (cli.count("--frames") > 0) {
+        std::string error;
+        auto parsed = ParseDecimal(frames, 1, INT64_MAX, &error);
+        if (!parsed) return BadArguments("--frames: " + error);
+        options.frames = static_cast<int64_t>(*parsed);
+    }
+    if (cli.count("--seed") > 0) {
+        std::string error;
+        auto parsed = ParseDecimal(seed, 0, UINT64_MAX, &error);
+        if (!parsed) return BadArguments("--seed: " + error);
+        options.seed = *parsed;
     }
     for (const std::string& text : screenshots) {
         std::string error;

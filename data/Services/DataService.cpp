@@ -192,17 +192,12 @@ void DataService::BackUpUnreadable(const std::string& key, const engine::StoreVa
             if (SameValue(*kept, value)) return;
             continue;
         }
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int32_t>)
-                    store.SetInt(backup, v);
-                else if constexpr (std::is_same_v<T, float>)
-                    store.SetFloat(backup, v);
-                else
-                    store.SetString(backup, v);
-            },
-            value);
+        // The stored row goes over as it is: value is what the store reads, which can be narrower.
+        if (!store.CopyKey(key, backup)) {
+            engine::Log::Error("[Data] The unreadable value under \"" + key + "\" cannot be kept under \"" +
+                               backup + "\" before it is overwritten");
+            return;
+        }
         engine::Log::Error("[Data] The unreadable value under \"" + key + "\" is kept under \"" + backup +
                            "\" before it is overwritten");
         return;

@@ -67,8 +67,9 @@ protected:
     // Before key is overwritten: keeps its stored value under a backup key when readable says the
     // value cannot be read. A value already kept is not copied again.
     void KeepIfUnreadable(const std::string& key, bool (*readable)(const engine::StoreValue&));
-    // Keeps a copy of an unreadable value that is about to be overwritten, under key + "_BACKUP" (or
-    // "_BACKUP_2", "_BACKUP_3" ... when that holds another value).
+    // Keeps a copy of the unreadable value under key (value is what the store reads there), about to be
+    // overwritten, under key + "_BACKUP" (or "_BACKUP_2", "_BACKUP_3" ... when that holds another value).
+    // The store copies its own row, so a value the store reads narrowed is kept whole.
     void BackUpUnreadable(const std::string& key, const engine::StoreValue& value);
 
 private:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 
@@ -61,15 +64,31 @@ void StderrSink::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 
-FileSink::FileSink(const std::string& path) { file_ = std::fopen(path.c_str(), "a"); }
+FileSink::FileSink(const std::string& path, Limits limits) : limits_(limits) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > limits_.rotateBytes) std::filesystem::rename(path, path + ".1", error);
+    file_ = std::fopen(path.c_str(), "a");
+}
 
 FileSink::~FileSink() {
     if (file_) std::fclose(file_);
 }
 
 void FileSink::Write(LogLevel level, std::string_view text) {
-    if (!file_) return;
-    std::fprintf(file_, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
+    if (!file_ || full_) return;
+    const char* name = LogLevelName(level);
+    const uint64_t bytes = std::strlen(name) + text.size() + 4;  // "[name] text\n"
+    if (written_ + bytes > limits_.runBytes) {
+        full_ = true;
+        std::fprintf(file_, "[warning] The log stops here: this run has written %llu bytes of its %llu\n",
+                     static_cast<unsigned long long>(written_),
+                     static_cast<unsigned long long>(limits_.runBytes));
+        std::fflush(file_);
+        return;
+    }
+    written_ += bytes;
+    std::fprintf(file_, "[%s] %.*s\n", name, static_cast<int>(text.size()), text.data());
     std::fflush(file_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Thread-safe log with pluggable sinks: stderr, a file in the data directory, and a capture for tests.
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -44,15 +46,26 @@ public:
     void Write(LogLevel level, std::string_view text) override;
 };
 
+// Appends to a log file that stays bounded: a file already over rotateBytes when the sink opens is moved
+// to path + ".1" (replacing an older one), so the last run's log is kept whole; and one run writes at
+// most runBytes, then a last line says the log stops there.
 class FileSink : public LogSink {
 public:
-    explicit FileSink(const std::string& path);
+    struct Limits {
+        uint64_t rotateBytes = 1 << 20;  // 1 MiB
+        uint64_t runBytes = 8 << 20;     // 8 MiB
+    };
+    explicit FileSink(const std::string& path) : FileSink(path, Limits{}) {}
+    FileSink(const std::string& path, Limits limits);
     ~FileSink() override;
     bool IsOpen() const { return file_ != nullptr; }
     void Write(LogLevel level, std::string_view text) override;
 
 private:
     std::FILE* file_ = nullptr;
+    Limits limits_;
+    uint64_t written_ = 0;  // bytes of this run
+    bool full_ = false;     // the run's share is written
 };
 
 class Log {

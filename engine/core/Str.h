@@ -36,7 +36,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Trim(std::string_view text);
 // A stored or outside value for a log line: the text in double quotes, or, when it is longer than
 // maxBytes, its first bytes (cut on a UTF-8 character boundary) and its length, so that a huge value
-// never floods the log.
+// never floods the log. Controls (\n, \r, \t, \xNN, \u0080 to \u009f), bytes that are not UTF-8 (\xNN),
+// the quote and the backslash are escaped, so a value can neither forge a log line nor reach the
+// terminal as an escape sequence.
 std::string QuotedClip(std::string_view text, size_t maxBytes = 64);
 
 }  // namespace engine::Str

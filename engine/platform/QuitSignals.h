@@ -7,7 +7,9 @@ namespace engine {
 
 class QuitSignals {
 public:
-    // Installs the handlers for SIGTERM and SIGINT (replacing any earlier ones, SDL's too).
+    // Installs the handlers for SIGTERM and SIGINT (replacing any earlier ones, SDL's too), and ignores
+    // SIGPIPE: a closed output pipe (`fishing | head`) fails the write to stderr instead of killing the
+    // game before its quit save; the log file goes on.
     static void Install();
     // The number of the first signal received since Install, or 0.
     static int Received();

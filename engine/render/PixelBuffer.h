@@ -26,7 +26,9 @@ public:
     Rgba8* Data() { return pixels_.data(); }
     const Rgba8* Data() const { return pixels_.data(); }
 
-    // Writes a PNG; false (and a logged error) on failure.
+    // Writes a PNG through a temporary file renamed over path once written, synced and closed. Refuses
+    // (false, logged) to replace anything but a regular file that holds a PNG, and does not follow a
+    // symbolic link. False, with a logged error and nothing left behind, when the write fails.
     bool SavePng(const std::string& path) const;
     // Reads a PNG; an empty buffer on failure.
     static PixelBuffer LoadPng(const std::string& path);

@@ -41,6 +41,10 @@ public:
     bool HasKey(const std::string& key) const { return DoFind(key) != nullptr; }
     void DeleteKey(const std::string& key) { DoDelete(key); }
     void DeleteAll() { DoDeleteAll(); }
+    // Copies the value under from to the key to, as the store holds it (a row the slots would narrow or
+    // cannot hold goes over whole), replacing what to held. False, with nothing changed, when from is
+    // absent or the copy fails (logged).
+    bool CopyKey(const std::string& from, const std::string& to) { return DoCopy(from, to); }
     void Save() { DoSave(); }
 
     // The store game code uses; null until its owner sets one.
@@ -54,6 +58,7 @@ private:
     virtual void DoSet(const std::string& key, StoreValue value) = 0;
     virtual void DoDelete(const std::string& key) = 0;
     virtual void DoDeleteAll() = 0;
+    virtual bool DoCopy(const std::string& from, const std::string& to) = 0;
     virtual void DoSave() = 0;
 };
 

@@ -19,6 +19,13 @@ void MemoryStore::DoDeleteAll() {
     values_.clear();
 }
 
+bool MemoryStore::DoCopy(const std::string& from, const std::string& to) {
+    auto it = values_.find(from);
+    if (it == values_.end()) return false;
+    if (from != to) values_.insert_or_assign(to, StoreValue(it->second));
+    return true;
+}
+
 void MemoryStore::DoSave() {
     ++flushCount_;
 }

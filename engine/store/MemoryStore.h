@@ -19,6 +19,7 @@ private:
     void DoSet(const std::string& key, StoreValue value) override;
     void DoDelete(const std::string& key) override;
     void DoDeleteAll() override;
+    bool DoCopy(const std::string& from, const std::string& to) override;
     void DoSave() override;
 
     std::unordered_map<std::string, StoreValue> values_;

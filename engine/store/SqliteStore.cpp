@@ -330,6 +330,36 @@ void SqliteStore::DoDeleteAll() {
     unloaded_.clear();
 }
 
+bool SqliteStore::DoCopy(const std::string& from, const std::string& to) {
+    const auto cached = cache_.find(from);
+    const bool unloaded = unloaded_.contains(from);
+    if (cached == cache_.end() && !unloaded) return false;
+    if (from == to) return true;
+    if (unloaded_.contains(to)) KeepUnloadedRow(to);
+    // The row itself, not the cache: the cache holds a REAL as a float and a large INTEGER as its text.
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(
+        db_,
+        "INSERT INTO kv(k, v) SELECT ?2, v FROM kv WHERE k = ?1 ON CONFLICT(k) DO UPDATE SET v = excluded.v",
+        -1, &raw, nullptr);
+    Statement copy(raw);
+    if (rc != SQLITE_OK) {
+        Log::Error(
+            Str::Format("SqliteStore: copy of \"{0}\" in {1} failed: {2}", from, path_, Message(db_, rc)));
+        return false;
+    }
+    BindKey(copy.get(), from);
+    sqlite3_bind_text64(copy.get(), 2, to.data(), to.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (!Run(copy.get(), "copy", from)) return false;
+    if (unloaded) {
+        cache_.erase(to);
+        unloaded_.insert(to);
+    } else {
+        cache_.insert_or_assign(to, StoreValue(cached->second));
+    }
+    return true;
+}
+
 void SqliteStore::DoSave() {
     if (!dirty_ || !usable_) return;
     dirty_ = false;

@@ -78,6 +78,7 @@ private:
     void DoSet(const std::string& key, StoreValue value) override;
     void DoDelete(const std::string& key) override;
     void DoDeleteAll() override;
+    bool DoCopy(const std::string& from, const std::string& to) override;
     void DoSave() override;
 
     std::string path_;

@@ -1,6 +1,7 @@
 #include "framework/Sound/SoundService.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
@@ -42,11 +43,11 @@ void SoundService::Initialize() {
         sfxPool.emplace_back(source);
     }
 
-    const engine::KeyValueStore& store = Store();
-    musicMuted = store.GetInt(MUSIC_MUTE_KEY, 0) == 1;
-    sfxMuted = store.GetInt(SFX_MUTE_KEY, 0) == 1;
-    musicVolume = store.GetFloat(MUSIC_VOL_KEY, 1.0f);
-    sfxVolume = store.GetFloat(SFX_VOL_KEY, 1.0f);
+    Store();  // a start-up error without one
+    musicMuted = settings.LoadMute(MUSIC_MUTE_KEY);
+    sfxMuted = settings.LoadMute(SFX_MUTE_KEY);
+    musicVolume = settings.LoadVolume(MUSIC_VOL_KEY);
+    sfxVolume = settings.LoadVolume(SFX_VOL_KEY);
 
     musicSource->SetMute(musicMuted);
     musicSource->SetVolume(musicVolume);
@@ -141,22 +142,29 @@ void SoundService::SetSfxMute(bool mute) {
     Save();
 }
 
+namespace {
+// A NaN would pass std::clamp: it reads as silence.
+float ClampVolume(float volume) {
+    return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+}  // namespace
+
 void SoundService::SetMusicVolume(float volume) {
-    musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    musicVolume = ClampVolume(volume);
     if (engine::AudioSource* source = musicSource.Get()) source->SetVolume(musicVolume);
     Save();
 }
 
 void SoundService::SetSfxVolume(float volume) {
-    sfxVolume = std::clamp(volume, 0.0f, 1.0f);
+    sfxVolume = ClampVolume(volume);
     Save();
 }
 
 void SoundService::Save() {
     engine::KeyValueStore& store = Store();
-    store.SetInt(MUSIC_MUTE_KEY, musicMuted ? 1 : 0);
-    store.SetInt(SFX_MUTE_KEY, sfxMuted ? 1 : 0);
-    store.SetFloat(MUSIC_VOL_KEY, musicVolume);
-    store.SetFloat(SFX_VOL_KEY, sfxVolume);
+    settings.SaveMute(MUSIC_MUTE_KEY, musicMuted);
+    settings.SaveMute(SFX_MUTE_KEY, sfxMuted);
+    settings.SaveVolume(MUSIC_VOL_KEY, musicVolume);
+    settings.SaveVolume(SFX_VOL_KEY, sfxVolume);
     store.Save();
 }

@@ -20,6 +20,7 @@
 #include "framework/Sound/AudioDatabase.h"
 #include "framework/Sound/AudioLoader.h"
 #include "framework/Sound/ISoundService.h"
+#include "framework/Sound/SoundSettings.h"
 
 class SoundService : public engine::Component, public ISoundService, public IInitializable {
 public:
@@ -66,6 +67,7 @@ private:
     std::vector<engine::Ref<engine::AudioSource>> sfxPool;
     int sfxIndex = 0;  // the source the next effect takes
     AudioLoader audioLoader;
+    SoundSettings settings;  // the four settings keys in the store
 
     bool musicMuted = false;
     bool sfxMuted = false;

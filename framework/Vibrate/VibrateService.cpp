@@ -14,7 +14,7 @@ engine::KeyValueStore& Store() {
 
 VibrateService::VibrateService() {
     engine::KeyValueStore& store = Store();
-    if (!store.HasKey(VIBRATION_KEY)) {
+    if (!data_.ContainsKey(VIBRATION_KEY)) {
         store.SetInt(VIBRATION_KEY, 1);
         store.Save();
     }
@@ -22,12 +22,13 @@ VibrateService::VibrateService() {
 }
 
 bool VibrateService::IsEnabled() const {
-    return Store().GetInt(VIBRATION_KEY, 1) == 1;
+    Store();  // a start-up error without one
+    return data_.LoadDataInt(VIBRATION_KEY, 1) == 1;
 }
 
 void VibrateService::SetEnabled(bool enabled) {
     engine::KeyValueStore& store = Store();
-    store.SetInt(VIBRATION_KEY, enabled ? 1 : 0);
+    data_.SaveDataInt(VIBRATION_KEY, enabled ? 1 : 0);
     store.Save();
     if (!enabled) Cancel();
 }

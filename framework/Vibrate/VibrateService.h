@@ -1,9 +1,12 @@
 #pragma once
 // Drives the device's vibrator and keeps the on/off setting under "Vibration_Service" (1 on, 0 off) in the
-// key-value store. The setting is read afresh at every call, never cached. The vibrator is looked up once,
-// at construction; when the device has none, every call does nothing.
+// key-value store. The setting is read afresh at every call, never cached, by the data services' rule: an
+// exact number in another slot reads as that number (0.0 is off); anything else is logged once and reads
+// as on, and is kept under "Vibration_Service_BACKUP" before the next change replaces it. The vibrator is
+// looked up once, at construction; when the device has none, every call does nothing.
 #include <memory>
 
+#include "data/Services/DataService.h"
 #include "engine/platform/Vibrator.h"
 #include "framework/Vibrate/IVibrateService.h"
 
@@ -23,4 +26,5 @@ public:
 
 private:
     std::shared_ptr<engine::Vibrator> _vibrator;
+    mutable DataService data_;  // reads log an unreadable value once
 };

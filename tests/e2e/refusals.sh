@@ -40,10 +40,20 @@ expect_refusal "unknown flag" "--bogus" --bogus
 expect_refusal "frames not a number" "--frames" --frames ten
 expect_refusal "no frames" "--frames: must be at least 1, not 0" --frames 0
 expect_refusal "too many frames" "--frames: 99999999999999999999 is too large" --frames 99999999999999999999
+expect_refusal "empty frames" "--frames: the number is empty" --frames ""
+expect_refusal "hexadecimal frames" "--frames: '0x10' is not a decimal number" --frames 0x10
+expect_refusal "frames with a sign" "--frames: '+5' is not a decimal number" --frames +5
+expect_refusal "negative frames" "--frames: must be at least 1, not -3" --frames -3
+expect_refusal "negative seed" "--seed: must be at least 0, not -1" --seed -1
+expect_refusal "seed too large" "--seed: 18446744073709551616 is too large; at most 18446744073709551615" --seed 18446744073709551616
+expect_refusal "hexadecimal seed" "--seed: '0x10' is not a decimal number" --seed 0x10
+expect_refusal "empty seed" "--seed: the number is empty" --seed ""
 expect_refusal "unknown scene" "no scene 'Lobbby'; the scenes are Loading, Puzzle, DemoAdsCountdown, DemoAds, NativeAdsSample" --scene Lobbby
 expect_refusal "size without a height" "expected WIDTHxHEIGHT" --size 540
 expect_refusal "size of zero" "expected WIDTHxHEIGHT" --size 0x960
 expect_refusal "size too large" "expected WIDTHxHEIGHT" --size 540x99999
+expect_refusal "size too wide" "a width from 1 to 4320" --size 16384x1
+expect_refusal "size of too many pixels" "at most 33177600 pixels in all" --size 4320x7681
 expect_refusal "screenshot without a path" "expected SECONDS:PATH" --screenshot-at 5
 expect_refusal "screenshot time not a number" "is not a time in seconds" --screenshot-at soon:x.png
 expect_refusal "negative screenshot time" "is not a time in seconds" --screenshot-at -1:x.png

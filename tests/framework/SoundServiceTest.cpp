@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <variant>
 
+#include "data/Services/DataService.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -145,6 +149,80 @@ TEST_F(SoundServiceTest, StoredSettingsApplyAtWakeAndOnlyOneMeansMuted) {
         engine::Destroy(object);
         StepFrames(1, kDt);
     }
+}
+
+// Stored settings are read by the data services' rule: an exact number in another slot reads as that
+// number; anything else is logged once, reads as the default, and is kept under "_BACKUP" when the next
+// save replaces it.
+TEST_F(SoundServiceTest, StoredSettingsOfOtherKindsReadAsTheirNumberOrAreLoggedAndKept) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* key;
+        engine::StoreValue stored;
+        bool unreadable;
+        bool musicMuted = false, sfxMuted = false;
+        float musicVolume = 1, sfxVolume = 1;
+    };
+    const Case cases[] = {
+        {SoundService::MUSIC_VOL_KEY, 0, false, false, false, 0.0f},
+        {SoundService::SFX_VOL_KEY, 1, false},
+        {SoundService::MUSIC_VOL_KEY, std::string("0.5"), false, false, false, 0.5f},
+        {SoundService::SFX_MUTE_KEY, 1.0f, false, false, true},
+        {SoundService::MUSIC_MUTE_KEY, 1.0f, false, true},
+        {SoundService::MUSIC_MUTE_KEY, 2, false},  // only 1 is muted
+        {SoundService::MUSIC_VOL_KEY, 1e30f, true},
+        {SoundService::SFX_VOL_KEY, -0.25f, true},
+        {SoundService::MUSIC_VOL_KEY, nan, true},  // NULL in the file
+        {SoundService::SFX_VOL_KEY, std::string("loud"), true},
+        {SoundService::SFX_MUTE_KEY, 0.5f, true},
+        {SoundService::MUSIC_MUTE_KEY, std::string("1"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " holding " + DataService::Describe(c.stored));
+        store.DeleteAll();
+        log().Clear();
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int32_t>)
+                    store.SetInt(c.key, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    store.SetFloat(c.key, v);
+                else
+                    store.SetString(c.key, v);
+            },
+            c.stored);
+        Build();
+        EXPECT_EQ(service->IsMusicMuted(), c.musicMuted);
+        EXPECT_EQ(service->IsSfxMuted(), c.sfxMuted);
+        EXPECT_EQ(service->MusicVolume(), c.musicVolume);
+        EXPECT_EQ(Music()->Volume(), c.musicVolume);
+        EXPECT_EQ(service->SfxVolume(), c.sfxVolume);
+        EXPECT_EQ(log().Count("Unreadable value under \"" + std::string(c.key) + "\""), c.unreadable ? 1 : 0);
+
+        service->SetSfxMute(service->IsSfxMuted());  // saves all four
+        const std::string backup = std::string(c.key) + "_BACKUP";
+        EXPECT_EQ(store.HasKey(backup), c.unreadable);
+        if (c.unreadable) {
+            const engine::StoreValue* kept = store.Find(backup);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(DataService::Describe(*kept), DataService::Describe(c.stored));
+        }
+        EXPECT_EQ(store.GetFloat(SoundService::MUSIC_VOL_KEY, -1.0f), c.musicVolume);
+        EXPECT_EQ(store.GetFloat(SoundService::SFX_VOL_KEY, -1.0f), c.sfxVolume);
+        EXPECT_EQ(store.GetInt(SoundService::SFX_MUTE_KEY, -1), c.sfxMuted ? 1 : 0);
+        engine::Destroy(object);
+        StepFrames(1, kDt);
+    }
+}
+
+TEST_F(SoundServiceTest, AVolumeOfNaNIsSilenceNotPassedThrough) {
+    Build();
+    service->SetMusicVolume(std::numeric_limits<float>::quiet_NaN());
+    service->SetSfxVolume(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(service->MusicVolume(), 0.0f);
+    EXPECT_EQ(service->SfxVolume(), 0.0f);
+    EXPECT_EQ(store.GetFloat(SoundService::MUSIC_VOL_KEY, -1.0f), 0.0f);
 }
 
 TEST_F(SoundServiceTest, EachSettingWritesAllFourKeysAndFlushes) {

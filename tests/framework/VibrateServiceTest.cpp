@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
+#include "data/Services/DataService.h"
 #include "engine/core/Log.h"
 #include "engine/platform/RecordingVibrator.h"
 #include "engine/store/MemoryStore.h"
@@ -57,6 +60,46 @@ TEST_F(VibrateServiceTest, AStoredSettingIsKeptAndReadAfreshAtEachCall) {
     EXPECT_TRUE(service.IsEnabled());
     store.SetInt("Vibration_Service", 7);
     EXPECT_FALSE(service.IsEnabled());
+}
+
+// The setting is read by the data services' rule: an exact number in another slot reads as that
+// number; anything else is logged once, reads as on, and is kept under a backup key before the next
+// change replaces it.
+TEST_F(VibrateServiceTest, AStoredSettingOfAnotherKindReadsAsItsNumberOrIsLoggedAndKept) {
+    struct Case {
+        std::function<void(engine::KeyValueStore&)> store;
+        bool enabled;
+        bool unreadable;
+    };
+    const Case cases[] = {
+        {[](auto& s) { s.SetFloat("Vibration_Service", 0.0f); }, false, false},
+        {[](auto& s) { s.SetFloat("Vibration_Service", 1.0f); }, true, false},
+        {[](auto& s) { s.SetInt("Vibration_Service", 0); }, false, false},
+        {[](auto& s) { s.SetString("Vibration_Service", "0"); }, true, true},
+        {[](auto& s) { s.SetFloat("Vibration_Service", std::numeric_limits<float>::quiet_NaN()); }, true,
+         true},
+        {[](auto& s) { s.SetFloat("Vibration_Service", 0.5f); }, true, true},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(index++);
+        store.DeleteAll();
+        log->Clear();
+        c.store(store);
+        const engine::StoreValue stored = *store.Find("Vibration_Service");
+        VibrateService service;
+        EXPECT_EQ(service.IsEnabled(), c.enabled);
+        EXPECT_EQ(service.IsEnabled(), c.enabled);
+        EXPECT_EQ(log->Count("Unreadable value under \"Vibration_Service\""), c.unreadable ? 1 : 0)
+            << "logged once";
+        service.SetEnabled(true);
+        EXPECT_EQ(store.GetInt("Vibration_Service", -1), 1);
+        ASSERT_EQ(store.HasKey("Vibration_Service_BACKUP"), c.unreadable);
+        if (c.unreadable) {
+            EXPECT_EQ(DataService::Describe(*store.Find("Vibration_Service_BACKUP")),
+                      DataService::Describe(stored));
+        }
+    }
 }
 
 TEST_F(VibrateServiceTest, TurningItOffStoresZeroCancelsAndSilencesEveryVibration) {

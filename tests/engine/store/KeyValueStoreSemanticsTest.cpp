@@ -161,6 +161,25 @@ TYPED_TEST(KeyValueStoreSemantics, DeleteKeyRemovesOnlyThatKey) {
     EXPECT_TRUE(Holds(s, "b", std::string("back")));
 }
 
+TYPED_TEST(KeyValueStoreSemantics, CopyKeyCopiesTheValueWithItsType) {
+    KeyValueStore& s = this->Store();
+    s.SetInt("i", -7);
+    s.SetFloat("f", 0.1f);
+    s.SetString("t", "text");
+    s.SetString("taken", "old");
+    EXPECT_TRUE(s.CopyKey("i", "i2"));
+    EXPECT_TRUE(s.CopyKey("f", "f2"));
+    EXPECT_TRUE(s.CopyKey("t", "taken"));
+    EXPECT_TRUE(Holds(s, "i2", -7));
+    EXPECT_TRUE(Holds(s, "f2", 0.1f));
+    EXPECT_TRUE(Holds(s, "taken", std::string("text"))) << "the copy replaces what the key held";
+    EXPECT_TRUE(Holds(s, "i", -7)) << "the source stays";
+    EXPECT_FALSE(s.CopyKey("missing", "m2"));
+    EXPECT_FALSE(s.HasKey("m2"));
+    s.SetInt("i", 8);
+    EXPECT_TRUE(Holds(s, "i2", -7)) << "a copy, not an alias";
+}
+
 TYPED_TEST(KeyValueStoreSemantics, DeleteAllClearsEverything) {
     KeyValueStore& s = this->Store();
     for (int i = 0; i < 20; ++i) s.SetInt("k" + std::to_string(i), i);
