@@ -52,6 +52,8 @@ constexpr engine::Vector2 kDailySize{180, 200};
 constexpr engine::Vector2 kSettingSize{150, 150};
 constexpr engine::Vector2 kSettingPosition{HudPanelsBuilder::kMargin, -768};
 constexpr float kSettingIconSize = 96;
+// The native banner at the bottom keeps under the fishing button's label.
+constexpr float kNativeBannerScale = 0.8f;
 
 engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* parent, float size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -159,5 +161,5 @@ void BuildMainGameScene(engine::Scene&) {
     hud->cameraController = director;
     AddHudPanels(*hud);
 
-    NativeAdPlacement::Create();
+    NativeAdPlacement::Create(kNativeBannerScale);
 }

@@ -9,7 +9,7 @@
 #include "monetisation/NativeAds/BannerNativeManager.h"
 #include "monetisation/NativeAds/PopupNative.h"
 
-BannerNativeManager* NativeAdPlacement::Create() {
+BannerNativeManager* NativeAdPlacement::Create(float bannerScale) {
     engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("NativeAdsCanvas", kCanvasOrder);
     // Like the popups, the open-game popup keeps its whole 1080 x 1920 frame on any screen shape.
     canvas->GetComponent<engine::CanvasScaler>()->screenMatchMode = engine::ScreenMatchMode::Expand;
@@ -18,8 +18,9 @@ BannerNativeManager* NativeAdPlacement::Create() {
                         ->AddComponent<BannerNativeManager>();
 
     auto* banner = BannerNativeAds::CreateTemplate()->Instantiate<BannerNativeAds>(canvas->GetTransform());
-    engine::UiBuilder::Place(engine::RectTransform::Of(banner->GetGameObject()), {0.5f, 0}, {0.5f, 0},
-                             {0, 0});
+    engine::RectTransform* bannerRect = engine::RectTransform::Of(banner->GetGameObject());
+    engine::UiBuilder::Place(bannerRect, {0.5f, 0}, {0.5f, 0}, {0, 0});
+    bannerRect->SetLocalScale({bannerScale, bannerScale, 1});
 
     engine::GameObject* popup = PopupNative::CreateTemplate()->Instantiate(canvas->GetTransform());
     engine::RectTransform::Of(popup)->StretchToParent();

@@ -8,5 +8,7 @@ class NativeAdPlacement {
 public:
     static constexpr int kCanvasOrder = 450;  // over the HUD, under the popup service's canvas (500)
 
-    static BannerNativeManager* Create();
+    // The banner is drawn at `bannerScale` (a scene whose controls reach down to the banner's height takes
+    // it smaller).
+    static BannerNativeManager* Create(float bannerScale = 1);
 };

@@ -1,10 +1,13 @@
 // The design's scene components where the game's own scene builders put them: the native banner and the
 // open-game popup in the lobby and the main game, the medium-rectangle slots of the popups, the main game's
 // settings button, the maps' mutant-bite shade and the camera's focus glow, the screen-fit components and
-// the spinner of the transitions. Played from "Loading" on a headless 9:16 display.
+// the spinner of the transitions. Played from "Loading" on a headless 9:16 display; with FISHING_SHOT_DIR
+// set, the screens are also saved there as PNGs, for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
@@ -131,6 +135,14 @@ protected:
         engine::Input::InjectPointerUp(at->x, at->y);
         StepFrames(1, kDt);
     }
+    // The frame being drawn, saved into FISHING_SHOT_DIR when it is set.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("FISHING_SHOT_DIR");
+        if (!dir) return;
+        engine::ScreenCapture::CaptureScreenshot(
+            (std::filesystem::path(dir) / ("wiring-" + name + ".png")).string());
+        StepFrames(1, kDt);
+    }
     static bool MrecShown() {
         auto* standIn = dynamic_cast<MediationSdkStandIn*>(&IMediationSdk::Current());
         return standIn && standIn->shown[MaxKeys::mRecID];
@@ -160,10 +172,12 @@ TEST_P(NativeAdsInScenesTest, TheNativeBannerAndTheOpenGamePopupShowAsTheFlagsAn
     ASSERT_NE(FindComponent<PopupNative>("PopupNative"), nullptr);
     EXPECT_EQ(ShownOnScreen("BannerNativeAds"), banner);
     EXPECT_EQ(ShownOnScreen("PopupNative"), !c.removeAds && c.popupNative);
+    Shot(std::string("lobby-") + c.name);
     if (ShownOnScreen("PopupNative")) {
         // Its button counts down, then closes it.
         auto* popup = FindComponent<PopupNative>("PopupNative");
         StepSeconds(4.5, kDt);
+        Shot(std::string("lobby-popup-ready-") + c.name);
         ASSERT_TRUE(popup->buttonPlayGame->Interactable());
         TapOn(popup->buttonPlayGame->GetGameObject());
         EXPECT_FALSE(ShownOnScreen("PopupNative"));
@@ -173,6 +187,7 @@ TEST_P(NativeAdsInScenesTest, TheNativeBannerAndTheOpenGamePopupShowAsTheFlagsAn
     ASSERT_NE(FindComponent<BannerNativeAds>("BannerNativeAds"), nullptr);
     EXPECT_EQ(ShownOnScreen("BannerNativeAds"), banner);
     EXPECT_FALSE(ShownOnScreen("PopupNative"));
+    Shot(std::string("main-game-") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, NativeAdsInScenesTest,
@@ -194,6 +209,7 @@ TEST_F(SceneWiringTest, ThePopupsWithAnAdSlotShowTheMediumRectangleWhileOpen) {
         for (ShowMrect* slot : AllComponents<ShowMrect>())
             if (slot->GetGameObject()->ActiveInHierarchy()) slots.push_back(slot);
         ASSERT_EQ(slots.size(), 1u);
+        Shot(TypePopupName(type));
         EXPECT_TRUE(MrecShown());
         // The slot lies wholly on the 9:16 screen, under the popup's panel.
         std::optional<engine::Vector2> slot = CentreOnScreen(slots[0]->visualAdsPlace->GetGameObject());
@@ -246,6 +262,7 @@ TEST_F(SceneWiringTest, AMutantBiteDarkensTheMapAndShowsTheFocusGlow) {
         EXPECT_FALSE(director->focusFX->ActiveSelf());
 
         EventBus::Raise(GameEvent::OnMutantFishBite(true));
+        Shot("mutant-bite-map-" + std::to_string(map.mapId));
         EXPECT_EQ(shade->color, info->bossColor);
         EXPECT_GT(info->bossColor.a, info->normalColor.a);
         EXPECT_TRUE(director->focusFX->ActiveSelf());
@@ -335,6 +352,7 @@ TEST_F(SceneWiringTest, TheSpinnerShowsWhileASceneLoads) {
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](auto* s) {
         return s->GetTransform()->GetParent()->GetGameObject()->GetName() == "MapTitle" && onScreen(s);
     }));
+    Shot("spinner-map-title");
     const float turn = shown.front()->GetTransform()->LocalEulerZ();
     StepFrames(2, kDt);
     EXPECT_NE(shown.front()->GetTransform()->LocalEulerZ(), turn);
@@ -343,8 +361,9 @@ TEST_F(SceneWiringTest, TheSpinnerShowsWhileASceneLoads) {
 
     engine::Forget(
         ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::Lobby, TypeLoading::InGameToLobby));
-    StepSeconds(0.55, kDt);
+    StepSeconds(0.45, kDt);  // the curtains all but closed
     shown = spinners();
+    Shot("spinner-curtains");
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), onScreen));
     StepSeconds(2.0, kDt);
     ASSERT_EQ(ActiveScene(), "Lobby");
