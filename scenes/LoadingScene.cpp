@@ -28,7 +28,6 @@
 #include "monetisation/RemoteConfig/FirebaseManager.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/CharShop/PopupCharacter.h"
-#include "ui/Common/CanvasResolution.h"
 #include "ui/DailyReward/DailyPopup.h"
 #include "ui/FishShop/FishShopCoinOfferPopup.h"
 #include "ui/FishShop/PopupFishShop.h"
@@ -118,9 +117,6 @@ void BuildLoadingScene(engine::Scene&) {
 
     // The transition service is initialised before the scene service, which fetches it.
     engine::GameObject* transitionObject = TransitionManager::CreateTemplate()->Instantiate();
-    // The map's title and the spinners on the transitions follow the screen's height on long screens.
-    if (engine::Transform* transitionCanvas = transitionObject->GetTransform()->Find("TransitionCanvas"))
-        transitionCanvas->GetGameObject()->AddComponent<CanvasResolution>();
     engine::GameObject* sceneServiceObject = engine::GameObject::Create("SceneService");
     sceneServiceObject->AddComponent<SceneService>();
     engine::GameObject* toastObject = ToastService::CreateTemplate()->Instantiate();

@@ -28,6 +28,7 @@
 #include "gameplay/World/MapInfo.h"
 #include "gameplay/World/NPCController.h"
 #include "ui/Common/ApplyCanvasCamera.h"
+#include "ui/Common/CanvasResolution.h"
 
 namespace {
 
@@ -286,6 +287,8 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     applyCamera->canvas = canvas;
     applyCamera->sortingLayerName = GameplayManager::kSortingLayer;
     applyCamera->sortingLayerOrder = kJoystickCanvasOrder;
+    // The joystick follows the screen's height on long screens and its width on squat ones.
+    canvas->GetGameObject()->AddComponent<CanvasResolution>();
     engine::Joystick* stick = engine::UiBuilder::CreateJoystick(
         "Joystick", canvas->GetTransform(), kJoystickDiameter, "ui/joystick_bg", "ui/joystick_handle");
     engine::UiBuilder::Place(engine::RectTransform::Of(stick->GetGameObject()), {0, 0}, {0.5f, 0.5f},

@@ -292,8 +292,8 @@ TEST_F(SceneWiringTest, AMutantBiteDarkensTheMapAndShowsTheFocusGlow) {
 }
 
 // The screen-fit components where the builders put them: the HUD's corner panels keep clear of the sides'
-// insets, the joystick's canvas draws through the main camera among the HUD's, the daily gift pulses and the
-// transitions' canvas follows the screen's height on a long screen.
+// insets, the joystick's canvas draws through the main camera among the HUD's and follows the screen's height
+// on a long screen, and the daily gift pulses.
 TEST_F(SceneWiringTest, TheScreenFitComponentsStandOnTheHudAndTheTransitions) {
     engine::Screen::SetSafeAreaOverride(engine::Rect{40, 0, 1080 - 40 - 30, 1920});
     Boot();
@@ -305,9 +305,6 @@ TEST_F(SceneWiringTest, TheScreenFitComponentsStandOnTheHudAndTheTransitions) {
         const float shift = rect->AnchorMin().x >= 0.5f ? -30.0f : 40.0f;
         EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, fit->BaseAnchoredPos().x + shift);
     }
-    auto* transitionCanvas = FindComponent<CanvasResolution>("TransitionCanvas");
-    ASSERT_NE(transitionCanvas, nullptr);
-    EXPECT_EQ(transitionCanvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 1.0f);
 
     EnterMainGame();
     for (const char* name : {"UserInfoUI", "CurrencyUI", "SettingButton", "DailyReward", "UiRopeVeiw"})
@@ -318,6 +315,8 @@ TEST_F(SceneWiringTest, TheScreenFitComponentsStandOnTheHudAndTheTransitions) {
     EXPECT_EQ(mapCanvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(mapCanvas->worldCamera.Get(), engine::Camera::Main());
     EXPECT_EQ(mapCanvas->sortingLayerName, GameplayManager::kSortingLayer);
+    ASSERT_NE(mapCanvas->GetComponent<CanvasResolution>(), nullptr);
+    EXPECT_EQ(mapCanvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 1.0f);  // 9:16 is long
 
     engine::GameObject* gift = engine::GameObject::Find("BtnDaily");
     ASSERT_NE(gift, nullptr);
