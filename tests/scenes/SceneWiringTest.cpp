@@ -234,6 +234,10 @@ TEST_F(SceneWiringTest, TheMainGameSettingsButtonPausesTheGameWhileTheSettingsAr
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    // Game time stands still: the fight's timers, the stamina and the skills wait.
+    const double paused = engine::Time::Now();
+    StepSeconds(1.0, kDt);
+    EXPECT_EQ(engine::Time::Now(), paused);
     TapOn(settings->closeBtn->GetGameObject());
     StepSeconds(1.0, kDt);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
