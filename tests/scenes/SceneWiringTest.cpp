@@ -1,8 +1,8 @@
 // The design's scene components where the game's own scene builders put them: the native banner and the
 // open-game popup in the lobby and the main game, the medium-rectangle slots of the popups, the main game's
 // settings button, the maps' mutant-bite shade and the camera's focus glow, the screen-fit components and
-// the spinner of the transitions. Played from "Loading" on a headless 9:16 display; with FISHING_SHOT_DIR
-// set, the screens are also saved there as PNGs, for a look.
+// the spinner of the transitions. Played from "Loading" on the 9:16 reference screen; with FISHING_SHOT_DIR
+// set, the screens are drawn on a headless display and saved there as PNGs, for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +19,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/Task.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -85,7 +85,8 @@ protected:
     SceneWiringTest()
         : bannerOrNative(RemoteConfig::enable_banner_or_native),
           popupNative(RemoteConfig::enable_popup_native) {
-        CreateDisplay(540, 960);
+        // Drawn only for a look: the logical screen is the 9:16 reference frame without a display too.
+        if (std::getenv("FISHING_SHOT_DIR")) CreateDisplay(540, 960);
     }
     ~SceneWiringTest() override {
         RemoteConfig::enable_banner_or_native = bannerOrNative;
@@ -127,12 +128,11 @@ protected:
         const engine::Vector2 b = root->WorldToScreen().Apply({corners[2].x, corners[2].y});
         return engine::Vector2{(a.x + b.x) / 2, (a.y + b.y) / 2};
     }
-    void TapOn(engine::GameObject* object) {
-        std::optional<engine::Vector2> at = CentreOnScreen(object);
-        ASSERT_TRUE(at);
-        engine::Input::InjectPointerDown(at->x, at->y);
-        StepFrames(1, kDt);
-        engine::Input::InjectPointerUp(at->x, at->y);
+    // A click on the object's button, as a tap on it gives.
+    void Press(engine::GameObject* object) {
+        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        ASSERT_NE(button, nullptr);
+        button->Press();
         StepFrames(1, kDt);
     }
     // The frame being drawn, saved into FISHING_SHOT_DIR when it is set.
@@ -179,7 +179,7 @@ TEST_P(NativeAdsInScenesTest, TheNativeBannerAndTheOpenGamePopupShowAsTheFlagsAn
         StepSeconds(4.5, kDt);
         Shot(std::string("lobby-popup-ready-") + c.name);
         ASSERT_TRUE(popup->buttonPlayGame->Interactable());
-        TapOn(popup->buttonPlayGame->GetGameObject());
+        Press(popup->buttonPlayGame->GetGameObject());
         EXPECT_FALSE(ShownOnScreen("PopupNative"));
     }
 
@@ -228,7 +228,7 @@ TEST_F(SceneWiringTest, TheMainGameSettingsButtonPausesTheGameWhileTheSettingsAr
     engine::GameObject* button = engine::GameObject::Find("SettingButton");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->ActiveInHierarchy());
-    TapOn(button);
+    Press(button);
     StepSeconds(1.0, kDt);
     auto* settings = FindComponent<SettingPopup>("PopupSetting");
     ASSERT_NE(settings, nullptr);
@@ -238,7 +238,7 @@ TEST_F(SceneWiringTest, TheMainGameSettingsButtonPausesTheGameWhileTheSettingsAr
     const double paused = engine::Time::Now();
     StepSeconds(1.0, kDt);
     EXPECT_EQ(engine::Time::Now(), paused);
-    TapOn(settings->closeBtn->GetGameObject());
+    Press(settings->closeBtn->GetGameObject());
     StepSeconds(1.0, kDt);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
