@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiBuilder.h"
+#include "ui/Common/SafeAreaUi.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/UserInfoUI.h"
 #include "ui/Hud/UserShopButtonGroupUI.h"
@@ -22,7 +23,8 @@ HudPanels HudPanelsBuilder::Create(engine::Transform* screen, engine::Vector2 sh
     HudPanels panels;
     panels.safeArea = UiBuilder::CreateRect("HudSafeArea", screen);
     panels.safeArea->StretchToParent();
-    panels.safeArea->GetGameObject()->AddComponent<engine::SafeArea>();
+    // The holder keeps clear of a notch and a home bar; each panel keeps clear of the sides' insets itself.
+    panels.safeArea->GetGameObject()->AddComponent<engine::SafeArea>()->conformX = false;
     engine::Transform* holder = panels.safeArea;
 
     panels.userInfo = UserInfoUI::CreateTemplate()->Instantiate<UserInfoUI>(holder);
@@ -30,17 +32,20 @@ HudPanels HudPanelsBuilder::Create(engine::Transform* screen, engine::Vector2 sh
     UiBuilder::Place(info, kTopLeft, kTopLeft, {kMargin, -kMargin});
     info->SetLocalScale({kUserInfoScale, kUserInfoScale, 1});
     GroupOf(info->GetTransform());
+    info->GetGameObject()->AddComponent<SafeAreaUi>();
 
     panels.currency = CurrencyUI::CreateTemplate()->Instantiate<CurrencyUI>(holder);
     RectTransform* coins = RectTransform::Of(panels.currency->GetGameObject());
     UiBuilder::Place(coins, kTopRight, kTopRight, {-kMargin, -kMargin});
     GroupOf(coins->GetTransform());
+    coins->GetGameObject()->AddComponent<SafeAreaUi>();
 
     panels.shops = UserShopButtonGroupUI::CreateTemplate()->Instantiate<UserShopButtonGroupUI>(holder);
     RectTransform* shops = RectTransform::Of(panels.shops->GetGameObject());
     UiBuilder::Place(shops, shopsAnchor, shopsAnchor, shopsPosition);
     shops->SetLocalScale({shopsScale, shopsScale, 1});
     GroupOf(shops->GetTransform());
+    shops->GetGameObject()->AddComponent<SafeAreaUi>();
     return panels;
 }
 

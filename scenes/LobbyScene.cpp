@@ -19,10 +19,12 @@
 #include "gameplay/SceneFlow/LobbyUI.h"
 #include "monetisation/IAP/RemoveAdsButton.h"
 #include "scenes/HudPanels.h"
+#include "scenes/NativeAdPlacement.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/BackgroundLooper.h"
 #include "ui/Common/ButtonExtension.h"
 #include "ui/Common/CanvasScalerController.h"
+#include "ui/Common/SafeAreaUi.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/UserInfoUI.h"
 #include "ui/Hud/UserShopButtonGroupUI.h"
@@ -123,6 +125,7 @@ engine::GameObject* CreateRemoveAdsButton(engine::Transform* screen) {
                                                          {kRemoveAdsIconSize, kRemoveAdsIconSize});
     icon->raycastTarget = false;
     button->GetGameObject()->AddComponent<RemoveAdsButton>()->removeAdsBtn = button;
+    button->GetGameObject()->AddComponent<SafeAreaUi>();
     return button->GetGameObject();
 }
 
@@ -135,6 +138,7 @@ engine::GameObject* CreateSettingButton(engine::Transform* screen) {
     icon->raycastTarget = false;
     auto* setting = button->GetGameObject()->AddComponent<SettingButton>();
     setting->settingBtn = button;
+    button->GetGameObject()->AddComponent<SafeAreaUi>();
     return button->GetGameObject();
 }
 
@@ -142,8 +146,8 @@ engine::GameObject* CreateSettingButton(engine::Transform* screen) {
 
 // The lobby: a scrolling beach, the car that drives off once a map is chosen, the selected character, the
 // HUD counters and shop buttons, the play, settings and remove-ads buttons, and the manager that uncovers
-// the screen when the scene starts. Everything but the beach, the car and the character goes when the car
-// leaves.
+// the screen when the scene starts; the native banner and the open-game popup over them. Everything but the
+// beach, the car and the character goes when the car leaves.
 void BuildLobbyScene(engine::Scene&) {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
@@ -169,4 +173,5 @@ void BuildLobbyScene(engine::Scene&) {
                               hud.currency->GetGameObject(), hud.shops->GetGameObject()};
 
     engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
+    NativeAdPlacement::Create();
 }

@@ -9,23 +9,29 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "framework/Services/ServiceLocator.h"
 #include "gameplay/Camera/CameraViewController.h"
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiBuilder.h"
 #include "scenes/HudPanels.h"
+#include "scenes/NativeAdPlacement.h"
 #include "scenes/SceneBuilders.h"
+#include "ui/Common/ButtonExtension.h"
+#include "ui/Common/EffectUiBlink.h"
+#include "ui/Common/SafeAreaUi.h"
 #include "ui/DailyReward/DailyRewardButton.h"
 #include "ui/Hud/CoinUIFlyManager.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/UserInfoUI.h"
 #include "ui/Hud/UserShopButtonGroupUI.h"
+#include "ui/Setting/SettingButton.h"
 
 namespace {
 constexpr float kCameraSize = 9.6f;  // half the 1920-pixel reference height, at 100 pixels a unit
@@ -41,6 +47,13 @@ constexpr float kShopsScale = 0.8f;
 constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};  // under the player info
 constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -158};
 constexpr engine::Vector2 kDailySize{180, 200};
+// The settings button on the left, under the line-length panel and above the joystick, where the fight's
+// fish panel leaves it in view: it stays while fishing, so that a fight can be paused.
+constexpr engine::Vector2 kSettingSize{150, 150};
+constexpr engine::Vector2 kSettingPosition{HudPanelsBuilder::kMargin, -768};
+constexpr float kSettingIconSize = 96;
+// The native banner at the bottom keeps under the fishing button's label.
+constexpr float kNativeBannerScale = 0.8f;
 
 engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* parent, float size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -71,6 +84,21 @@ CameraViewController* AddCameraDirector() {
     director->focusFX = focus;
     return director;
 }
+// The gear that opens the settings popup, which pauses the game while it is open.
+void AddSettingButton(engine::Transform* holder) {
+    engine::Image* image =
+        engine::UiBuilder::CreateImage("SettingButton", holder, "ui/button_blue", kSettingSize);
+    engine::RectTransform* rect = engine::RectTransform::Of(image->GetGameObject());
+    engine::UiBuilder::Place(rect, {0, 1}, {0, 1}, kSettingPosition);
+    auto* button = image->GetGameObject()->AddComponent<ButtonExtension>();
+    button->targetGraphic = image;
+    engine::Image* icon = engine::UiBuilder::CreateImage(
+        "Icon", image->GetTransform(), "world/lobby_settings_icon", {kSettingIconSize, kSettingIconSize});
+    icon->raycastTarget = false;
+    image->GetGameObject()->AddComponent<SettingButton>()->settingBtn = button;
+    image->GetGameObject()->AddComponent<SafeAreaUi>();
+}
+
 // The counters, the shop buttons and the daily reward on the HUD's gameplay canvas, with the coin fly
 // over them; they are the panels the HUD hides while fishing.
 void AddHudPanels(GameplayManager& hud) {
@@ -85,7 +113,12 @@ void AddHudPanels(GameplayManager& hud) {
     // the one hidden while fishing.
     engine::RectTransform* dailyHolder = engine::UiBuilder::CreateRect("DailyReward", panels.safeArea, kDailySize);
     engine::UiBuilder::Place(dailyHolder, {1, 1}, {1, 1}, kDailyPosition);
-    DailyRewardButton::CreateTemplate()->Instantiate<DailyRewardButton>(dailyHolder);
+    dailyHolder->GetGameObject()->AddComponent<SafeAreaUi>();
+    auto* daily = DailyRewardButton::CreateTemplate()->Instantiate<DailyRewardButton>(dailyHolder);
+    // The gift pulses to be noticed.
+    if (engine::Transform* gift = daily->GetTransform()->Find("BtnDaily"))
+        gift->GetGameObject()->AddComponent<EffectUiBlink>();
+    AddSettingButton(panels.safeArea);
 
     auto* fly = CoinUIFlyManager::CreateTemplate()->Instantiate<CoinUIFlyManager>(canvas->GetTransform());
     fly->canvas = canvas;
@@ -99,7 +132,8 @@ void AddHudPanels(GameplayManager& hud) {
 }  // namespace
 
 // The main game: the camera, the level manager, which builds the current map when the scene starts, and
-// the HUD with its counters, shop buttons, daily reward and coin fly.
+// the HUD with its counters, shop buttons, daily reward, settings button and coin fly, and the native
+// banner with the open-game popup.
 // The maps' and the fish's templates are registered here from their records, which are loaded by now.
 void BuildMainGameScene(engine::Scene&) {
     if (IDataMap* dataMap = ServiceLocator::TryGet<IDataMap>())
@@ -126,4 +160,6 @@ void BuildMainGameScene(engine::Scene&) {
     hud->levelManager = level;
     hud->cameraController = director;
     AddHudPanels(*hud);
+
+    NativeAdPlacement::Create(kNativeBannerScale);
 }

@@ -207,6 +207,7 @@ engine::Ref<UiCanvas> PopupManager::OpenCached(UiCanvas& popup, const std::strin
     Push(popup);
     popup.Init(std::move(actionInit), CloseCallback());
     popup.Show(true);
+    engine::Log::Info("[PopupManager] Popup [" + address + "] shown");
     return &popup;
 }
 
@@ -224,6 +225,7 @@ engine::Ref<UiCanvas> PopupManager::CreateInstance(const engine::TemplatePtr& po
     popup->Init(std::move(actionInit), CloseCallback());
     popup->Show(true);
     Push(*popup);
+    engine::Log::Info("[PopupManager] Popup [" + address + "] shown");
     return popup;
 }
 

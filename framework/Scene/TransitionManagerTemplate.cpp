@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/Scene/Loading.h"
 #include "framework/Scene/TransitionManager.h"
 
 namespace {
@@ -19,6 +20,17 @@ constexpr float kCurtainWidth = 2000;  // wider than half of any screen the canv
 constexpr float kEdgeWidth = 24;
 constexpr engine::Vector2 kPictureSize{560, 560};
 constexpr float kPictureY = 480;  // above the title plate
+// The spinner that turns while the next scene loads: under the map's title, and low on the closed curtains.
+constexpr float kPanelSpinnerY = -300;
+constexpr float kCurtainSpinnerY = 260;  // above the curtains' lower edge
+
+engine::GameObject* AddSpinner(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 position) {
+    auto* spinner =
+        Pendix::Framework::Loading::CreateTemplate()->Instantiate<Pendix::Framework::Loading>(parent);
+    engine::UiBuilder::Place(engine::RectTransform::Of(spinner->GetGameObject()), anchor, {0.5f, 0.5f},
+                             position);
+    return spinner->GetGameObject();
+}
 
 // A full-height curtain whose inner edge (right for the left one) is at its local x, placed open.
 engine::Image* CreateCurtain(const char* name, engine::Transform* parent, bool left) {
@@ -74,10 +86,14 @@ engine::TemplatePtr TransitionManager::CreateTemplate() {
         title->resizeTextForBestFit = true;
         title->resizeTextMinSize = 40;
         title->resizeTextMaxSize = 96;
+        AddSpinner(panel, {0.5f, 0.5f}, {0, kPanelSpinnerY});
         panel->GetGameObject()->SetActive(false);
 
         manager->ImageLeft = CreateCurtain("ImageLeft", screen, true);
         manager->ImageRight = CreateCurtain("ImageRight", screen, false);
+        // On the right curtain's inner edge, which is the screen's middle when the curtains are closed; the
+        // right curtain draws last, so the spinner shows whole over the left one.
+        AddSpinner(manager->ImageRight->GetTransform(), {0, 0}, {0, kCurtainSpinnerY});
         manager->textTitleMap = title;
         manager->imageMap = picture;
         manager->CanvasGroupMap = group;

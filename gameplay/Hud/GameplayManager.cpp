@@ -234,6 +234,7 @@ void GameplayManager::OnReleaseClick() {
 void GameplayManager::OnBrokeRopeClick() {
     PlayerController* player = playerController.Get();
     if (!player || !player->isFishing) return;
+    engine::Log::Info("GameplayManager: the line is cut");
     if (FishingButtonController* rod = fishingButtonController.Get()) rod->ReturnAnimation();
     CachOutFishing();
     if (CharBase* character = player->charBase.Get()) character->OnEndFishingWhenFishBite();

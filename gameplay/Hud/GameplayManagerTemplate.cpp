@@ -24,6 +24,7 @@
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/Skills/WarningMessage.h"
+#include "ui/Common/SafeAreaUi.h"
 
 namespace {
 
@@ -55,11 +56,12 @@ constexpr engine::Vector2 kFishPanelPosition{0, -40};
 constexpr engine::Vector2 kTopLeft{0, 1};
 constexpr engine::Vector2 kRopePanelPosition{24, -600};
 
-// A full-screen holder fitted to the screen's safe area.
+// A full-screen holder fitted to the screen's safe area from top to bottom; the panel in it keeps clear of
+// the sides' insets itself (SafeAreaUi).
 engine::RectTransform* SafeHolder(const char* name, engine::Canvas& canvas) {
     engine::RectTransform* holder = engine::UiBuilder::CreateRect(name, canvas.GetTransform());
     holder->StretchToParent();
-    holder->GetGameObject()->AddComponent<engine::SafeArea>();
+    holder->GetGameObject()->AddComponent<engine::SafeArea>()->conformX = false;
     return holder;
 }
 
@@ -69,11 +71,13 @@ void BuildFightPanels(GameplayManager& manager, engine::Canvas& fishDamage, engi
     auto* fish = UiFishVeiw::CreateTemplate()->Instantiate<UiFishVeiw>(SafeHolder("FishSafeArea", fishDamage));
     engine::UiBuilder::Place(engine::RectTransform::Of(fish->GetGameObject()), kTopCentre, kTopCentre,
                              kFishPanelPosition);
+    fish->GetGameObject()->AddComponent<SafeAreaUi>();
     fish->GetGameObject()->SetActive(false);
     auto* damage = UiDamageVeiw::CreateTemplate()->Instantiate<UiDamageVeiw>(fishDamage.GetTransform());
     auto* rope = UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>(SafeHolder("RopeSafeArea", ropeLength));
     engine::UiBuilder::Place(engine::RectTransform::Of(rope->GetGameObject()), kTopLeft, kTopLeft,
                              kRopePanelPosition);
+    rope->GetGameObject()->AddComponent<SafeAreaUi>();
     manager.uiFishVeiw = fish;
     manager.uiDamageVeiw = damage;
     manager.uiRopeVeiw = rope;

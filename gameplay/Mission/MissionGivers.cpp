@@ -10,10 +10,10 @@
 #include "gameplay/Mission/NPCMission.h"
 
 namespace {
-// The fish a map's water holds: the starter pond asks for its most common fish, the later maps for fish
-// of their own weight tiers.
+// The fish a map's water holds: the starter pond asks for its most common fish and for its mutant (whose
+// bite, for a mission, darkens the map), the later maps for fish of their own weight tiers.
 const std::array<std::vector<std::string>, 3> kMissionsByMap{{
-    {"Assets/Data/Mission/Mission_CrucianCarp.asset"},
+    {"Assets/Data/Mission/Mission_CrucianCarp.asset", "Assets/Data/Mission/Mission_MutantCrucianCarp.asset"},
     {"Assets/Data/Mission/Mission_CommonCarp.asset", "Assets/Data/Mission/Mission_Snakehead.asset"},
     {"Assets/Data/Mission/Mission_Cobia.asset"},
 }};

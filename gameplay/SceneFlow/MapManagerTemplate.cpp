@@ -19,13 +19,16 @@
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/Fishing/FishingController.h"
-#include "gameplay/SceneFlow/MapLook.h"
+#include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Mission/MissionGivers.h"
+#include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "gameplay/World/DialogObject.h"
 #include "gameplay/World/FishingZone.h"
 #include "gameplay/World/MapInfo.h"
 #include "gameplay/World/NPCController.h"
+#include "ui/Common/ApplyCanvasCamera.h"
+#include "ui/Common/CanvasResolution.h"
 
 namespace {
 
@@ -52,6 +55,11 @@ constexpr int kShoreOrder = -20;
 constexpr int kDeckOrder = -10;
 constexpr int kDialogOrder = 0;
 constexpr int kBubbleOrder = 20;
+// The shade that darkens the map while a mutant fish is hooked: over the ground, the water, the props and
+// the car, under the fish, the line and the characters.
+constexpr int kShadeOrder = 4;
+constexpr engine::Color kShadeClear{0, 0, 0, 0};
+constexpr engine::Color kShadeDark{0.02f, 0.0f, 0.08f, 0.55f};
 
 engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
                           engine::Vector3 position = {}) {
@@ -147,6 +155,19 @@ void BuildLook(engine::GameObject& root, const MapLook& look, float water) {
     }
 }
 
+// A plain sprite over everything the cameras can show of the map, clear until a mutant fish bites.
+engine::SpriteRenderer* AddShade(engine::GameObject& root, float water) {
+    const engine::Rect area = Mirrored(MapLayout::kBounds, water);
+    engine::GameObject* object = Child("Background", root, {area.center().x, area.center().y, 0});
+    engine::SpriteRenderer* shade = AddSprite(*object, "world/map_shade", kShadeOrder);
+    shade->color = kShadeClear;
+    if (const engine::Sprite* sprite = shade->sprite; sprite && sprite->Width() > 0 && sprite->Height() > 0)
+        object->GetTransform()->SetLocalScale(
+            {(area.width + 4 * kTile) * sprite->PixelsPerUnit() / sprite->Width(),
+             (area.height + 4 * kTile) * sprite->PixelsPerUnit() / sprite->Height(), 1});
+    return shade;
+}
+
 // The pier with its fishing zone and spot, the dead zones of the water around it and the walls at the map's
 // edges. Returns the zone.
 FishingZone* BuildPier(engine::GameObject& root, const MapLook& look, float water) {
@@ -219,6 +240,9 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     auto* info = root.AddComponent<MapInfo>();
     info->playerSpawnPos = spawn->GetTransform();
     info->fishingPos = fishingZone->posFishing;
+    info->background = AddShade(root, water);
+    info->normalColor = kShadeClear;
+    info->bossColor = kShadeDark;
 
     // The player's avatar stands at the spawn point and the companion beside it. Their holder stays at the
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
@@ -258,6 +282,13 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
 
     engine::Canvas* canvas =
         engine::UiBuilder::CreateCanvas("MapCanvas", kJoystickCanvasOrder, 0.5f, root.GetTransform());
+    // Drawn through the main camera among the HUD's canvases, over the gameplay canvas.
+    auto* applyCamera = canvas->GetGameObject()->AddComponent<ApplyCanvasCamera>();
+    applyCamera->canvas = canvas;
+    applyCamera->sortingLayerName = GameplayManager::kSortingLayer;
+    applyCamera->sortingLayerOrder = kJoystickCanvasOrder;
+    // The joystick follows the screen's height on long screens and its width on squat ones.
+    canvas->GetGameObject()->AddComponent<CanvasResolution>();
     engine::Joystick* stick = engine::UiBuilder::CreateJoystick(
         "Joystick", canvas->GetTransform(), kJoystickDiameter, "ui/joystick_bg", "ui/joystick_handle");
     engine::UiBuilder::Place(engine::RectTransform::Of(stick->GetGameObject()), {0, 0}, {0.5f, 0.5f},

@@ -96,6 +96,8 @@ void ButtonSkill::OnClick() {
         cooldownCouroutine = engine::StartRoutine(this, [this] { return Cooldown(); });
         canUseSkill = false;
         user->AddStamina(-dataSkill.StaminaCost);
+        engine::Log::Info(engine::Str::Format("ButtonSkill: character {0} uses skill {1} for {2} stamina",
+                                              characterID, skillID, dataSkill.StaminaCost));
         EventBus::Raise(GameEvent::OnStartSkillUse(characterID, skillID));
         return;
     }

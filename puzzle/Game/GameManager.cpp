@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
@@ -66,6 +67,7 @@ void GameManager::OnGridChange(const EventChangedGrid& eventChangedGrid) {
 
 engine::Task<> GameManager::WaitLose() {
     co_await engine::Delay(kLoseDelay);
+    engine::Log::Info("GameManager: no piece of the trio fits; the game is lost");
     EventBus::Raise(EventEndGame(std::make_shared<DataEndGame>(0, 1)));
 }
 
@@ -73,5 +75,6 @@ void GameManager::OnReplay(const EventReplay&) {
     // A loss still pending belongs to the game being replaced.
     waitLose.Cancel();
     gameState = GameState::None;
+    engine::Log::Info("GameManager: a new game");
     Init();
 }

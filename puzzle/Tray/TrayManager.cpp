@@ -102,6 +102,15 @@ void TrayManager::OnGridChange(const EventChangedGrid& eventChangedGrid) {
     if (currentTrio.size() < trays.size())
         engine::Log::Error("TrayManager: the piece generator dealt " + std::to_string(currentTrio.size()) +
                            " pieces for " + std::to_string(trays.size()) + " trays");
+    std::string dealt;
+    for (const auto& model : currentTrio) {
+        if (!model || !model->shape) continue;
+        dealt += dealt.empty() ? " " : "; ";
+        dealt += std::to_string(model->shape->GetWidth()) + "x" + std::to_string(model->shape->GetHeight());
+        for (Vector2Int cell : model->shape->cells())
+            dealt += " (" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
+    }
+    engine::Log::Info("TrayManager: dealt" + dealt);
     for (size_t i = 0; i < trays.size() && i < currentTrio.size(); ++i)
         if (Tray* tray = trays[i].Get()) tray->Reload(currentTrio[i], eventChangedGrid.dataGrid.get());
 }

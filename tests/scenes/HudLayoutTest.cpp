@@ -133,10 +133,13 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
     engine::GameObject::Find("UiFishVeiw")->SetActive(true);
     StepSeconds(0.5, kDt);
     Save("main_game");
-    CheckLayout({"UserInfoUI", "CurrencyUI", "UserShopButtonGroupUI", "DailyReward", "UiRopeVeiw"},
-                {"Joystick", "FishingButton", "FishingLabel", "InteractButton", "BrokeRopeButton", "SkillBar"});
-    // The fish panel shows while the counters are hidden; it keeps clear of the controls too.
-    CheckLayout({"UiFishVeiw"}, {"Joystick", "FishingButton", "InteractButton", "BrokeRopeButton", "SkillBar"});
+    CheckLayout(
+        {"UserInfoUI", "CurrencyUI", "UserShopButtonGroupUI", "DailyReward", "UiRopeVeiw", "SettingButton"},
+        {"Joystick", "FishingButton", "FishingLabel", "InteractButton", "BrokeRopeButton", "SkillBar"});
+    // The fish panel shows while the counters are hidden; it keeps clear of the controls too, the settings
+    // button among them (it pauses a fight).
+    CheckLayout({"UiFishVeiw"}, {"Joystick", "FishingButton", "InteractButton", "BrokeRopeButton", "SkillBar",
+                                 "SettingButton"});
 }
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of

@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localize.h"
 #include "engine/render/Palette.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "monetisation/Ads/ShowMrect.h"
 
 namespace RewardPopupParts {
 namespace {
@@ -13,7 +15,30 @@ constexpr int kTitleFontSize = 62;
 constexpr float kTitleMargin = 70;
 constexpr float kTitleHeight = 120;
 constexpr float kTitleCentre = 110;  // below the panel's top edge
+// The medium rectangle's slot sits this far above the frame's lower edge, the panel this far above the slot.
+constexpr float kMrecBottom = 40;
+constexpr float kMrecGap = 24;
+constexpr float kFrameHeight = 1920;
 }  // namespace
+
+engine::GameObject* AddMrecSlot(engine::GameObject& root, const PopupFrame& frame, float panelHeight) {
+    // The slot's parts are placed from the frame's centre: the medium rectangle's position is read from the
+    // slot rectangle's anchored position.
+    auto* slot = ShowMrect::CreateTemplate()->Instantiate<ShowMrect>(root.GetTransform());
+    engine::RectTransform* slotRect = engine::RectTransform::Of(slot->GetGameObject());
+    const float slotHeight = slotRect->SizeDelta().y;
+    const float slotCentre = -kFrameHeight / 2 + kMrecBottom + slotHeight / 2;
+    for (const char* part : {"VisualAdsPlace", "AdsNative", "LoadingAds"})
+        if (engine::Transform* child = slot->GetTransform()->Find(part))
+            if (engine::RectTransform* rect = engine::RectTransform::Of(child->GetGameObject()))
+                rect->SetAnchoredPosition({0, slotCentre});
+    // The SDK draws the ad over the slot and takes its taps; the slot's own mark takes none.
+    if (engine::Transform* place = slot->GetTransform()->Find("VisualAdsPlace"))
+        if (auto* image = place->GetGameObject()->GetComponent<engine::Image>()) image->raycastTarget = false;
+    if (engine::RectTransform* panel = engine::RectTransform::Of(frame.panel->GetGameObject()))
+        panel->SetAnchoredPosition({0, slotCentre + slotHeight / 2 + kMrecGap + panelHeight / 2});
+    return slot->GetGameObject();
+}
 
 PopupFrameLook FrameLook(engine::Vector2 panelSize, const std::string& titleTerm) {
     return {.panelSize = panelSize,

@@ -8,6 +8,7 @@
 #include "framework/Popup/PopupFrame.h"
 
 namespace engine {
+class GameObject;
 class Localize;
 class Text;
 class Transform;
@@ -26,5 +27,8 @@ engine::Text* CreateLabel(const std::string& name, engine::Transform* parent, in
                           engine::Color color, engine::Vector2 size, engine::Vector2 anchor,
                           engine::Vector2 position,
                           engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// The medium-rectangle slot under the panel: the panel (`panelHeight` high) rises so that the slot fits
+// below it in the 1080 x 1920 frame. Returns the slot's object.
+engine::GameObject* AddMrecSlot(engine::GameObject& root, const PopupFrame& frame, float panelHeight);
 
 }  // namespace RewardPopupParts

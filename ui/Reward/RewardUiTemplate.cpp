@@ -62,6 +62,9 @@ engine::TemplatePtr RewardUi::CreateTemplate() {
             // No term until a fish is shown: the popup sets the fish's own.
             RewardPopupParts::Localized(info, "");
 
+            // The medium rectangle under the panel.
+            RewardPopupParts::AddMrecSlot(root, frame, kPanelSize.y);
+
             auto* popup = root.AddComponent<RewardUi>();
             popup->rewardImg = icon;
             popup->rewardInfoTxt = info;

@@ -72,6 +72,8 @@ public:
         for (auto& [tier, list] : tiers)
             for (const DataFishConfig& fish : list)
                 if (fish.idFish == idFish) return &fish;
+        for (const DataFishConfig& fish : byIdOnly)
+            if (fish.idFish == idFish) return &fish;
         return nullptr;
     }
     std::vector<const DataFishConfig*> GetFishConfigList(TypeFish typeFish) override {
@@ -113,6 +115,8 @@ public:
     }
 
     std::vector<std::pair<TypeFish, std::vector<DataFishConfig>>> tiers;
+    // Found by id only, in no tier's list: the mutant that map 0's second mission giver asks for.
+    std::vector<DataFishConfig> byIdOnly{Fish(9, TypeFish::Ten, 100, 2.5f, true)};
     int loads = 0;
     std::vector<int> loadedIds;  // the fish asked for, in order
     bool holdLoads = false;      // loads wait for ReleaseLoad
