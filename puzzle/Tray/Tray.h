@@ -17,6 +17,7 @@ class Transform;
 }
 class BlockView;
 class GameManager;
+class ShapeData;
 class TrayManager;
 struct DataGrid;
 struct StartDragEvent;
@@ -43,7 +44,8 @@ public:
     bool canGet = true;  // the piece fits somewhere on the board
     std::vector<engine::Ref<BlockView>> spawned;
     engine::Vector2 offSetTray;
-    float scaleTray = 0;   // resting scale
+    float scaleTray = 0;   // resting scale of the piece held
+    float pieceFit = 0.6f;  // the held piece's resting scale at a board scale of 1: small enough for the slot
     float scaleBoard = 0;  // dragging scale
     engine::TweenHandle tweenReturnToTray;
     engine::TweenHandle tweenReturnScaleToTray;
@@ -59,6 +61,8 @@ public:
     void FitToScreen();
     BlockView* GetFromPool();
     void Recycle(BlockView* g);
+    // The resting scale (at a board scale of 1) at which the shape fits inside the slot.
+    float PieceFit(const ShapeData& shape) const;
 
     void OnStartDrag(const StartDragEvent& evt);
     void OnContinueDrag(const ContinueDragEvent& evt);
