@@ -312,7 +312,8 @@ std::vector<const DataFishConfig*> FishingController::RecordsOfTier(TypeFish typ
     }
 }
 
-std::vector<const DataFishConfig*> FishingController::BiteRecords(IDataFish& dataFish, const DataMapConfig* map,
+std::vector<const DataFishConfig*> FishingController::BiteRecords(IDataFish& dataFish,
+                                                                  const DataMapConfig* map,
                                                                   TypeFish typeFish) {
     auto held = [&dataFish, map](int tier) {
         std::vector<const DataFishConfig*> records;
@@ -363,7 +364,8 @@ engine::Task<> FishingController::FishBite() {
     const std::vector<const DataFishConfig*> tierRecords =
         BiteRecords(*dataFish, dataMap ? dataMap->GetMapConfig(mapId) : nullptr, tier);
     if (tierRecords.empty())
-        engine::Log::Warning("FishingController: no fish list for tier " + std::to_string(static_cast<int>(tier)));
+        engine::Log::Warning("FishingController: no fish list for tier " +
+                             std::to_string(static_cast<int>(tier)));
     int idFish = -1;
     if (!tierRecords.empty()) idFish = tierRecords[static_cast<size_t>(PickIndex(tierRecords))]->idFish;
     const int breaks = dataGame->GetNumberBigFish();

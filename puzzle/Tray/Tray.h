@@ -44,9 +44,9 @@ public:
     bool canGet = true;  // the piece fits somewhere on the board
     std::vector<engine::Ref<BlockView>> spawned;
     engine::Vector2 offSetTray;
-    float scaleTray = 0;   // resting scale of the piece held
+    float scaleTray = 0;    // resting scale of the piece held
     float pieceFit = 0.6f;  // the held piece's resting scale at a board scale of 1: small enough for the slot
-    float scaleBoard = 0;  // dragging scale
+    float scaleBoard = 0;   // dragging scale
     engine::TweenHandle tweenReturnToTray;
     engine::TweenHandle tweenReturnScaleToTray;
 

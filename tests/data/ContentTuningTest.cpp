@@ -69,7 +69,8 @@ protected:
             const auto records = FishingController::BiteRecords(fish, maps.GetMapConfig(mapId), tier);
             EXPECT_FALSE(records.empty()) << "map " << mapId << " tier " << static_cast<int>(tier);
             for (const DataFishConfig* record : records)
-                bites[record->idFish] += static_cast<double>(count) / kDraws / static_cast<double>(records.size());
+                bites[record->idFish] +=
+                    static_cast<double>(count) / kDraws / static_cast<double>(records.size());
         }
         return bites;
     }
@@ -243,9 +244,11 @@ TEST_F(ContentTuningTest, NewPlayerCanLandTheFirstBitesOnMapZero) {
 TEST_F(ContentTuningTest, EachMapsWaterHoldsFishOfItsPlace) {
     // Freshwater fish: the pond and the river bite nothing else, and the sea maps none of them.
     const std::set<std::string> freshwater{
-        "CrucianCarp", "Tilapia",      "ClimbingPerch", "Goby",      "MutantCrucianCarp", "CommonCarp",
-        "WalkingCatfish", "Snakehead", "GrassCarp",     "SilverCarp", "Pangasius",         "Basa",
-        "GiantGourami", "Barramundi",  "MutantCarp",    "Arapaima",   "MekongGiantCatfish", "MutantStingray"};
+        "CrucianCarp",        "Tilapia",       "ClimbingPerch",  "Goby",
+        "MutantCrucianCarp",  "CommonCarp",    "WalkingCatfish", "Snakehead",
+        "GrassCarp",          "SilverCarp",    "Pangasius",      "Basa",
+        "GiantGourami",       "Barramundi",    "MutantCarp",     "Arapaima",
+        "MekongGiantCatfish", "MutantStingray"};
     // The giants of the deep water bite in the ocean and the trench only.
     constexpr float kGiant = 10000;
     for (const DataMapConfig& map : maps.GetTotalMap()) {
@@ -282,8 +285,9 @@ TEST_F(ContentTuningTest, EveryMapIsWonWithTheRodAffordableAtItsUnlockLevelInHou
     });
     std::vector<const DataMapConfig*> road;
     for (const DataMapConfig& map : maps.GetTotalMap()) road.push_back(&map);
-    std::sort(road.begin(), road.end(),
-              [](const DataMapConfig* a, const DataMapConfig* b) { return a->LevelToUnlock < b->LevelToUnlock; });
+    std::sort(road.begin(), road.end(), [](const DataMapConfig* a, const DataMapConfig* b) {
+        return a->LevelToUnlock < b->LevelToUnlock;
+    });
     ASSERT_EQ(road.front()->LevelToUnlock, 1);
 
     double caught = 0, earned = 0, spent = 0, seconds = 0;

@@ -71,9 +71,10 @@ void FishShopCoinOfferPopup::GetInfo(int IdFish) {
 void FishShopCoinOfferPopup::ShowFishName() {
     engine::Text* name = rewardInfoTxt.Get();
     if (!name) return;
-    name->text = fishName_.empty()
-                     ? ""
-                     : engine::Localization::GetTranslation(ElementUiRenderPopupFishShop::NameTerm(fishName_));
+    name->text =
+        fishName_.empty()
+            ? ""
+            : engine::Localization::GetTranslation(ElementUiRenderPopupFishShop::NameTerm(fishName_));
 }
 
 void FishShopCoinOfferPopup::CheckShowAdButton(bool isShowAd) {

@@ -240,8 +240,8 @@ TEST_F(FishSelectionTest, TheSimulationListsOnlyTheFishOfTheMapsWater) {
     maps.maps[0].fishIds = {1, 3, 6};
     const std::vector<const DataFishConfig*> held{fish.GetFishConfig(1), fish.GetFishConfig(3),
                                                   fish.GetFishConfig(6)};
-    const std::vector<int> expected = FishCatchSimulation::GetCatchableFishIds(
-        100, 0.7f, 0.7f, character->rod.FishingLineLength, held);
+    const std::vector<int> expected =
+        FishCatchSimulation::GetCatchableFishIds(100, 0.7f, 0.7f, character->rod.FishingLineLength, held);
     ASSERT_THAT(expected, Not(IsEmpty()));
     EXPECT_THAT(Simulate(), ElementsAreArray(expected));
 }
