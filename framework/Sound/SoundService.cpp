@@ -49,7 +49,7 @@ void SoundService::Initialize() {
     sfxVolume = store.GetFloat(SFX_VOL_KEY, 1.0f);
 
     musicSource->SetMute(musicMuted);
-    musicSource->SetVolume(musicVolume);
+    musicSource->SetVolume(MusicMixVolume(musicVolume));
 
     engine::StartRoutine(this, [this] { return PreloadLater(); });
 }
@@ -79,7 +79,7 @@ engine::Task<> SoundService::PlayMusicAsync(AudioKey key, bool loop, engine::Act
     musicEndWait.Cancel();
     source->SetClip(clip);
     source->SetLoop(loop);
-    source->SetVolume(musicVolume);
+    source->SetVolume(MusicMixVolume(musicVolume));
     source->Play();
     if (!loop) {
         musicEndWait =
@@ -117,7 +117,7 @@ engine::Task<> SoundService::PlaySfxAsync(AudioKey key, bool isLoop, float volum
     sfxIndex = (sfxIndex + 1) % static_cast<int>(sfxPool.size());
     if (!source) co_return;
     source->SetClip(clip);
-    source->SetVolume(sfxVolume * volume);
+    source->SetVolume(SfxMixVolume(sfxVolume, volume));
     source->SetLoop(isLoop);
     source->Play();
     cacheSfx[key] = source;
@@ -143,7 +143,7 @@ void SoundService::SetSfxMute(bool mute) {
 
 void SoundService::SetMusicVolume(float volume) {
     musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (engine::AudioSource* source = musicSource.Get()) source->SetVolume(musicVolume);
+    if (engine::AudioSource* source = musicSource.Get()) source->SetVolume(MusicMixVolume(musicVolume));
     Save();
 }
 
