@@ -21,6 +21,9 @@
 #include "engine/core/Random.h"
 #include "engine/l10n/Localization.h"
 #include "gameplay/Fishing/FishingController.h"
+#include "gameplay/Mission/MissionData.h"
+#include "gameplay/Mission/MissionGivers.h"
+#include "gameplay/Mission/MissionManager.h"
 
 namespace {
 
@@ -327,6 +330,29 @@ TEST_F(ContentTuningTest, EveryMapIsWonWithTheRodAffordableAtItsUnlockLevelInHou
     }
     EXPECT_GT(seconds, 2 * 3600.0) << "the last map is reached in minutes";
     EXPECT_LT(seconds, 8 * 3600.0) << "the last map takes days";
+}
+
+TEST_F(ContentTuningTest, MissionsAskForFishOfTheMapsSoFarAndPayInProportionToThem) {
+    // A claim pays more than selling the fish would, and at most five times as much; the fish bites on the
+    // mission's map or on one the player has come through.
+    for (const DataMapConfig& map : maps.GetTotalMap()) {
+        for (const std::string& address : MissionGivers::MissionAddresses(map.mapId)) {
+            SCOPED_TRACE("map " + std::to_string(map.mapId) + ": " + address);
+            std::shared_ptr<MissionData> mission = engine::Assets::LoadAssetNow<MissionData>(address);
+            ASSERT_NE(mission, nullptr);
+            ASSERT_TRUE(mission->ResolveFish(&fish));
+            const DataFishConfig& wanted = *fish.GetFishConfig(mission->mission.FishId());
+            const int64_t worth = wanted.UnitPrice * mission->mission.requiredCount;
+            EXPECT_GT(MissionManager::ComputeReward(*mission), worth);
+            EXPECT_LE(MissionManager::ComputeReward(*mission), 5 * worth);
+            bool bitesSoFar = false;
+            for (const DataMapConfig& earlier : maps.GetTotalMap())
+                if (earlier.LevelToUnlock <= map.LevelToUnlock)
+                    for (int caught : {0, 100, 300})
+                        bitesSoFar |= Bites(earlier.mapId, caught).count(wanted.idFish) == 1;
+            EXPECT_TRUE(bitesSoFar) << wanted.fishName;
+        }
+    }
 }
 
 TEST_F(ContentTuningTest, EveryMapHasFishForTheBestGear) {
