@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "framework/Helpers/GameHelper.h"
 #include "puzzle/Tray/IInteractTray.h"
 
 namespace engine {
@@ -44,9 +45,9 @@ public:
     bool canGet = true;  // the piece fits somewhere on the board
     std::vector<engine::Ref<BlockView>> spawned;
     engine::Vector2 offSetTray;
-    float scaleTray = 0;    // resting scale of the piece held
-    float pieceFit = 0.6f;  // the held piece's resting scale at a board scale of 1: small enough for the slot
-    float scaleBoard = 0;   // dragging scale
+    float scaleTray = 0;                           // resting scale of the piece held
+    float pieceFit = GameHelper::OffSetScaleTray;  // the held piece's resting scale at a board scale of 1
+    float scaleBoard = 0;                          // dragging scale
     engine::TweenHandle tweenReturnToTray;
     engine::TweenHandle tweenReturnScaleToTray;
 
