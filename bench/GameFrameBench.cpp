@@ -14,6 +14,7 @@
 
 #include "data/Fish/FishCatchSimulation.h"
 #include "data/Services/DataFish.h"
+#include "data/Services/DataMap.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderDevice.h"
@@ -196,17 +197,22 @@ void BM_CatchFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CatchFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The catchability simulation of one cast, over the shipped fish of each map's tiers, with a starting
-// character's pull and line.
+// The catchability simulation of one cast, over the shipped fish of each map's tiers that its water holds,
+// with a starting character's pull and line.
 void BM_CatchabilitySimulation(benchmark::State& state) {
     const int mapId = static_cast<int>(state.range(0));
     engine::World world;
     DataFish fish;
-    engine::Task<bool> load = fish.LoadDatabaseIfNeeded();
-    for (int i = 0; i < 10 && !load.IsDone(); ++i) world.Tick(GameSession::kFrame);
+    DataMap maps;
+    engine::Task<bool> loadFish = fish.LoadDatabaseIfNeeded();
+    engine::Task<bool> loadMaps = maps.LoadDatabaseIfNeeded();
+    for (int i = 0; i < 10 && !(loadFish.IsDone() && loadMaps.IsDone()); ++i) world.Tick(GameSession::kFrame);
+    const DataMapConfig* map = maps.GetMapConfig(mapId);
+    if (!map) state.SkipWithError("no such map");
     std::vector<const DataFishConfig*> records;
     for (TypeFish tier : FishCatchSimulation::TiersOfMap(mapId))
-        for (const DataFishConfig* record : fish.GetFishConfigList(tier)) records.push_back(record);
+        for (const DataFishConfig* record : fish.GetFishConfigList(tier))
+            if (map && map->HoldsFish(record->idFish)) records.push_back(record);
     if (records.empty()) state.SkipWithError("no fish records");
     size_t catchable = 0;
     auto start = std::chrono::steady_clock::now();
@@ -221,6 +227,6 @@ void BM_CatchabilitySimulation(benchmark::State& state) {
         Ms(std::chrono::steady_clock::now() - start) / static_cast<double>(state.iterations());
     state.counters["budget"] = perRun / kBudgetMs;
 }
-BENCHMARK(BM_CatchabilitySimulation)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatchabilitySimulation)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

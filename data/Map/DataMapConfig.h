@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/Map/TypeDirectionMap.h"
 
@@ -13,4 +15,10 @@ struct DataMapConfig {
     std::string icon;         // picture reference
     TypeDirectionMap directionMap = TypeDirectionMap::LeftWater;
     int LevelToUnlock = 1;
+    // The fish the map's water holds (ids); empty holds every fish of the map's tiers.
+    std::vector<int> fishIds;
+
+    bool HoldsFish(int idFish) const {
+        return fishIds.empty() || std::find(fishIds.begin(), fishIds.end(), idFish) != fishIds.end();
+    }
 };

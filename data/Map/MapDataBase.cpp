@@ -36,6 +36,11 @@ DataMapConfig ReadMap(const nlohmann::json& json, size_t index) {
     map.icon = ContentJson::String(json, "icon", where, "");
     map.directionMap = ContentJson::Enum<TypeDirectionMap>(json, "directionMap", where);
     map.LevelToUnlock = ContentJson::Int(json, "LevelToUnlock", where);
+    const nlohmann::json& fishIds = ContentJson::Array(json, "fishIds", where, true);
+    for (size_t i = 0; i < fishIds.size(); ++i) {
+        const std::string at = where + " fishIds[" + std::to_string(i) + "]";
+        map.fishIds.push_back(ContentJson::Int(nlohmann::json{{"id", fishIds[i]}}, "id", at));
+    }
     return map;
 }
 

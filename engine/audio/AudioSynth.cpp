@@ -358,7 +358,8 @@ AudioClip AudioSynth::Render(const json& description) {
             v *= static_cast<float>(gain);
             peak = std::max(peak, std::abs(v));
         }
-        const float scale = peak > kPeakLimit ? kPeakLimit / peak : 1.0f;
+        const auto limit = static_cast<float>(Number(description, "peak", kPeakLimit, 0.01, kPeakLimit));
+        const float scale = peak > limit ? limit / peak : 1.0f;
         std::vector<int16_t> pcm(s.size());
         for (size_t i = 0; i < s.size(); ++i)
             pcm[i] = static_cast<int16_t>(std::lround(s[i] * scale * 32767.0f));

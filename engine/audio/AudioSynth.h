@@ -5,6 +5,8 @@
 //   "length"   seconds (default: where the last layer ends, its release included)
 //   "wrap"     true: what sounds past "length" is folded onto the start, for seamless loops
 //   "gain"     factor on the mix (default 1); a mix that would clip is scaled down to fit
+//   "peak"     the loudest the clip may be, of full scale (default and at most 0.98): a louder mix is
+//              scaled down to it, leaving room for the clips it sounds with
 //   "layers"   non-empty list, each mixed in at its "start" (seconds) with "volume" and "pan" (-1..1):
 //     {"type":"tone",  "wave", "freq", "freqEnd" (exponential sweep), "duration", "vibrato":{"rate","depth"}}
 //     {"type":"noise", "duration", "lowpass", "lowpassEnd", "highpass", "seed"}

@@ -50,7 +50,7 @@ void SoundService::Initialize() {
     sfxVolume = settings.LoadVolume(SFX_VOL_KEY);
 
     musicSource->SetMute(musicMuted);
-    musicSource->SetVolume(musicVolume);
+    musicSource->SetVolume(MusicMixVolume(musicVolume));
 
     engine::StartRoutine(this, [this] { return PreloadLater(); });
 }
@@ -80,7 +80,7 @@ engine::Task<> SoundService::PlayMusicAsync(AudioKey key, bool loop, engine::Act
     musicEndWait.Cancel();
     source->SetClip(clip);
     source->SetLoop(loop);
-    source->SetVolume(musicVolume);
+    source->SetVolume(MusicMixVolume(musicVolume));
     source->Play();
     if (!loop) {
         musicEndWait =
@@ -118,7 +118,7 @@ engine::Task<> SoundService::PlaySfxAsync(AudioKey key, bool isLoop, float volum
     sfxIndex = (sfxIndex + 1) % static_cast<int>(sfxPool.size());
     if (!source) co_return;
     source->SetClip(clip);
-    source->SetVolume(sfxVolume * volume);
+    source->SetVolume(SfxMixVolume(sfxVolume, volume));
     source->SetLoop(isLoop);
     source->Play();
     cacheSfx[key] = source;
@@ -151,7 +151,7 @@ float ClampVolume(float volume) {
 
 void SoundService::SetMusicVolume(float volume) {
     musicVolume = ClampVolume(volume);
-    if (engine::AudioSource* source = musicSource.Get()) source->SetVolume(musicVolume);
+    if (engine::AudioSource* source = musicSource.Get()) source->SetVolume(MusicMixVolume(musicVolume));
     Save();
 }
 

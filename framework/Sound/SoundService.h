@@ -29,6 +29,11 @@ public:
     static constexpr const char* MUSIC_VOL_KEY = "audio_music_vol";
     static constexpr const char* SFX_VOL_KEY = "audio_sfx_vol";
 
+    // The volumes the sources play at: a track at the music setting, an effect at the effects setting
+    // times its own volume.
+    static float MusicMixVolume(float musicVolume) { return musicVolume; }
+    static float SfxMixVolume(float sfxVolume, float volume) { return sfxVolume * volume; }
+
     // Design time.
     std::shared_ptr<AudioDatabase> audioDatabase;
     engine::Ref<engine::AudioSource> musicSource;  // one is added at initialisation when none is set

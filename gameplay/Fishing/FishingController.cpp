@@ -312,11 +312,33 @@ std::vector<const DataFishConfig*> FishingController::RecordsOfTier(TypeFish typ
     }
 }
 
+std::vector<const DataFishConfig*> FishingController::BiteRecords(IDataFish& dataFish,
+                                                                  const DataMapConfig* map,
+                                                                  TypeFish typeFish) {
+    auto held = [&dataFish, map](int tier) {
+        std::vector<const DataFishConfig*> records;
+        try {
+            for (const DataFishConfig* record : dataFish.GetFishConfigList(static_cast<TypeFish>(tier)))
+                if (record && (!map || map->HoldsFish(record->idFish))) records.push_back(record);
+        } catch (const std::out_of_range&) {
+        }
+        return records;
+    };
+    constexpr int kLowest = static_cast<int>(TypeFish::Ten);
+    constexpr int kHighest = static_cast<int>(TypeFish::OneHundredThousand);
+    const int rolled = static_cast<int>(typeFish);
+    std::vector<const DataFishConfig*> records = held(rolled);
+    for (int tier = rolled - 1; records.empty() && tier >= kLowest; --tier) records = held(tier);
+    for (int tier = rolled + 1; records.empty() && tier <= kHighest; ++tier) records = held(tier);
+    return records;
+}
+
 std::vector<DataFishConfig> FishingController::RecordsOfMap(int mapId) {
+    const DataMapConfig* map = dataMap ? dataMap->GetMapConfig(mapId) : nullptr;
     std::vector<DataFishConfig> records;
     for (TypeFish tier : FishCatchSimulation::TiersOfMap(mapId))
         for (const DataFishConfig* record : RecordsOfTier(tier))
-            if (record) records.push_back(*record);
+            if (record && (!map || map->HoldsFish(record->idFish))) records.push_back(*record);
     return records;
 }
 
@@ -338,8 +360,12 @@ engine::Task<> FishingController::FishBite() {
     }
     const int attempt = fishingAttempt;
     const int mapId = dataGame->GetCurrentMap();
+    const TypeFish tier = RollFishType(mapId, dataGame->GetTotalFishBite());
     const std::vector<const DataFishConfig*> tierRecords =
-        RecordsOfTier(RollFishType(mapId, dataGame->GetTotalFishBite()));
+        BiteRecords(*dataFish, dataMap ? dataMap->GetMapConfig(mapId) : nullptr, tier);
+    if (tierRecords.empty())
+        engine::Log::Warning("FishingController: no fish list for tier " +
+                             std::to_string(static_cast<int>(tier)));
     int idFish = -1;
     if (!tierRecords.empty()) idFish = tierRecords[static_cast<size_t>(PickIndex(tierRecords))]->idFish;
     const int breaks = dataGame->GetNumberBigFish();

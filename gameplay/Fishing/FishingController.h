@@ -9,6 +9,7 @@
 
 #include "data/Fish/DataFishConfig.h"
 #include "data/Fish/TypeFish.h"
+#include "data/Map/DataMapConfig.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
@@ -123,6 +124,10 @@ public:
 
     // Fish selection: the weight tier of a bite on a map.
     static TypeFish RollFishType(int mapId, int totalCaught);
+    // The records a bite of the rolled tier picks from: the tier's fish that the map's water holds; for a
+    // tier the map holds none of, those of the nearest tier below that it holds, else the nearest above.
+    static std::vector<const DataFishConfig*> BiteRecords(IDataFish& dataFish, const DataMapConfig* map,
+                                                          TypeFish typeFish);
     // The bite: chooses the fish, creates it and reports the bite.
     engine::Task<> FishBite();
     // Starts the catchability simulation for the current character, rod and map.
@@ -149,7 +154,7 @@ private:
     void StopReelSound();
     engine::Task<> RunFishBite();
     engine::Task<> RunCatchability();
-    // The records of the map's simulated tiers, in order.
+    // The records of the map's simulated tiers that the map's water holds, in order.
     std::vector<DataFishConfig> RecordsOfMap(int mapId);
     // The tier's records sorted by price; empty (logged) for a tier without a list.
     std::vector<const DataFishConfig*> RecordsOfTier(TypeFish typeFish);

@@ -1,7 +1,10 @@
 #include "puzzle/Tray/Tray.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/PuzzleEvents.h"
@@ -47,7 +50,7 @@ void Tray::Update() {
 
 void Tray::FitToScreen() {
     screenRevision_ = engine::Screen::Revision();
-    scaleTray = GameHelper::OffSetScaleTray * GameHelper::ScaleBoard();
+    scaleTray = pieceFit * GameHelper::ScaleBoard();
     scaleBoard = GameHelper::ScaleBoard();
     if (engine::Transform* art = slot.Get()) art->SetLocalScale({scaleBoard, scaleBoard, 1});
     if (auto* box = GetGameObject()->GetComponent<TrayCollider>()) box->size = slotArea * scaleBoard;
@@ -82,6 +85,21 @@ BlockView* Tray::GetFromPool() {
     return view;
 }
 
+float Tray::PieceFit(const ShapeData& shape) const {
+    // The slot as drawn at a board scale of 1; the pick-up box when the slot has no picture.
+    engine::Vector2 room = slotArea;
+    if (engine::Transform* art = slot.Get())
+        if (auto* picture = art->GetGameObject()->GetComponent<engine::SpriteRenderer>()) {
+            const engine::Rect bounds = picture->LocalBounds();
+            if (bounds.width > 0 && bounds.height > 0) room = {bounds.width, bounds.height};
+        }
+    constexpr float kFill = 0.96f;  // a thin margin inside the slot's rim
+    const float c = GameHelper::DefaultCellSize;
+    const float across = c * static_cast<float>(std::max(shape.GetWidth(), 1));
+    const float down = c * static_cast<float>(std::max(shape.GetHeight(), 1));
+    return std::min({GameHelper::OffSetScaleTray, kFill * room.x / across, kFill * room.y / down});
+}
+
 void Tray::Recycle(BlockView* g) {
     GameManager* manager = gameManager.Get();
     if (PoolManager* pool = manager ? manager->PoolManager() : nullptr) pool->TakeToPool(g);
@@ -109,6 +127,8 @@ void Tray::Reload(std::shared_ptr<BlockModel> blockModel, const DataGrid* dataGr
             spawned.emplace_back(view);
         }
         offSetTray = {b, e};
+        pieceFit = PieceFit(*currentModel->shape);
+        scaleTray = pieceFit * GameHelper::ScaleBoard();
         if (holder) {
             holder->SetLocalScale({0, 0, 0});
             tweenShow = engine::Tweens::Scale(holder, scaleTray, kShowSeconds).SetEase(engine::Ease::OutBack);

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "framework/Helpers/GameHelper.h"
 #include "puzzle/Tray/IInteractTray.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class Transform;
 }
 class BlockView;
 class GameManager;
+class ShapeData;
 class TrayManager;
 struct DataGrid;
 struct StartDragEvent;
@@ -43,8 +45,9 @@ public:
     bool canGet = true;  // the piece fits somewhere on the board
     std::vector<engine::Ref<BlockView>> spawned;
     engine::Vector2 offSetTray;
-    float scaleTray = 0;   // resting scale
-    float scaleBoard = 0;  // dragging scale
+    float scaleTray = 0;                           // resting scale of the piece held
+    float pieceFit = GameHelper::OffSetScaleTray;  // the held piece's resting scale at a board scale of 1
+    float scaleBoard = 0;                          // dragging scale
     engine::TweenHandle tweenReturnToTray;
     engine::TweenHandle tweenReturnScaleToTray;
 
@@ -59,6 +62,8 @@ public:
     void FitToScreen();
     BlockView* GetFromPool();
     void Recycle(BlockView* g);
+    // The resting scale (at a board scale of 1) at which the shape fits inside the slot.
+    float PieceFit(const ShapeData& shape) const;
 
     void OnStartDrag(const StartDragEvent& evt);
     void OnContinueDrag(const ContinueDragEvent& evt);

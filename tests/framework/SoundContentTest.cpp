@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Str.h"
 #include "framework/Sound/AudioDatabase.h"
 #include "framework/Sound/AudioKey.h"
+#include "framework/Sound/SoundService.h"
 
 namespace {
 
@@ -100,6 +102,78 @@ TEST_F(SoundContentTest, EffectsAreShortMonoAndNoTwoSoundTheSame) {
     const auto& reel = clips[AudioKey::Sfx_DayCau];
     ASSERT_NE(reel, nullptr);
     EXPECT_FLOAT_EQ(reel->Length(), 1.0f);
+}
+
+// The mix of a long fishing run as the mixer plays it: the fishing music looped, and round after round the
+// cast's click and whoosh, the bobber's splash, the reel looped through the fight, two skills, the line's
+// snap or the catch's sale and the popup's click, each at the volume the sound service gives it. Channels
+// are summed as SDL_mixer sums them (each sample times its channel volume over 128, mono played on both
+// sides) and clipped to 16 bits; no sample may reach full scale, and the loudest stays a little below it.
+TEST_F(SoundContentTest, ALongFishingRunsEffectsOverTheMusicKeepHeadroom) {
+    struct Voice {
+        AudioKey key;
+        double start;      // seconds
+        double stop = -1;  // seconds; a loop plays until then, a one-shot to its end
+        float volume = 1;  // as passed to PlaySFX
+    };
+    const std::vector<AudioKey> skills{
+        AudioKey::Sfx_00_skill_01, AudioKey::Sfx_00_skill_02_01, AudioKey::Sfx_00_skill_02_02,
+        AudioKey::Sfx_00_skill_03, AudioKey::Sfx_01_skill_01,    AudioKey::Sfx_01_skill_02,
+        AudioKey::Sfx_01_skill_03, AudioKey::Sfx_02_skill_01,    AudioKey::Sfx_02_skill_02,
+        AudioKey::Sfx_02_skill_03, AudioKey::Sfx_03_skill_01,    AudioKey::Sfx_03_skill_02,
+        AudioKey::Sfx_03_skill_03, AudioKey::Sfx_04_skill_01,    AudioKey::Sfx_04_skill_02,
+        AudioKey::Sfx_04_skill_03, AudioKey::Sfx_05_skill_01,    AudioKey::Sfx_05_skill_02,
+        AudioKey::Sfx_05_skill_03};
+    constexpr int kRounds = 16;
+    constexpr double kRound = 14.07;  // out of step with the 12.8 s music loop
+    const double length = kRounds * kRound;
+    std::vector<Voice> voices{{AudioKey::Bgm_Fishing, 0, length}};
+    for (int r = 0; r < kRounds; ++r) {
+        const double t = r * kRound;
+        voices.push_back({AudioKey::Sfx_Button, t});
+        voices.push_back({AudioKey::Sfx_TungCanCau, t + 0.15});
+        voices.push_back({AudioKey::Sfx_PhaoCauTramNuoc, t + 1.1});
+        voices.push_back({AudioKey::Sfx_DayCau, t + 4.3, t + 11.9});
+        voices.push_back({skills[(2 * r) % skills.size()], t + 5.0 + 0.1 * r});
+        voices.push_back({skills[(2 * r + 1) % skills.size()], t + 7.5 + 0.05 * r});
+        voices.push_back({r % 2 ? AudioKey::Sfx_Char_Break_Line : AudioKey::Sfx_Sell, t + 11.9});
+        voices.push_back({AudioKey::Sfx_Char_Nga_Xuong_Nuoc, t + 12.4 + 0.03 * r});
+        voices.push_back({AudioKey::Sfx_Button, t + 13.2});
+    }
+
+    constexpr int kRate = engine::AudioClip::kSampleRate;
+    const auto frames = static_cast<size_t>(length * kRate);
+    std::vector<int32_t> sum(frames * 2, 0);
+    for (const Voice& voice : voices) {
+        const std::shared_ptr<engine::AudioClip>& clip = clips[voice.key];
+        ASSERT_NE(clip, nullptr) << AudioKeyName(voice.key);
+        const bool music = voice.key == AudioKey::Bgm_Fishing;
+        const float volume =
+            music ? SoundService::MusicMixVolume(1.0f) : SoundService::SfxMixVolume(1.0f, voice.volume);
+        const int channelVolume = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * 128));
+        const std::vector<int16_t>& pcm = clip->Samples();
+        const int channels = clip->Channels();
+        const auto clipFrames = static_cast<size_t>(clip->SampleCount());
+        const auto first = static_cast<size_t>(voice.start * kRate);
+        const size_t last = voice.stop >= 0 ? static_cast<size_t>(voice.stop * kRate) : first + clipFrames;
+        for (size_t f = first; f < std::min(last, frames); ++f) {
+            const size_t at = (f - first) % clipFrames;
+            for (int c = 0; c < 2; ++c) {
+                const int16_t sample =
+                    pcm[at * static_cast<size_t>(channels) + static_cast<size_t>(channels == 2 ? c : 0)];
+                sum[f * 2 + static_cast<size_t>(c)] += sample * channelVolume / 128;
+            }
+        }
+    }
+    int fullScale = 0;
+    int loudest = 0;
+    for (int32_t v : sum) {
+        const int clipped = std::clamp(v, -32768, 32767);
+        fullScale += clipped >= 32767 || clipped <= -32767;
+        loudest = std::max(loudest, std::abs(clipped));
+    }
+    EXPECT_EQ(fullScale, 0) << "samples at full scale";
+    EXPECT_LT(loudest / 32767.0f, 0.9f) << "the loudest sample, of full scale";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "PuzzleTestSupport.h"
 #include "engine/render/SpriteRenderer.h"
+#include "puzzle/Block/BlockSpawner.h"
 #include "puzzle/Block/BlockView.h"
 #include "puzzle/Tray/TrayCollider.h"
 
@@ -124,6 +125,42 @@ TEST_P(PuzzleScreenShapeTest, TrayBoxesNeverOverlapAndAPressPicksTheTrayUnderIt)
     ExpectTrayBoxesApart();
 }
 
+// The world rectangle a sprite covers: {lowest corner, highest corner}.
+std::pair<engine::Vector3, engine::Vector3> Drawn(engine::SpriteRenderer* sprite) {
+    const engine::Rect r = sprite->LocalBounds();
+    engine::Transform* t = sprite->GetTransform();
+    const engine::Vector3 a = t->TransformPoint({r.x, r.y, 0});
+    const engine::Vector3 b = t->TransformPoint({r.x + r.width, r.y + r.height, 0});
+    return {{std::min(a.x, b.x), std::min(a.y, b.y), 0}, {std::max(a.x, b.x), std::max(a.y, b.y), 0}};
+}
+
+// Every shape of the pool, resting in a tray, is drawn inside the tray's slot, the five-long bars too.
+TEST_P(PuzzleScreenShapeTest, EveryShapeRestsInsideItsTraysBox) {
+    BlockSpawner* spawner = trayManager->spawner.Get();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_FALSE(spawner->shapePool.empty());
+    for (const auto& shape : spawner->shapePool) {
+        SCOPED_TRACE(std::to_string(shape->GetWidth()) + " x " + std::to_string(shape->GetHeight()));
+        auto piece = std::make_shared<ShapeData>(*shape);
+        Deal({Model(piece), Model(piece), Model(piece)});
+        for (Tray* tray : trays) {
+            auto* slot = tray->slot->GetGameObject()->GetComponent<engine::SpriteRenderer>();
+            ASSERT_NE(slot, nullptr);
+            const auto [lo, hi] = Drawn(slot);
+            ASSERT_FALSE(tray->spawned.empty());
+            for (const auto& ref : tray->spawned) {
+                BlockView* view = ref.Get();
+                ASSERT_NE(view, nullptr);
+                const auto [blockLo, blockHi] = Drawn(view->sr.Get());
+                EXPECT_GE(blockLo.x, lo.x - 1e-4f);
+                EXPECT_GE(blockLo.y, lo.y - 1e-4f);
+                EXPECT_LE(blockHi.x, hi.x + 1e-4f);
+                EXPECT_LE(blockHi.y, hi.y + 1e-4f);
+            }
+        }
+    }
+}
+
 // The puzzle started on a 9:16 window that is then resized to each shape: on the next frame it is laid out
 // as if started at that shape.
 class PuzzleResizedWindowTest : public ScreenShapeFixture {
@@ -143,7 +180,7 @@ TEST_P(PuzzleResizedWindowTest, TheBoardTheBackgroundAndTheTraysFollowTheNewShap
         SCOPED_TRACE("tray " + std::to_string(i));
         EXPECT_NEAR(TrayPosition(i).x, -0.3f * W + 0.3f * W * static_cast<float>(i), 1e-4f);
         EXPECT_FLOAT_EQ(trays[i]->scaleBoard, s);
-        EXPECT_FLOAT_EQ(trays[i]->container->LocalScale().x, 0.6f * s) << "the resting piece";
+        EXPECT_FLOAT_EQ(trays[i]->container->LocalScale().x, trays[i]->pieceFit * s) << "the resting piece";
     }
     // The background covers the visible world.
     engine::SpriteRenderer* background = renderer->sr.Get();

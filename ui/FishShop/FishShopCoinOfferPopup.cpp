@@ -8,6 +8,7 @@
 #include "data/Services/IDataGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/l10n/Localization.h"
 #include "engine/render/Sprites.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
@@ -18,6 +19,7 @@
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Sound/ISoundService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "ui/FishShop/ElementUiRenderPopupFishShop.h"
 #include "ui/FishShop/PopupFishShop.h"
 
 void FishShopCoinOfferPopup::Awake() {
@@ -37,9 +39,13 @@ void FishShopCoinOfferPopup::Start() {
         claim->onClick.AddListener(engine::Action::Bind(this, &FishShopCoinOfferPopup::OnClaim));
     if (engine::Button* ad = adClaimBtn.Get())
         ad->onClick.AddListener(engine::Action::Bind(this, &FishShopCoinOfferPopup::OnAdClaim));
+    engine::Localization::AddLanguageChangedListener(
+        engine::Action::Bind(this, &FishShopCoinOfferPopup::ShowFishName));
 }
 
 void FishShopCoinOfferPopup::OnDestroy() {
+    engine::Localization::RemoveLanguageChangedListener(
+        engine::Action::Bind(this, &FishShopCoinOfferPopup::ShowFishName));
     if (engine::Button* claim = claimBtn.Get())
         claim->onClick.RemoveListener(engine::Action::Bind(this, &FishShopCoinOfferPopup::OnClaim));
     if (engine::Button* ad = adClaimBtn.Get())
@@ -56,9 +62,19 @@ void FishShopCoinOfferPopup::GetInfo(int IdFish) {
                            ": the offer pays nothing");
     if (engine::Image* image = rewardImg.Get())
         image->sprite = record && !record->Icon.empty() ? engine::Sprites::Get(record->Icon) : nullptr;
-    if (engine::Text* name = rewardInfoTxt.Get()) name->text = record ? record->fishName : "";
+    fishName_ = record ? record->fishName : "";
+    ShowFishName();
     coinEarn = record ? record->UnitPrice : 0;
     if (engine::Text* price = priceInfoTxt.Get()) price->text = GameHelper::Format(coinEarn);
+}
+
+void FishShopCoinOfferPopup::ShowFishName() {
+    engine::Text* name = rewardInfoTxt.Get();
+    if (!name) return;
+    name->text =
+        fishName_.empty()
+            ? ""
+            : engine::Localization::GetTranslation(ElementUiRenderPopupFishShop::NameTerm(fishName_));
 }
 
 void FishShopCoinOfferPopup::CheckShowAdButton(bool isShowAd) {

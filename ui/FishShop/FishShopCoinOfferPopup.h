@@ -5,6 +5,7 @@
 // triggered interstitial; the ad's completion pays, closes and refreshes the shop beneath (the ad may have
 // been today's last rewarded sale), with no interstitial after it.
 #include <cstdint>
+#include <string>
 
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
@@ -62,8 +63,11 @@ protected:
 
 private:
     void FetchServices();
+    // Writes the offered fish's name in the current language, as the shop's rows name it.
+    void ShowFishName();
     engine::Task<> ShowClaimLater(engine::Ref<engine::Button> claim);
 
+    std::string fishName_;  // the offered fish's record name; empty without a record
     bool hasClaimBtn2Listener_ = false;
     engine::CancelToken claimDelay_ = engine::CancelToken::None();  // the wait before no-thanks shows
 };

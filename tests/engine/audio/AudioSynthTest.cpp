@@ -169,6 +169,14 @@ TEST(AudioSynthTest, ALoudMixIsScaledDownInsteadOfWrappingAround) {
         {"type":"tone","wave":"square","freq":100,"duration":0.2,"envelope":{"attack":0}}]})");
     EXPECT_NEAR(Peak(clip, 0.0, 0.2), 0.98f, 1e-3f);
     EXPECT_GT(At(clip, 0.001), 0.9f);  // the first half cycle stays positive
+
+    // A clip given a peak is scaled down to it; one quieter than its peak keeps its level.
+    const AudioClip capped = Render(R"({"name":"capped","peak":0.4,"layers":[
+        {"type":"tone","wave":"square","freq":100,"duration":0.2,"envelope":{"attack":0}}]})");
+    EXPECT_NEAR(Peak(capped, 0.0, 0.2), 0.4f, 1e-3f);
+    const AudioClip quiet = Render(R"({"name":"quiet","peak":0.9,"layers":[
+        {"type":"tone","wave":"square","freq":100,"duration":0.2,"volume":0.5,"envelope":{"attack":0}}]})");
+    EXPECT_NEAR(Peak(quiet, 0.0, 0.2), 0.5f, 1e-3f);
 }
 
 TEST(AudioSynthTest, ABrokenDescriptionThrowsNamingTheFault) {
@@ -198,6 +206,8 @@ TEST(AudioSynthTest, ABrokenDescriptionThrowsNamingTheFault) {
         {R"({"name":"x","layers":[{"type":"notes","bpm":20,"repeat":64,"notes":["C4:64"]}]})",
          "longest clip"},
         {R"({"name":"x","length":0,"layers":[{"type":"tone","freq":100,"duration":1}]})", "empty"},
+        {R"({"name":"x","peak":1.5,"layers":[{"type":"tone","freq":100,"duration":1}]})", "'peak'"},
+        {R"({"name":"x","peak":0,"layers":[{"type":"tone","freq":100,"duration":1}]})", "'peak'"},
         {R"({"name":"x","length":61,"layers":[{"type":"tone","freq":100,"duration":1}]})", "'length'"},
         {R"({"name":"x","length":1,"wrap":"yes","layers":[{"type":"tone","freq":100,"duration":1}]})",
          "'wrap'"},

@@ -206,14 +206,44 @@ TEST_F(FishSelectionTest, TheCatchableListCoversTheMapsTiersInOrder) {
     }
 }
 
-// A tier without fish gives no bite, with the logged warning.
-TEST_F(FishSelectionTest, ARollWithoutFishGivesNoBite) {
+// A bite picks from the fish the map's water holds; a rolled tier the water lacks gives a fish of the nearest
+// tier below that it holds, else above; without any fish there is no bite, with the logged warning.
+TEST_F(FishSelectionTest, ABitePicksFromTheMapsWaterAndANearbyTierWhenTheRolledOneIsMissing) {
     SetCaught(10);
-    dataGame.SetCurrentMap(2);  // rolls tiers the content here does not have
-    fish.tiers.resize(1);
+    std::set<int> seen;
+    maps.maps[0].fishIds = {1, 3, 6};
+    for (int id : Bites(200)) seen.insert(id);
+    EXPECT_EQ(seen, (std::set<int>{1, 3, 6}));  // map 0 rolls Ten and OneHundred
+
+    dataGame.SetCurrentMap(2);  // rolls OneThousand, TenThousand and OneHundredThousand
+    DataMapConfig bay;
+    bay.mapId = 2;
+    bay.fishIds = {0, 5};
+    maps.maps.push_back(bay);
+    EXPECT_THAT(Bites(50), Each(5));  // OneHundred, the nearest tier below that the water holds
+
+    maps.maps.back().fishIds.clear();  // every fish: OneThousand, and the nearest below for the rest
+    seen.clear();
+    for (int id : Bites(100)) seen.insert(id);
+    EXPECT_EQ(seen, (std::set<int>{7}));
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, ""));
+
+    fish.tiers.clear();
     EXPECT_THAT(Bites(5), IsEmpty());
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "No fish found for type"));
     EXPECT_FALSE(log().Contains(engine::LogLevel::Error, ""));
+}
+
+// The catchability simulation runs over the fish the map's water holds only.
+TEST_F(FishSelectionTest, TheSimulationListsOnlyTheFishOfTheMapsWater) {
+    character->totalForce = 100;
+    maps.maps[0].fishIds = {1, 3, 6};
+    const std::vector<const DataFishConfig*> held{fish.GetFishConfig(1), fish.GetFishConfig(3),
+                                                  fish.GetFishConfig(6)};
+    const std::vector<int> expected =
+        FishCatchSimulation::GetCatchableFishIds(100, 0.7f, 0.7f, character->rod.FishingLineLength, held);
+    ASSERT_THAT(expected, Not(IsEmpty()));
+    EXPECT_THAT(Simulate(), ElementsAreArray(expected));
 }
 
 }  // namespace

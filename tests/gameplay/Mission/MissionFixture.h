@@ -26,8 +26,8 @@ namespace mission_test {
 using hud_test::kDt;
 
 inline constexpr const char* kCarpAddress = "Assets/Data/Mission/Mission_CommonCarp.asset";
-inline constexpr int kCommonCarp = 10;  // unit price 60
-inline constexpr int kSnakehead = 12;   // unit price 120
+inline constexpr int kCommonCarp = 10;  // unit price 20
+inline constexpr int kSnakehead = 12;   // unit price 28
 
 // A caught fish lying on the ground beside the character.
 class GroundFish : public engine::Component, public IFishOnGround {

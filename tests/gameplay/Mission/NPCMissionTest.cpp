@@ -90,7 +90,7 @@ TEST_F(NPCMissionTest, EdgeClaimsTakeTheFishAndThank) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {3, false, 900, 0, "Thank you!\nHere are your\n900 coins!"},
+        {3, false, 300, 0, "Thank you!\nHere are your\n300 coins!"},
         {4, true, 0, 1, "Thank you!\nHere are your\n0 coins!"},
     };
     for (const Case& c : cases) {
@@ -147,14 +147,14 @@ TEST_F(NPCMissionTest, AMissionCanBeClaimedAgainAndAgain) {
     NPCMission* giver = Giver(Mission("Mission_Again", kCommonCarp, 3));
     giver->OnInteract();
     giver->OnInteract();
-    EXPECT_EQ(dataCoin->LoadCoin(), 1800);
+    EXPECT_EQ(dataCoin->LoadCoin(), 600);
     EXPECT_EQ(dataGame->GetFishCount(kCommonCarp), 1);
     EXPECT_EQ(SellSounds(), 2);
     EXPECT_FALSE(MissionManager().IsClaimed(*giver->data));  // a claim never sets the flag
 
     giver->OnInteract();
     EXPECT_EQ(Bubble(giver), "I need 3\nCommon Carp.\nYou only have 1!");
-    EXPECT_EQ(dataCoin->LoadCoin(), 1800);
+    EXPECT_EQ(dataCoin->LoadCoin(), 600);
 }
 
 TEST_F(NPCMissionTest, ARefusedClaimPaysNothingAndLeavesTheBubble) {
@@ -173,7 +173,7 @@ TEST_F(NPCMissionTest, WithoutACoinFlyManagerTheCoinsAreStoredButTheCounterIsNot
     coinUpdates.clear();
     giver->OnInteract();
     StepSeconds(2, kDt);
-    EXPECT_EQ(dataCoin->LoadCoin(), 900);
+    EXPECT_EQ(dataCoin->LoadCoin(), 300);
     EXPECT_TRUE(coinUpdates.empty());
 }
 
@@ -262,16 +262,16 @@ TEST_F(NPCMissionTest, TheFishSelectionReadsTheMissionFish) {
     ASSERT_NE(wanted, nullptr);
     EXPECT_EQ(wanted->GetFishID(), kCommonCarp);
     EXPECT_EQ(giver->data->missionId, "Mission_CommonCarp");
-    EXPECT_EQ(giver->reward, 3 * 60 * 5);
+    EXPECT_EQ(giver->reward, 3 * 20 * 5);
 }
 
 TEST_F(NPCMissionTest, TheDeveloperHookAddsTheMissionFish) {
     NPCMission* giver = Giver(Mission("M", kSnakehead, 2));
     giver->TestAddMissionFish(2);
     EXPECT_EQ(dataGame->GetFishCount(kSnakehead), 2);
-    EXPECT_EQ(dataGame->GetTotalCoinsFish(), 2 * 120);
+    EXPECT_EQ(dataGame->GetTotalCoinsFish(), 2 * 28);
     giver->OnInteract();
-    EXPECT_EQ(dataCoin->LoadCoin(), 2 * 120 * 5);
+    EXPECT_EQ(dataCoin->LoadCoin(), 2 * 28 * 5);
 }
 
 // Broken data: a logged error, a giver that asks for nothing or for an unknown fish, and a game that goes on.

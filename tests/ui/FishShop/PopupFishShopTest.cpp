@@ -89,7 +89,7 @@ TEST_F(PopupFishShopTest, OpeningShowsTheLightestTierWithEveryFishInAscendingPri
 
 TEST_F(PopupFishShopTest, TabsSwitchTiersOverRecycledRowsAndEveryOpeningStartsAtTheLightest) {
     Catch(0, 1);
-    Catch(12, 2);  // 2 x 120
+    Catch(12, 2);  // 2 x 28
     OpenShop();
     std::vector<engine::Ref<ElementUiRenderPopupFishShop>> firstRows;
     for (const auto& [id, row] : shop->uiRenderPopupFishShop->dic) firstRows.push_back(row);
@@ -100,7 +100,7 @@ TEST_F(PopupFishShopTest, TabsSwitchTiersOverRecycledRowsAndEveryOpeningStartsAt
     EXPECT_EQ(shop->currentTab, 1);
     EXPECT_EQ(RowIds(), RecordIds(TypeFish::OneHundred));
     EXPECT_EQ(Row(12).amount, 2);
-    EXPECT_EQ(Value(), "240");
+    EXPECT_EQ(Value(), "56");
     EXPECT_TRUE(Tab(1).objChoose->ActiveSelf());
     EXPECT_FALSE(Tab(0).objChoose->ActiveSelf());
     EXPECT_EQ(content->AnchoredPosition().y, 0);
@@ -134,23 +134,23 @@ TEST_F(PopupFishShopTest, TabsSwitchTiersOverRecycledRowsAndEveryOpeningStartsAt
 }
 
 TEST_F(PopupFishShopTest, SellingOneFishPaysItsPriceAndTheOffersAdPaysItAgain) {
-    Catch(3, 2);  // Goby, 18 coins
+    Catch(3, 2);  // Goby, 14 coins
     OpenShop();
     Row(3).btnCellFish->Press();
-    EXPECT_EQ(dataCoin->LoadCoin(), 18);
+    EXPECT_EQ(dataCoin->LoadCoin(), 14);
     EXPECT_EQ(dataGame->GetFishCount(3), 1);
     EXPECT_EQ(sound->sfx, std::vector<AudioKey>{AudioKey::Sfx_Sell});
     EXPECT_EQ(Row(3).amount, 1);
     EXPECT_EQ(Shown(Row(3).textAmount.Get()), "Owned: 1");
-    EXPECT_EQ(Value(), "18");
+    EXPECT_EQ(Value(), "14");
 
     StepFrames(2, kDt);
     FishShopCoinOfferPopup* offer = Offer();
     ASSERT_NE(offer, nullptr);
     EXPECT_TRUE(shop->isShow);                      // the shop stays open beneath
-    EXPECT_EQ(offer->rewardInfoTxt->text, "Goby");  // the record's name as stored
-    EXPECT_EQ(offer->priceInfoTxt->text, "18");
-    EXPECT_EQ(offer->coinEarn, 18);
+    EXPECT_EQ(offer->rewardInfoTxt->text, "Goby");  // named as the shop's rows name the fish
+    EXPECT_EQ(offer->priceInfoTxt->text, "14");
+    EXPECT_EQ(offer->coinEarn, 14);
     EXPECT_EQ(offer->rewardImg->sprite, engine::Sprites::Get("Icons/Fish/Goby"));
     EXPECT_TRUE(offer->buttonGroup->ActiveSelf());
     EXPECT_FALSE(offer->claimBtn2->GetGameObject()->ActiveSelf());
@@ -167,10 +167,10 @@ TEST_F(PopupFishShopTest, SellingOneFishPaysItsPriceAndTheOffersAdPaysItAgain) {
     ASSERT_EQ(Rewards().size(), 1u);
     EXPECT_EQ(Rewards()[0].placement, "x2_coin_sell_fish");
     EXPECT_EQ(sound->sfx, std::vector<AudioKey>{AudioKey::Sfx_Button});
-    EXPECT_EQ(dataCoin->LoadCoin(), 18);  // nothing until the ad closes
+    EXPECT_EQ(dataCoin->LoadCoin(), 14);  // nothing until the ad closes
 
     FinishRewardedAd();
-    EXPECT_EQ(dataCoin->LoadCoin(), 36);
+    EXPECT_EQ(dataCoin->LoadCoin(), 28);
     EXPECT_EQ(dataGame->GetFishCount(3), 1);
     EXPECT_EQ(RewardedSalesToday(), 1);
     EXPECT_EQ(sound->sfx, (std::vector<AudioKey>{AudioKey::Sfx_Button, AudioKey::Sfx_Sell}));
@@ -240,9 +240,9 @@ TEST_F(PopupFishShopTest, SellAllSellsTheShownTierOnlyAndTheDotsFollow) {
     Catch(3, 1);
     Catch(12, 1);
     OpenShop();
-    EXPECT_EQ(Value(), "28");
+    EXPECT_EQ(Value(), "24");
     shop->btnCellAll->Press();
-    EXPECT_EQ(dataCoin->LoadCoin(), 28);
+    EXPECT_EQ(dataCoin->LoadCoin(), 24);
     EXPECT_EQ(dataGame->GetFishCountByType(TypeFish::Ten), 0);
     EXPECT_EQ(dataGame->GetFishCount(12), 1);
     EXPECT_EQ(sound->sfx, std::vector<AudioKey>{AudioKey::Sfx_Sell});
@@ -307,7 +307,7 @@ TEST_F(PopupFishShopTest, SellAllX2PaysTwiceTheTierCapturedAtThePressOnlyWhenThe
     // Another tier is shown by the time the ad closes: the tier pressed for is the one sold.
     Tab(1).btnChoose->Press();
     FinishRewardedAd();
-    EXPECT_EQ(dataCoin->LoadCoin(), 56);
+    EXPECT_EQ(dataCoin->LoadCoin(), 48);
     EXPECT_EQ(dataGame->GetFishCountByType(TypeFish::Ten), 0);
     EXPECT_EQ(dataGame->GetFishCount(12), 1);
     EXPECT_EQ(RewardedSalesToday(), 1);
@@ -315,7 +315,7 @@ TEST_F(PopupFishShopTest, SellAllX2PaysTwiceTheTierCapturedAtThePressOnlyWhenThe
     ASSERT_EQ(toast->shown.size(), 1u);
     EXPECT_EQ(toast->shown[0].first, "All fish of this tier sold!");
     EXPECT_FALSE(Tab(0).objNoti->ActiveSelf());
-    EXPECT_EQ(Value(), "120");
+    EXPECT_EQ(Value(), "28");
     EXPECT_TRUE(Inters().empty());
 }
 
@@ -352,20 +352,22 @@ TEST_F(PopupFishShopTest, OpeningAndEveryRefreshClearTheFishOnTheGround) {
     EXPECT_TRUE(dataGame->GetFishOnGround().empty());
 }
 
-TEST_F(PopupFishShopTest, ALanguageChangeRebuildsTabsAndRowsButNotTheOffersStoredName) {
+TEST_F(PopupFishShopTest, ALanguageChangeRebuildsTabsRowsAndTheOffersFishName) {
     Catch(0, 2);
     OpenShop();
     FishShopCoinOfferPopup* offer = SellOne(0);
     ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->rewardInfoTxt->text, "Crucian Carp");  // as the rows name it, not "CrucianCarp"
     engine::Localization::SetCurrentLanguage("Vietnamese");
     EXPECT_EQ(Tab(0).textNameTab->text, "Hạng 10 kg");
     EXPECT_EQ(Tab(4).textNameTab->text, "Hạng 100000 kg");
     EXPECT_EQ(Row(0).textDescription->text, "Cá diếc: 1.2 kg");
     EXPECT_EQ(Shown(Row(0).textAmount.Get()), "Đang có: 1");
-    EXPECT_EQ(offer->rewardInfoTxt->text, "CrucianCarp");
+    EXPECT_EQ(offer->rewardInfoTxt->text, "Cá diếc");
     engine::Localization::SetCurrentLanguage("English");
     EXPECT_EQ(Tab(0).textNameTab->text, "Tier 10 kg");
     EXPECT_EQ(Row(0).textDescription->text, "Crucian Carp: 1.2 kg");
+    EXPECT_EQ(offer->rewardInfoTxt->text, "Crucian Carp");
 }
 
 TEST_F(PopupFishShopTest, AStaleCountNeverPaysForAFishNoLongerHeld) {

@@ -38,15 +38,15 @@ TEST_F(UserShopButtonGroupUITest, TheWorthAndTheDotFollowEveryInventoryChange) {
              {"empty", [](UserShopButtonGroupUITest&) {}, "Total Accumulated Coin : 0", false},
              {"one small fish", [](UserShopButtonGroupUITest& t) { t.Catch(0, 1); },
               "Total Accumulated Coin : 5", true},
-             // 5 + 2 x 450 + 3300
+             // 5 + 2 x 1100 + 1650
              {"more fish",
               [](UserShopButtonGroupUITest& t) {
-                  t.Catch(20, 2);
-                  t.Catch(29, 1);
+                  t.Catch(22, 2);
+                  t.Catch(27, 1);
               },
-              "Total Accumulated Coin : 4.2K", true},
-             {"one sold", [](UserShopButtonGroupUITest& t) { t.dataGame->RemoveFish(20, 1); },
-              "Total Accumulated Coin : 3.8K", true},
+              "Total Accumulated Coin : 3.9K", true},
+             {"one sold", [](UserShopButtonGroupUITest& t) { t.dataGame->RemoveFish(22, 1); },
+              "Total Accumulated Coin : 2.8K", true},
              {"a tier sold",
               [](UserShopButtonGroupUITest& t) { t.dataGame->RemoveFishAllType(TypeFish::OneThousand); },
               "Total Accumulated Coin : 5", true},
@@ -62,18 +62,18 @@ TEST_F(UserShopButtonGroupUITest, TheWorthAndTheDotFollowEveryInventoryChange) {
 }
 
 TEST_F(UserShopButtonGroupUITest, TheWorthCaptionIsTranslatedWithTheShortNumber) {
-    Catch(29, 1);
+    Catch(27, 1);  // 1650
     engine::Localization::SetCurrentLanguage("Vietnamese");
     Place();
-    EXPECT_EQ(Worth(), "Tổng xu tích lũy : 3.3K");
-    EXPECT_EQ(group->localizationAccumulatedCoin->GetParameterValue("0"), "3.3K");
-    Catch(28, 1);
-    EXPECT_EQ(Worth(), "Tổng xu tích lũy : 5.3K");
+    EXPECT_EQ(Worth(), "Tổng xu tích lũy : 1.7K");
+    EXPECT_EQ(group->localizationAccumulatedCoin->GetParameterValue("0"), "1.7K");
+    Catch(22, 1);  // 1100
+    EXPECT_EQ(Worth(), "Tổng xu tích lũy : 2.8K");
 }
 
 // A caption without a parameter component is written as it stands.
 TEST_F(UserShopButtonGroupUITest, APlainWorthTextNeedsNoParameterComponent) {
-    Catch(20, 3);
+    Catch(22, 3);  // 3 x 1100
     engine::GameObject* object = engine::GameObject::Create("Shop", hud->GetTransform());
     engine::Text* text = engine::UiBuilder::CreateText("Worth", object->GetTransform(), "", 30);
     {
@@ -83,7 +83,7 @@ TEST_F(UserShopButtonGroupUITest, APlainWorthTextNeedsNoParameterComponent) {
     }
     StepFrames(1);
     EXPECT_EQ(group->localizationAccumulatedCoin.Get(), nullptr);
-    EXPECT_EQ(text->text, "Total Accumulated Coin : 1.4K");
+    EXPECT_EQ(text->text, "Total Accumulated Coin : 3.3K");
     EXPECT_FALSE(HasErrors());
 }
 

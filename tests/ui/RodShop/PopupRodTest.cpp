@@ -68,9 +68,9 @@ TEST_F(PopupRodTest, RowsShowTheRodsNameStatsAndPriceInShortNumbers) {
     Open();
     for (const Case& c : std::vector<Case>{
              {0, "Bamboo Rod", "Damage: 10", "Traction: 0", "Line: 5 m", "Critical: 0.5%", nullptr},
-             {1, "Willow Rod", "Damage: 14", "Traction: 20", "Line: 5 m", "Critical: 0.9%", "300"},
-             {14, "Crystal Rod", "Damage: 450", "Traction: 1.1K", "Line: 12 m", "Critical: 6.1%", "550K"},
-             {19, "Legend Rod", "Damage: 1.4K", "Traction: 2.5K", "Line: 14 m", "Critical: 8.1%", "2.5M"},
+             {1, "Willow Rod", "Damage: 14", "Traction: 100", "Line: 5 m", "Critical: 0.9%", "30"},
+             {14, "Crystal Rod", "Damage: 2.1K", "Traction: 800K", "Line: 12 m", "Critical: 6.1%", "450K"},
+             {19, "Legend Rod", "Damage: 7K", "Traction: 1.3M", "Line: 14 m", "Critical: 8.1%", "1.6M"},
          }) {
         SCOPED_TRACE(c.name);
         ElementUiRenderPopupRod& row = Row(c.rodId);
@@ -85,7 +85,7 @@ TEST_F(PopupRodTest, RowsShowTheRodsNameStatsAndPriceInShortNumbers) {
     }
 
     engine::Localization::SetCurrentLanguage("Vietnamese");
-    EXPECT_EQ(Stat(Row(19).textDamage.Get()), "Sát thương: 1.4K");
+    EXPECT_EQ(Stat(Row(19).textDamage.Get()), "Sát thương: 7K");
     EXPECT_EQ(Stat(Row(19).textLength.Get()), "Dây câu: 14 m");
 }
 
@@ -97,7 +97,7 @@ TEST_F(PopupRodTest, TheCriticalChanceReadsAsTheShortestTextOfItsFloat) {
 }
 
 TEST_F(PopupRodTest, BuyingForExactlyTheCoinsHeldLeavesZeroAndEquipsTheRod) {
-    dataCoin->SaveCoin(300);
+    dataCoin->SaveCoin(30);
     std::vector<DataGetCoin> coinEvents;
     dataCoin->OnGetCoin.Add([&](const DataGetCoin& got) { coinEvents.push_back(got); });
     Open();
@@ -105,7 +105,7 @@ TEST_F(PopupRodTest, BuyingForExactlyTheCoinsHeldLeavesZeroAndEquipsTheRod) {
 
     EXPECT_EQ(dataCoin->LoadCoin(), 0);
     ASSERT_EQ(coinEvents.size(), 1u);
-    EXPECT_EQ(coinEvents[0].coinAdd, -300);
+    EXPECT_EQ(coinEvents[0].coinAdd, -30);
     EXPECT_FALSE(coinEvents[0].hasEffect);
     EXPECT_EQ(store.GetInt("ROD_UNLOCK_1", 0), 1);
     EXPECT_EQ(store.GetInt(DataGame::KEY_ROD, -1), 1);
@@ -117,7 +117,7 @@ TEST_F(PopupRodTest, BuyingForExactlyTheCoinsHeldLeavesZeroAndEquipsTheRod) {
 }
 
 TEST_F(PopupRodTest, WithTooFewCoinsABuyOnlyToastsInTheCurrentLanguage) {
-    dataCoin->SaveCoin(299);
+    dataCoin->SaveCoin(29);
     Open();
     Row(1).btnUnlockGold->Press();
     engine::Localization::SetCurrentLanguage("Vietnamese");
@@ -126,7 +126,7 @@ TEST_F(PopupRodTest, WithTooFewCoinsABuyOnlyToastsInTheCurrentLanguage) {
     ASSERT_EQ(toast->shown.size(), 2u);
     EXPECT_EQ(toast->shown[0], std::make_pair(std::string("Not enough coins"), 2.0f));
     EXPECT_EQ(toast->shown[1], std::make_pair(std::string("Không đủ xu"), 2.0f));
-    EXPECT_EQ(dataCoin->LoadCoin(), 299);
+    EXPECT_EQ(dataCoin->LoadCoin(), 29);
     EXPECT_FALSE(store.HasKey("ROD_UNLOCK_1"));
     EXPECT_FALSE(store.HasKey(DataGame::KEY_ROD));
     EXPECT_TRUE(sound->sfx.empty());
