@@ -6,6 +6,7 @@
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/MaxAdsManager.h"
+#include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/SceneBuilders.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
@@ -32,7 +33,7 @@ bool IsStartableScene(const std::string& name) {
 void PrepareStartScene(const std::string& name) {
     if (name == "DemoAdsCountdown" || name == "DemoAds") {
         // Kept singletons, as the first scene makes them; the ad-network manager hears the app state.
-        AdsManager::Instance();
+        AdsManager::Instance()->isTest = SdkTestMode::Enabled();
         MaxAdsManager::Instance();
         AdmobAdsManager::Instance();
     }

@@ -58,6 +58,8 @@ void AdsManager::ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete)
     interRequests.push_back(typeAdsInter);
     IMonetService* pacing = MonetService();
     if (DataGame::IsRemoveAds || !allowShowInter) {
+        engine::Log::Info(DataGame::IsRemoveAds ? "AdsManager: no interstitial: the ads are removed"
+                                                : "AdsManager: no interstitial during the cool-down");
         CompleteNow(onComplete);
         return;
     }
@@ -82,6 +84,7 @@ void AdsManager::ShowReward(engine::Action onComplete, const std::string& strEve
     std::string eventName = "reward_" + strEvent;
     IMonetService* pacing = MonetService();
     if (isTest) {
+        engine::Log::Info("AdsManager: test mode: " + eventName + " is paid at once, without an ad");
         CompleteNow(onComplete);
         return;
     }
