@@ -111,7 +111,9 @@ void BuildLoadingScene(engine::Scene&) {
     engine::GameObject::Create("AdmobAdsManager")->AddComponent<AdmobAdsManager>();
     engine::GameObject::Create("MonetService")->AddComponent<MonetService>();
     engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
-    engine::GameObject::Create("UMPManager")->AddComponent<UMPManager>()->isTest = testAds;
+    auto* consent = engine::GameObject::Create("UMPManager")->AddComponent<UMPManager>();
+    consent->isTest = testAds;
+    consent->testDeviceHashIDs = {"fishing-headless-test-device"};
     engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
     engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
 

@@ -27,7 +27,7 @@ void TirvaneNativeAdsManager::Awake() {
         return;
     }
     if (nativeAdsTestID.empty()) nativeAdsTestID = AdUnitSettings::Load()->adNetwork.nativeTestID;
-    // The SDK test mode (the app's --test-ads) turns the package's test switch on for the run.
+    // The SDK test mode (the app's --test-ads) turns the shared settings' test switch on for the run.
     if (SdkTestMode::Enabled()) TirvaneNativeAdsSetting->isTest = true;
     const size_t units = TirvaneNativeAdsSetting->lstNativeAdsID.size();
     for (size_t i = 0; i < units; ++i) {
