@@ -9,6 +9,9 @@
 #include "IAPFixture.h"
 #include "MonetisationFixture.h"
 #include "engine/assets/NextFrameQueue.h"
+#include "engine/l10n/Localization.h"
+#include "framework/Services/ServiceLocator.h"
+#include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdUnitSettings.h"
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
@@ -204,14 +207,21 @@ TEST_F(SdkTestModeTest, WithoutTheTestModeNothingFillsAndNothingIsDrawn) {
     EXPECT_TRUE(analytics.events.empty());
 }
 
-TEST_F(SdkTestModeTest, FacadeTestSwitchPaysAtOnceWithoutAnAdOrAnEvent) {
+TEST_F(SdkTestModeTest, FacadeTestSwitchPaysAtOnceWithoutAnAdOrAnEventAndSaysSo) {
+    struct Toasts : IToastService {
+        std::vector<std::string> shown;
+        void Show(const std::string& message, float) override { shown.push_back(message); }
+    } toasts;
+    ServiceLocator::Register<IToastService>(&toasts);
     StartedMax();
     StepSeconds(TestAdScreen::kLoadSeconds + 0.1, kDt);
     AdsManager* ads = AdsManager::Instance();
     ads->isTest = true;
     int paid = 0;
     ads->ShowReward([&] { ++paid; }, "daily_reward");
+    ServiceLocator::Unregister<IToastService>();
     EXPECT_EQ(paid, 1);
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{engine::Localization::GetTranslation(AdsManager::kTestRewardToast)});
     EXPECT_FALSE(Screen()->IsFullScreenShowing());
     StepFrames(2, kDt);
     EXPECT_EQ(AnalyticsEvents("reward_daily_reward"), 0);
