@@ -6,6 +6,7 @@
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/MaxAdsManager.h"
+#include "monetisation/Consent/UMPManager.h"
 #include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/SceneBuilders.h"
 
@@ -36,5 +37,11 @@ void PrepareStartScene(const std::string& name) {
         AdsManager::Instance()->isTest = SdkTestMode::Enabled();
         MaxAdsManager::Instance();
         AdmobAdsManager::Instance();
+        // The ad managers request ads once consent has been asked, as in the first scene.
+        if (!UMPManager::Instance()) {
+            engine::GameObject* consent = engine::GameObject::Create("UMPManager");
+            engine::DontDestroyOnLoad(consent);
+            consent->AddComponent<UMPManager>()->isTest = SdkTestMode::Enabled();
+        }
     }
 }
