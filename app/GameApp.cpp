@@ -166,8 +166,9 @@ int RunGame(const AppOptions& options) {
 
     SdkTestMode::SetEnabled(options.testAds);
     if (options.testAds)
-        engine::Log::Info("Test ads: the ad SDKs fill with test ads, the store is a sandbox, rewarded ads pay at "
-                          "once");
+        engine::Log::Info(
+            "Test ads: the ad SDKs fill with test ads, the store is a sandbox, rewarded ads pay at "
+            "once");
 
     auto store = OpenStore(options.dataDir);
     engine::KeyValueStore::SetCurrent(store.get());

@@ -90,7 +90,8 @@ public:
             return;
         }
         const std::string message = "Buy \"" + product->definition.id + "\" for " +
-                                    product->metadata->localizedPriceString + "?\n(Sandbox: nothing is charged.)";
+                                    product->metadata->localizedPriceString +
+                                    "?\n(Sandbox: nothing is charged.)";
         engine::Log::Info("[Purchasing] test store: confirm the purchase of " + product->definition.id);
         std::weak_ptr<SandboxStore> self = Self();
         const bool asked = TestAdScreen::Get().ShowPurchaseDialog(
@@ -154,8 +155,8 @@ void PurchasingSdkStandIn::Initialize(std::shared_ptr<IStoreListener> listener,
             sandbox_->products.push_back(std::move(product));
         }
         sandbox_->listener = listener;
-        engine::Log::Info("[Purchasing] test store: a sandbox with " + std::to_string(builder.products.size()) +
-                          " product(s)");
+        engine::Log::Info("[Purchasing] test store: a sandbox with " +
+                          std::to_string(builder.products.size()) + " product(s)");
         std::weak_ptr<SandboxStore> store = sandbox_;
         engine::NextFrameQueue::Post([store, listener = std::move(listener)] {
             std::shared_ptr<SandboxStore> sandbox = store.lock();

@@ -127,7 +127,8 @@ AdNetworkSdkStandIn::~AdNetworkSdkStandIn() {
 }
 
 void AdNetworkSdkStandIn::Initialize(std::function<void()> onComplete) {
-    if (SdkTestMode::Enabled()) engine::Log::Info("[AdNetwork] test mode: every ad unit fills with a test ad");
+    if (SdkTestMode::Enabled())
+        engine::Log::Info("[AdNetwork] test mode: every ad unit fills with a test ad");
     engine::NextFrameQueue::Post(std::move(onComplete));
 }
 

@@ -22,9 +22,10 @@ void IAttributionSdk::SetCurrent(IAttributionSdk* sdk) {
 void AttributionSdkStandIn::LogAdRevenue(const AdRevenueData& data,
                                          const std::map<std::string, std::string>& additional) {
     records.push_back({data, additional});
-    std::string line = "[Attribution] ad revenue from " + data.monetizationNetwork + " (mediation " +
-                       (data.mediationNetwork == MediationNetwork::GoogleAdMob ? "GoogleAdMob" : "ApplovinMax") +
-                       "): " + engine::Str::ToText(data.eventRevenue) + " " + data.currencyIso4217Code;
+    std::string line =
+        "[Attribution] ad revenue from " + data.monetizationNetwork + " (mediation " +
+        (data.mediationNetwork == MediationNetwork::GoogleAdMob ? "GoogleAdMob" : "ApplovinMax") +
+        "): " + engine::Str::ToText(data.eventRevenue) + " " + data.currencyIso4217Code;
     for (const auto& [key, value] : additional) line += " " + key + "=" + value;
     engine::Log::Info(line);
 }

@@ -118,7 +118,8 @@ void MediationSdkStandIn::ShowFullScreen(MaxFullscreenEvents& events, std::map<s
     if (!slot.ready ||
         !TestAdScreen::Get().ShowFullScreen(rewarded ? "Rewarded video" : "Interstitial", onClosed)) {
         Later([&events, adUnitId, info] {
-            events.DisplayFailed.Raise(adUnitId, MaxErrorInfo{kNotReady, "The ad is not ready to show"}, info);
+            events.DisplayFailed.Raise(adUnitId, MaxErrorInfo{kNotReady, "The ad is not ready to show"},
+                                       info);
         });
         return;
     }

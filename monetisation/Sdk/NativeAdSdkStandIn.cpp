@@ -56,8 +56,8 @@ public:
             engine::NextFrameQueue::Post([this, alive] {
                 if (alive.expired() || destroyed_) return;
                 engine::Log::Info("[NativeAd] test native ad impression");
-                OnPaidEvent.Invoke(this, AdValueEventArgs{AdValue{NativeAdSdkStandIn::kTestImpressionValue,
-                                                                  "USD", 0}});
+                OnPaidEvent.Invoke(
+                    this, AdValueEventArgs{AdValue{NativeAdSdkStandIn::kTestImpressionValue, "USD", 0}});
             });
         }
         return true;

@@ -94,8 +94,8 @@ void TestAdScreen::Build() {
     Text* format = Label("Format", cardTransform, "", 64, kBadge, {800, 110}, true);
     UiBuilder::Place(RectTransform::Of(format->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40});
     formatText_ = format;
-    Text* note = Label("Note", cardTransform, "A test creative of the ad SDK stand-in.\nNo real ad is shown.", 44,
-                       kInk, {800, 160});
+    Text* note = Label("Note", cardTransform, "A test creative of the ad SDK stand-in.\nNo real ad is shown.",
+                       44, kInk, {800, 160});
     UiBuilder::Place(RectTransform::Of(note->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -150});
     Button* close = UiBuilder::CreateButton("Close", full, "ui/button_red", "X", {150, 150}, 72);
     UiBuilder::Place(RectTransform::Of(close->GetGameObject()), {1, 1}, {1, 1}, {-40, -60});
@@ -121,7 +121,8 @@ void TestAdScreen::Build() {
     Button* buy = UiBuilder::CreateButton("Buy", boxTransform, "ui/button_green", "Buy", {340, 140}, 56);
     UiBuilder::Place(RectTransform::Of(buy->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {200, 50});
     buy->onClick.AddListener(engine::Action([this] { AnswerPurchase(true); }));
-    Button* cancel = UiBuilder::CreateButton("Cancel", boxTransform, "ui/button_red", "Cancel", {340, 140}, 56);
+    Button* cancel =
+        UiBuilder::CreateButton("Cancel", boxTransform, "ui/button_red", "Cancel", {340, 140}, 56);
     UiBuilder::Place(RectTransform::Of(cancel->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {-200, 50});
     cancel->onClick.AddListener(engine::Action([this] { AnswerPurchase(false); }));
     dim->GetGameObject()->SetActive(false);

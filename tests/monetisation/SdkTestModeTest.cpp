@@ -221,7 +221,8 @@ TEST_F(SdkTestModeTest, FacadeTestSwitchPaysAtOnceWithoutAnAdOrAnEventAndSaysSo)
     ads->ShowReward([&] { ++paid; }, "daily_reward");
     ServiceLocator::Unregister<IToastService>();
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(toasts.shown, std::vector<std::string>{engine::Localization::GetTranslation(AdsManager::kTestRewardToast)});
+    EXPECT_EQ(toasts.shown,
+              std::vector<std::string>{engine::Localization::GetTranslation(AdsManager::kTestRewardToast)});
     EXPECT_FALSE(Screen()->IsFullScreenShowing());
     StepFrames(2, kDt);
     EXPECT_EQ(AnalyticsEvents("reward_daily_reward"), 0);
@@ -282,7 +283,8 @@ TEST_F(NativeTestModeTest, TheTestUnitLoadsATestAdWithItsAssetsAndPaysOnceShown)
 }
 
 TEST_F(NativeTestModeTest, TheTestModeTurnsThePackagesSwitchOnSoRequestsUseTheTestUnit) {
-    auto* manager = engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
+    auto* manager =
+        engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
     ASSERT_NE(manager->TirvaneNativeAdsSetting, nullptr);
     EXPECT_TRUE(manager->TirvaneNativeAdsSetting->isTest);
     EXPECT_EQ(manager->RequestIdentifier("native-ad-unit-1"), AdUnitSettings::Load()->adNetwork.nativeTestID);
@@ -290,7 +292,8 @@ TEST_F(NativeTestModeTest, TheTestModeTurnsThePackagesSwitchOnSoRequestsUseTheTe
 
 TEST_F(NativeTestModeTest, WithoutTheTestModeThePackageKeepsItsDesignTimeSwitch) {
     SdkTestMode::SetEnabled(false);
-    auto* manager = engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
+    auto* manager =
+        engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
     ASSERT_NE(manager->TirvaneNativeAdsSetting, nullptr);
     EXPECT_FALSE(manager->TirvaneNativeAdsSetting->isTest);
     EXPECT_EQ(manager->RequestIdentifier("native-ad-unit-1"), "native-ad-unit-1");
@@ -330,7 +333,8 @@ TEST_F(SandboxStoreTest, RemoveAdsHasAPriceAPurchaseWaitsForItsConfirmationAndRe
 
     // Cancelled at the confirmation: the failure callback.
     int bought = 0, failedBuys = 0;
-    manager->BuyProductID(KeysPackageIAP::remove_ads, [&] { ++bought; }, [&] { ++failedBuys; });
+    manager->BuyProductID(
+        KeysPackageIAP::remove_ads, [&] { ++bought; }, [&] { ++failedBuys; });
     ASSERT_TRUE(TestAdScreen::Find() && TestAdScreen::Find()->IsPurchaseDialogShowing());
     EXPECT_NE(TestAdScreen::Find()->ShownText().find("$4.99"), std::string::npos);
     EXPECT_EQ(bought + failedBuys, 0) << "nothing happens before the answer";
@@ -340,7 +344,8 @@ TEST_F(SandboxStoreTest, RemoveAdsHasAPriceAPurchaseWaitsForItsConfirmationAndRe
     EXPECT_FALSE(product->hasReceipt);
 
     // Bought: the success callback, the receipt, the purchase event.
-    manager->BuyProductID(KeysPackageIAP::remove_ads, [&] { ++bought; }, [&] { ++failedBuys; });
+    manager->BuyProductID(
+        KeysPackageIAP::remove_ads, [&] { ++bought; }, [&] { ++failedBuys; });
     ASSERT_TRUE(TestAdScreen::Find()->PressPurchase(true));
     EXPECT_EQ(bought, 1);
     EXPECT_TRUE(product->hasReceipt);
@@ -362,7 +367,8 @@ TEST_F(SandboxStoreTest, WithoutTheTestModeTheStoreStaysUnavailable) {
     StepFrames(2, kDt);
     EXPECT_FALSE(IAPManager::IsInitialized());
     int failedBuys = 0;
-    manager->BuyProductID(KeysPackageIAP::remove_ads, [] {}, [&] { ++failedBuys; });
+    manager->BuyProductID(
+        KeysPackageIAP::remove_ads, [] {}, [&] { ++failedBuys; });
     EXPECT_EQ(failedBuys, 1);
     EXPECT_EQ(TestAdScreen::Find(), nullptr);
 }
