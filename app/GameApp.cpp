@@ -31,6 +31,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
 #include "framework/Services/ServicesBootstrap.h"
+#include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -214,6 +215,12 @@ int RunGame(const AppOptions& options) {
     // Tests point the game at a content folder of their own.
     if (const char* content = std::getenv("FISHING_CONTENT_DIR"); content && *content)
         engine::Assets::SetContentRoot(content);
+
+    SdkTestMode::SetEnabled(options.testAds);
+    if (options.testAds)
+        engine::Log::Info(
+            "Test ads: the ad SDKs fill with test ads, the store is a sandbox, rewarded ads pay at "
+            "once");
 
     auto store = OpenStore(options.dataDir);
     engine::KeyValueStore::SetCurrent(store.get());

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string inputScript;
     std::vector<ScreenshotRequest> screenshots;
     std::string scene = "Loading";  // the first scene; one of StartableScenes()
+    bool testAds = false;           // the SDK stand-ins' test mode and the design's ad test switches
     int width = 540;                // window, or headless target, in pixels
     int height = 960;
 };

@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
                    "A screenshot once SECONDS have passed since launch (headless: frames / 60); repeatable")
         ->type_name("SECONDS:PATH")
         ->take_all();
+    cli.add_flag("--test-ads", options.testAds,
+                 "Test ads: the ad SDK stand-ins fill with labelled test ads, the store is a sandbox, and a "
+                 "rewarded ad pays at once");
     std::string scene = options.scene;
     cli.add_option("--scene", scene, "The first scene instead of Loading: " + SceneList())->type_name("NAME");
     std::string size;

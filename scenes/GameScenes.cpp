@@ -6,6 +6,8 @@
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/MaxAdsManager.h"
+#include "monetisation/Consent/UMPManager.h"
+#include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/SceneBuilders.h"
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
@@ -32,8 +34,14 @@ bool IsStartableScene(const std::string& name) {
 void PrepareStartScene(const std::string& name) {
     if (name == "DemoAdsCountdown" || name == "DemoAds") {
         // Kept singletons, as the first scene makes them; the ad-network manager hears the app state.
-        AdsManager::Instance();
+        AdsManager::Instance()->isTest = SdkTestMode::Enabled();
         MaxAdsManager::Instance();
         AdmobAdsManager::Instance();
+        // The ad managers request ads once consent has been asked, as in the first scene.
+        if (!UMPManager::Instance()) {
+            engine::GameObject* consent = engine::GameObject::Create("UMPManager");
+            engine::DontDestroyOnLoad(consent);
+            consent->AddComponent<UMPManager>()->isTest = SdkTestMode::Enabled();
+        }
     }
 }

@@ -11,5 +11,6 @@ void RegisterGameScenes(engine::SceneManager& scenes);
 const std::vector<std::string>& StartableScenes();
 bool IsStartableScene(const std::string& name);
 // Sets up, before the first load of `name`, the kept services that scene expects and the game's first
-// scene would otherwise have made: the ad facade and both ad managers for the ad test scenes.
+// scene would otherwise have made: the ad facade, both ad managers and the consent check for the ad test
+// scenes.
 void PrepareStartScene(const std::string& name);

@@ -26,6 +26,7 @@
 #include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
 #include "monetisation/Pacing/MonetService.h"
 #include "monetisation/RemoteConfig/FirebaseManager.h"
+#include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/CharShop/PopupCharacter.h"
 #include "ui/DailyReward/DailyPopup.h"
@@ -108,12 +109,16 @@ SoundService* CreateSoundService() {
 // remote configuration, consent, native-ad and purchase managers and the first loader. Builders run inside a
 // construction scope, so every field below is set before Awake.
 void BuildLoadingScene(engine::Scene&) {
-    engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    // The design's test switches follow the SDK test mode (the app's --test-ads).
+    const bool testAds = SdkTestMode::Enabled();
+    engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>()->isTest = testAds;
     engine::GameObject::Create("MaxAdsManager")->AddComponent<MaxAdsManager>();
     engine::GameObject::Create("AdmobAdsManager")->AddComponent<AdmobAdsManager>();
     engine::GameObject::Create("MonetService")->AddComponent<MonetService>();
     engine::GameObject::Create("FirebaseManager")->AddComponent<FirebaseManager>();
-    engine::GameObject::Create("UMPManager")->AddComponent<UMPManager>();
+    auto* consent = engine::GameObject::Create("UMPManager")->AddComponent<UMPManager>();
+    consent->isTest = testAds;
+    consent->testDeviceHashIDs = {"fishing-headless-test-device"};
     engine::GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
     engine::GameObject::Create("IAPManager")->AddComponent<IAPManager>();
 

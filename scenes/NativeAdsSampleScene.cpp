@@ -8,10 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "monetisation/Consent/UMPManager.h"
 #include "monetisation/DevTools/NativeAdsUnitTest.h"
 #include "monetisation/DevTools/SampleScene.h"
 #include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
 #include "monetisation/NativeAds/UINativeAds.h"
+#include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/SceneBuilders.h"
 
 namespace {
@@ -20,10 +22,13 @@ constexpr engine::Vector2 kButtonSize{460, 140};
 
 // The native-ad package's sample: a panel view of unit 0 and the test view, both hidden at first, and a
 // button to show and to hide each. It brings its own native-ad manager, which gives way to the game's when
-// that one runs already.
+// that one runs already, and a consent check when the game's has not run.
 void BuildNativeAdsSampleScene(engine::Scene&) {
     using namespace engine;
     GameObject::Create("TirvaneNativeAdsManager")->AddComponent<TirvaneNativeAdsManager>();
+    // Ads are requested once consent has been asked, as the game's first scene does.
+    if (!UMPManager::Instance())
+        GameObject::Create("UMPManager")->AddComponent<UMPManager>()->isTest = SdkTestMode::Enabled();
 
     Canvas* canvas = UiBuilder::CreateCanvas("NativeAdsSampleCanvas", 0);
     Transform* parent = canvas->GetTransform();

@@ -34,4 +34,5 @@ void FromJson(const nlohmann::json& json, AdUnitSettings& settings) {
     a.bannerID = network.value("bannerID", a.bannerID);
     a.appOpenID = network.value("appOpenID", a.appOpenID);
     a.interNotVideoID = network.value("interNotVideoID", a.interNotVideoID);
+    a.nativeTestID = network.value("nativeTestID", a.nativeTestID);
 }

@@ -21,6 +21,7 @@ public:
         std::string bannerID;
         std::string appOpenID;
         std::string interNotVideoID;
+        std::string nativeTestID;  // the network's sample native-ad unit, filled by its test mode
     };
 
     Mediation mediation;

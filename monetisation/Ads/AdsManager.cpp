@@ -6,12 +6,14 @@
 #include "data/Services/DataGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/l10n/Localization.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "framework/Services/ServiceLocator.h"
+#include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/MaxAdsManager.h"
 #include "monetisation/Pacing/IMonetService.h"
@@ -58,6 +60,8 @@ void AdsManager::ShowInter(TypeAdsInter typeAdsInter, engine::Action onComplete)
     interRequests.push_back(typeAdsInter);
     IMonetService* pacing = MonetService();
     if (DataGame::IsRemoveAds || !allowShowInter) {
+        engine::Log::Info(DataGame::IsRemoveAds ? "AdsManager: no interstitial: the ads are removed"
+                                                : "AdsManager: no interstitial during the cool-down");
         CompleteNow(onComplete);
         return;
     }
@@ -82,6 +86,10 @@ void AdsManager::ShowReward(engine::Action onComplete, const std::string& strEve
     std::string eventName = "reward_" + strEvent;
     IMonetService* pacing = MonetService();
     if (isTest) {
+        engine::Log::Info("AdsManager: test mode: " + eventName + " is paid at once, without an ad");
+        // The toast tells the developer that no ad stood behind the reward.
+        if (IToastService* toast = ServiceLocator::TryGet<IToastService>())
+            toast->Show(engine::Localization::GetTranslation(kTestRewardToast), 1.0f);
         CompleteNow(onComplete);
         return;
     }

@@ -20,9 +20,10 @@ class IMonetService;
 class AdsManager : public VUKT::Ads::SingletonDontDestroy<AdsManager> {
 public:
     static constexpr const char* LastPopupDateKey = "LastPopupDate";
+    static constexpr const char* kTestRewardToast = "Toast/TestReward";  // shown when isTest pays
 
     // Design time.
-    bool isTest = false;  // a rewarded request pays at once, without an ad
+    bool isTest = false;  // a rewarded request pays at once, without an ad, and says so in a toast
 
     // State.
     bool allowShowInter = false;            // false while the cool-down runs

@@ -5,7 +5,9 @@
 #include "engine/core/Str.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Routine.h"
+#include "monetisation/Ads/AdUnitSettings.h"
 #include "monetisation/Consent/AdConsent.h"
+#include "monetisation/Sdk/SdkTestMode.h"
 
 namespace {
 constexpr float kClickHoldSeconds = 5.0f;
@@ -24,6 +26,9 @@ void TirvaneNativeAdsManager::Awake() {
         engine::Log::Error("Cant find Assets TirvaneNativeAdsSetting in Resources/TirvaneNativeAdsSetting");
         return;
     }
+    if (nativeAdsTestID.empty()) nativeAdsTestID = AdUnitSettings::Load()->adNetwork.nativeTestID;
+    // The SDK test mode (the app's --test-ads) turns the shared settings' test switch on for the run.
+    if (SdkTestMode::Enabled()) TirvaneNativeAdsSetting->isTest = true;
     const size_t units = TirvaneNativeAdsSetting->lstNativeAdsID.size();
     for (size_t i = 0; i < units; ++i) {
         lstNativeAdsLoader_Cache.push_back(std::make_unique<NativeAdsLoader_Cache>());

@@ -142,6 +142,7 @@ void MonetService::UpdateTakeABreak() {
     if (id_inter_auto == -1) id_inter_auto = 1;
     canShowInterAuto = true;
     time_count_inter_auto = 0;
+    engine::Log::Info("MonetService: time for a break; the automatic interstitial follows");
     engine::StartRoutine(this, [this] { return ShowTakeABreak(); });
 }
 
@@ -160,6 +161,7 @@ void MonetService::UpdateRateUs() {
     if (dataGame->GetIsFishing() || IsPopupOpen() || IsTransitionRunning()) return;
     if (AdsManager::Instance()->countTimeCapping < static_cast<float>(kMinCappingForRateUs)) return;
     if (!dataGame->CanShowRateUs()) return;
+    engine::Log::Info("MonetService: asking for a rating");
     OpenPopup(TypePopup::PopupRateUs);
     canShowRateUs = false;
     time_count_popup_rateus = 0;
@@ -210,6 +212,8 @@ void MonetService::AddBreakLineCatchFish() {
     if (countBreakLineCatchFish < show_popup_try_rod_when_catch_fail_at || data->IsTryUseRod() ||
         !data->CheckHasRodTryToShowPopup())
         return;
+    engine::Log::Info("MonetService: " + std::to_string(countBreakLineCatchFish) +
+                      " line breaks; offering a trial rod");
     countBreakLineCatchFish = 0;
     time_count_popup_reward = 0;
     OpenPopup(TypePopup::PopupRewardTryRod);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/NextFrameQueue.h"
 #include "engine/core/Log.h"
+#include "engine/core/Str.h"
 
 namespace {
 std::atomic<IAnalyticsSdk*> current{nullptr};
@@ -37,5 +38,13 @@ void AnalyticsSdkStandIn::ActivateAsync(std::function<void()> onDone) {
 void AnalyticsSdkStandIn::LogEvent(const std::string& name,
                                    const std::vector<AnalyticsParameter>& parameters) {
     events.push_back({name, parameters});
-    engine::Log::Info("[Analytics] " + name);
+    std::string line = "[Analytics] " + name;
+    for (const AnalyticsParameter& parameter : parameters) {
+        line += " " + parameter.name + "=";
+        if (const std::string* text = std::get_if<std::string>(&parameter.value))
+            line += *text;
+        else
+            line += engine::Str::ToText(std::get<double>(parameter.value));
+    }
+    engine::Log::Info(line);
 }

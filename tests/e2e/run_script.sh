@@ -6,6 +6,8 @@
 # Two kinds of comment line steer the run:
 #   # flags: --scene Puzzle --size 540x1170     more command-line flags for the game (one such line)
 #   # expect-log: TEXT                          the log must hold TEXT (any number of such lines)
+#   # save: KEY VALUE                           the save starts with KEY set to VALUE (a whole number is
+#                                               stored as an integer, anything else as text)
 #   run_script.sh FISHING_BINARY SCRIPT [OUT_DIR]
 set -uo pipefail
 
@@ -24,6 +26,21 @@ else
   trap 'rm -rf "$out"' EXIT
 fi
 out=$(realpath "$out")
+
+# A seeded save stands in for the play that would earn it.
+if grep -q '^# save: ' "$script"; then
+  mkdir -p "$out/data"
+  sed -n 's/^# save: *//p' "$script" | python3 -c '
+import re, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID")
+for line in sys.stdin:
+    key, _, value = line.rstrip("\n").partition(" ")
+    stored = int(value) if re.fullmatch(r"-?[0-9]+", value) else value
+    db.execute("INSERT INTO kv(k, v) VALUES(?, ?) ON CONFLICT(k) DO UPDATE SET v = excluded.v", (key, stored))
+db.commit()
+' "$out/data/save.db" || { echo "FAIL: the save could not be seeded" >&2; exit 1; }
+fi
 
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 flags=()
