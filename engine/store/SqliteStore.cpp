@@ -89,7 +89,8 @@ void SqliteStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-SqliteStore::SqliteStore(std::string path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+SqliteStore::SqliteStore(std::string path, sqlite3* db, Options options)
+    : path_(std::move(path)), db_(db), options_(std::move(options)) {}
 
 SqliteStore::~SqliteStore() {
     if (checkpointer_.joinable()) {
@@ -99,6 +100,10 @@ SqliteStore::~SqliteStore() {
         }
         wake_.notify_all();
         checkpointer_.join();
+    }
+    if (HasPending() && !RetryPending()) {
+        Log::Error(Str::Format("SqliteStore: {0} changes to {1} could not be written and are lost",
+                               pending_.size() + (pendingDeleteAll_ ? 1 : 0), path_));
     }
     upsert_.reset();
     delete_.reset();
@@ -110,6 +115,10 @@ SqliteStore::~SqliteStore() {
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
+    return Open(path, Options());
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, const Options& options) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         sqlite3* db = nullptr;
         const int rc =
@@ -119,7 +128,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
             sqlite3_close(db);
             return nullptr;
         }
-        std::unique_ptr<SqliteStore> store(new SqliteStore(path, db));
+        sqlite3_busy_timeout(db, options.busyTimeoutMs);
+        std::unique_ptr<SqliteStore> store(new SqliteStore(path, db, options));
         std::string error;
         const Status status = store->Initialise(error);
         if (status == Status::Ok) {
@@ -151,6 +161,9 @@ SqliteStore::Status SqliteStore::Initialise(std::string& error) {
         Log::Warning(Str::Format("SqliteStore: {0} runs in journal mode {1}, not wal", path_, mode));
     if ((rc = Query(db_, "PRAGMA synchronous=NORMAL", nullptr)) != SQLITE_OK) return fail(rc);
     if ((rc = Query(db_, "PRAGMA wal_autocheckpoint=0", nullptr)) != SQLITE_OK) return fail(rc);
+    if ((rc = Query(db_, Str::Format("PRAGMA journal_size_limit={0}", kWalSizeLimit).c_str(), nullptr)) !=
+        SQLITE_OK)
+        return fail(rc);
     if ((rc = Query(db_, "CREATE TABLE IF NOT EXISTS kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID", nullptr)) !=
         SQLITE_OK) {
         return fail(rc);
@@ -241,17 +254,76 @@ SqliteStore::Status SqliteStore::LoadCache(std::string& error) {
     return Status::Ok;
 }
 
-bool SqliteStore::Run(sqlite3_stmt* statement, const char* what, const std::string& key) {
+int SqliteStore::Step(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
-    bool ok = rc == SQLITE_DONE;
-    if (!ok) {
-        Log::Error(Str::Format("SqliteStore: {0} of \"{1}\" in {2} failed: {3}", what, key, path_,
-                               Message(db_, rc)));
-    }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     dirty_ = true;
-    return ok;
+    return rc;
+}
+
+int SqliteStore::Write(const std::string& key, const StoreValue* value) {
+    if (!value) {
+        BindKey(delete_.get(), key);
+        return Step(delete_.get());
+    }
+    sqlite3_stmt* statement = upsert_.get();
+    BindKey(statement, key);
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int32_t>) {
+                sqlite3_bind_int64(statement, 2, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_double(statement, 2, static_cast<double>(v));
+            } else {
+                sqlite3_bind_text64(statement, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+            }
+        },
+        *value);
+    return Step(statement);
+}
+
+void SqliteStore::Commit(const std::string& key, std::optional<StoreValue> value) {
+    if (HasPending()) {
+        // Earlier changes wait: this one goes after them.
+        pending_.insert_or_assign(key, std::move(value));
+        RetryPending();
+        return;
+    }
+    const int rc = Write(key, value ? &*value : nullptr);
+    if (rc == SQLITE_DONE) return;
+    Log::Error(
+        Str::Format("SqliteStore: {0} of {1} in {2} failed: {3}; it is written again at the next change "
+                    "or save",
+                    value ? "set" : "delete", Str::QuotedClip(key), path_, Message(db_, rc)));
+    pending_.insert_or_assign(key, std::move(value));
+}
+
+bool SqliteStore::RetryPending() {
+    const size_t count = pending_.size() + (pendingDeleteAll_ ? 1 : 0);
+    auto failed = [&](int rc) {
+        if (!retryFailureLogged_) {
+            Log::Error(
+                Str::Format("SqliteStore: {0} changes to {1} still cannot be written: {2}; kept to try "
+                            "again",
+                            count, path_, Message(db_, rc)));
+            retryFailureLogged_ = true;
+        }
+        return false;
+    };
+    if (pendingDeleteAll_) {
+        if (const int rc = Step(deleteAll_.get()); rc != SQLITE_DONE) return failed(rc);
+        pendingDeleteAll_ = false;
+    }
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (const int rc = Write(it->first, it->second ? &*it->second : nullptr); rc != SQLITE_DONE)
+            return failed(rc);
+        it = pending_.erase(it);
+    }
+    retryFailureLogged_ = false;
+    Log::Info(Str::Format("SqliteStore: {0} pending changes written to {1}", count, path_));
+    return true;
 }
 
 void SqliteStore::Checkpoint(const char* when) {
@@ -262,6 +334,23 @@ void SqliteStore::Checkpoint(const char* when) {
         Log::Warning(
             Str::Format("SqliteStore: checkpoint of {0} at {1} failed: {2}", path_, when, Message(db_, rc)));
     }
+}
+
+void SqliteStore::PassiveCheckpoint(sqlite3* db) {
+    // Passive: copies what it can without taking the writer's lock, so setters go on meanwhile.
+    // A passive checkpoint gives up at once when a writer briefly holds a lock it needs: try
+    // again shortly; what is still left then goes with the next save or the close.
+    int rc = SQLITE_OK;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        Log::Info(Str::Format("SqliteStore: checkpoint of {0} deferred: the file stays busy", path_));
+    else if (rc != SQLITE_OK)
+        Log::Warning(
+            Str::Format("SqliteStore: checkpoint of {0} at save failed: {1}", path_, Message(db, rc)));
 }
 
 void SqliteStore::KeepUnloadedRow(const std::string& key) {
@@ -299,45 +388,62 @@ const StoreValue* SqliteStore::DoFind(const std::string& key) const {
 
 void SqliteStore::DoSet(const std::string& key, StoreValue value) {
     if (unloaded_.contains(key)) KeepUnloadedRow(key);
-    sqlite3_stmt* statement = upsert_.get();
-    BindKey(statement, key);
-    std::visit(
-        [&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int32_t>) {
-                sqlite3_bind_int64(statement, 2, v);
-            } else if constexpr (std::is_same_v<T, float>) {
-                sqlite3_bind_double(statement, 2, static_cast<double>(v));
-            } else {
-                sqlite3_bind_text64(statement, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
-            }
-        },
-        value);
-    Run(statement, "set", key);
-    cache_.insert_or_assign(key, std::move(value));
+    cache_.insert_or_assign(key, value);
+    Commit(key, std::move(value));
 }
 
 void SqliteStore::DoDelete(const std::string& key) {
     if (unloaded_.contains(key)) KeepUnloadedRow(key);
-    BindKey(delete_.get(), key);
-    Run(delete_.get(), "delete", key);
     cache_.erase(key);
+    Commit(key, std::nullopt);
 }
 
 void SqliteStore::DoDeleteAll() {
-    Run(deleteAll_.get(), "delete all", "*");
     cache_.clear();
     unloaded_.clear();
+    pending_.clear();  // the delete of every row comes first, then what is set after it
+    if (pendingDeleteAll_) {
+        RetryPending();
+        return;
+    }
+    if (const int rc = Step(deleteAll_.get()); rc != SQLITE_DONE) {
+        Log::Error(
+            Str::Format("SqliteStore: delete of every key in {0} failed: {1}; it is done again at the "
+                        "next change or save",
+                        path_, Message(db_, rc)));
+        pendingDeleteAll_ = true;
+    }
 }
 
 void SqliteStore::DoSave() {
-    if (!dirty_ || !usable_) return;
+    if (!usable_) return;
+    if (HasPending()) RetryPending();
+    if (!dirty_) return;
     dirty_ = false;
     {
         std::lock_guard lock(mutex_);
         ++requested_;
     }
-    if (!checkpointer_.joinable()) checkpointer_ = std::thread([this] { CheckpointLoop(); });
+    if (!checkpointer_.joinable()) {
+        try {
+            auto loop = [this] { CheckpointLoop(); };
+            checkpointer_ = options_.startThread ? options_.startThread(loop) : std::thread(loop);
+        } catch (const std::system_error& error) {
+            if (!noThreadLogged_) {
+                Log::Warning(
+                    Str::Format("SqliteStore: no thread for the checkpoint of {0} ({1}); checkpointing "
+                                "on the caller",
+                                path_, error.what()));
+                noThreadLogged_ = true;
+            }
+        }
+        if (!checkpointer_.joinable()) {
+            PassiveCheckpoint(db_);
+            std::lock_guard lock(mutex_);
+            completed_ = requested_;
+            return;
+        }
+    }
     wake_.notify_one();
 }
 
@@ -364,21 +470,7 @@ void SqliteStore::CheckpointLoop() {
         if (stopping_) break;
         const uint64_t target = requested_;
         lock.unlock();
-        if (db) {
-            // Passive: copies what it can without taking the writer's lock, so setters go on meanwhile.
-            // A passive checkpoint gives up at once when a writer briefly holds a lock it needs: try
-            // again shortly; what is still left then goes with the next save or the close.
-            for (int attempt = 0; attempt < 20; ++attempt) {
-                rc = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-                if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
-                Log::Info(Str::Format("SqliteStore: checkpoint of {0} deferred: the file stays busy", path_));
-            else if (rc != SQLITE_OK)
-                Log::Warning(Str::Format("SqliteStore: checkpoint of {0} at save failed: {1}", path_,
-                                         Message(db, rc)));
-        }
+        if (db) PassiveCheckpoint(db);
         lock.lock();
         completed_ = target;
         done_.notify_all();

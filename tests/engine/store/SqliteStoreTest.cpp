@@ -4,11 +4,15 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -74,6 +78,33 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+};
+
+// Another connection holding the write lock (BEGIN IMMEDIATE) on its own thread until Release().
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::string& path) {
+        std::promise<void> locked;
+        std::future<void> isLocked = locked.get_future();
+        thread_ = std::thread([this, path, locked = std::move(locked)]() mutable {
+            RawDb raw(path);
+            raw.Exec("BEGIN IMMEDIATE");
+            locked.set_value();
+            release_.get_future().wait();
+            raw.Exec("COMMIT");
+        });
+        isLocked.wait();
+    }
+    ~WriteLockHolder() { Release(); }
+    void Release() {
+        if (!thread_.joinable()) return;
+        release_.set_value();
+        thread_.join();
+    }
+
+private:
+    std::promise<void> release_;
+    std::thread thread_;
 };
 
 uintmax_t FileSize(const std::string& path) {
@@ -229,6 +260,130 @@ TEST_F(SqliteStoreTest, SetsGoOnWhileTheCheckpointRuns) {
     EXPECT_TRUE(Holds(*store, "k199", std::string("19")));
     EXPECT_TRUE(Holds(*store, "last", 7));
     EXPECT_EQ(RawDb(path_).One("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(SqliteStoreTest, ABriefWriteLockOfAnotherConnectionIsWaitedOut) {
+    {
+        auto store = OpenStore();
+        store->SetInt("gone", 1);
+        WriteLockHolder holder(path_);
+        // The holder lets go after 50 ms, while the setters below wait for it.
+        std::thread releaser([&holder] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            holder.Release();
+        });
+        store->SetInt("coins", 5);
+        store->SetString("name", "Lucky");
+        store->DeleteKey("gone");
+        releaser.join();
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    auto store = OpenStore();
+    EXPECT_TRUE(Holds(*store, "coins", 5));
+    EXPECT_TRUE(Holds(*store, "name", std::string("Lucky")));
+    EXPECT_FALSE(store->HasKey("gone"));
+}
+
+TEST_F(SqliteStoreTest, ChangesThatStillFailAreWrittenAgainAtTheNextChangeOrSave) {
+    SqliteStore::Options options;
+    options.busyTimeoutMs = 5;
+    for (const bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "retried by Save" : "retried by the next set");
+        fs::remove(path_);
+        fs::remove(path_ + "-wal");
+        log_->Clear();
+        {
+            auto store = SqliteStore::Open(path_, options);
+            ASSERT_NE(store, nullptr);
+            store->SetInt("gone", 1);
+            store->SetInt("wiped", 1);
+            {
+                WriteLockHolder holder(path_);
+                store->SetInt("coins", 5);
+                store->SetString("name", "Lucky");
+                store->DeleteKey("gone");
+                store->DeleteAll();
+                store->SetInt("coins", 6);
+                store->SetFloat("volume", 0.5f);
+                EXPECT_TRUE(Holds(*store, "coins", 6)) << "the session goes on with the new values";
+                EXPECT_GE(log_.Count(LogLevel::Error), 1);
+                EXPECT_TRUE(log_->Contains(LogLevel::Error, "\"coins\""));
+            }
+            if (bySave)
+                store->Save();
+            else
+                store->SetString("name", "Later");
+        }
+        auto store = OpenStore();
+        EXPECT_TRUE(Holds(*store, "coins", 6));
+        EXPECT_TRUE(Holds(*store, "volume", 0.5f));
+        EXPECT_EQ(store->HasKey("name"), !bySave);
+        EXPECT_FALSE(store->HasKey("gone"));
+        EXPECT_FALSE(store->HasKey("wiped"));
+    }
+}
+
+TEST_F(SqliteStoreTest, ChangesStillPendingAtCloseAreReportedLost) {
+    SqliteStore::Options options;
+    options.busyTimeoutMs = 5;
+    auto store = SqliteStore::Open(path_, options);
+    ASSERT_NE(store, nullptr);
+    WriteLockHolder holder(path_);
+    store->SetInt("coins", 5);
+    store.reset();
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "could not be written"));
+}
+
+TEST_F(SqliteStoreTest, SetsAgainstRepeatedSavesAreAllThereAfterReopen) {
+    // A Save() every few sets runs checkpoints on the store's other connection while the sets go on; a
+    // reopen every few dozen sets gives each round a fresh checkpoint connection.
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        {
+            auto store = OpenStore();
+            for (int i = 0; i < 70; ++i) {
+                store->SetInt("k" + std::to_string(i), round * 1000 + i);
+                if (i % 7 == 6) store->Save();
+            }
+        }
+        auto store = OpenStore();
+        for (int i = 0; i < 70; ++i) ASSERT_TRUE(Holds(*store, "k" + std::to_string(i), round * 1000 + i));
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, WithoutAThreadTheSaveCheckpointsOnTheCaller) {
+    SqliteStore::Options options;
+    options.startThread = [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+    auto store = SqliteStore::Open(path_, options);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+    store->Save();
+    store->WaitForCheckpoint();
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "thread"));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    // Checkpointed: the main file alone holds the sets.
+    const std::string alone = dir_.File("alone.db");
+    fs::copy_file(path_, alone);
+    EXPECT_EQ(RawDb(alone).One("SELECT v FROM kv WHERE k = 'k49'"), "49");
+    store->SetInt("after", 1);
+    store->Save();
+    store.reset();
+    EXPECT_TRUE(Holds(*OpenStore(), "after", 1));
+}
+
+TEST_F(SqliteStoreTest, TheWalShrinksAfterACheckpoint) {
+    auto store = OpenStore();
+    const std::string wal = path_ + "-wal";
+    for (int i = 0; i < 600; ++i) store->SetString("k" + std::to_string(i % 10), std::to_string(i));
+    EXPECT_GT(FileSize(wal), SqliteStore::kWalSizeLimit);
+    store->Save();
+    store->WaitForCheckpoint();
+    store->SetInt("next", 1);  // the first write after a complete checkpoint starts the WAL again
+    EXPECT_LE(FileSize(wal), SqliteStore::kWalSizeLimit);
+    EXPECT_GT(FileSize(wal), 0u);
 }
 
 TEST_F(SqliteStoreTest, UnopenablePathGivesNullAndAnError) {
