@@ -1,17 +1,25 @@
 #include "engine/store/SqliteStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <system_error>
 #include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Str.h"
+#include "engine/store/MemoryStore.h"
 
 namespace engine {
 
@@ -69,11 +77,240 @@ std::string MoveAside(const std::string& path) {
         }
     }
     fs::remove(path + "-shm", error);
+    fs::remove(path + "-id", error);  // it names the owner of the WAL just moved
     return aside;
+}
+
+// Which database a WAL belongs to. Each file holds a random identity (table store_identity), made once.
+// A WAL file starts with a checkpoint sequence number and a salt that SQLite both increments each time
+// the WAL starts again, so their difference stays the same for as long as one connection keeps writing
+// it, and is random for a WAL begun afresh: it names the WAL's line. At open, once the identity is in
+// the main file itself (checkpointed) and a write has begun this session's WAL, path + "-id" records
+// the identity and that line. A WAL with frames whose line differs from the record, or lying beside a
+// main file of another identity, was written for another database. Saves from before identities, and a
+// missing or unreadable -id file, are not judged: their WAL is replayed as it always was.
+constexpr size_t kMaxMainFileBytes = 256u << 20;  // larger files are not read whole to be judged
+
+std::string ReadSmallFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    return text.size() > 256 ? std::string() : text;
+}
+
+// The main file alone, without its WAL, as a read-only database in memory; null when it cannot be read
+// as one (too short, not a database, very large).
+sqlite3* OpenMainFileAlone(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size < 512 || size > kMaxMainFileBytes) return nullptr;
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (bytes.size() < 512) return nullptr;
+    // Marked as a rollback-journal file, the copy is read as it stands: no WAL is looked for.
+    if (bytes[18] == 2) bytes[18] = 1;
+    if (bytes[19] == 2) bytes[19] = 1;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!buffer) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    const auto length = static_cast<sqlite3_int64>(bytes.size());
+    if (sqlite3_deserialize(db, "main", buffer, length, length,
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+// The identity in db: empty when it has none; null when db cannot be read.
+std::optional<std::string> IdentityOf(sqlite3* db) {
+    std::string tables;
+    if (Query(db, "SELECT count(*) FROM sqlite_schema WHERE name = 'store_identity'", &tables) != SQLITE_OK)
+        return std::nullopt;
+    std::string id;
+    if (tables != "0" && Query(db, "SELECT id FROM store_identity LIMIT 1", &id) != SQLITE_OK)
+        return std::nullopt;
+    return id;
+}
+
+// The identity in the main file alone; null when the main file cannot be read as a database.
+std::optional<std::string> MainFileIdentity(const std::string& path) {
+    sqlite3* db = OpenMainFileAlone(path);
+    if (!db) return std::nullopt;
+    std::optional<std::string> id = IdentityOf(db);
+    sqlite3_close(db);
+    return id;
+}
+
+constexpr size_t kWalHeaderBytes = 32;
+
+// The line of the WAL beside path (see above); null when it has no valid header.
+std::optional<uint32_t> WalLine(const std::string& path) {
+    std::ifstream in(path + "-wal", std::ios::binary);
+    unsigned char header[kWalHeaderBytes];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
+    auto word = [&](int at) {
+        return static_cast<uint32_t>(header[at]) << 24 | static_cast<uint32_t>(header[at + 1]) << 16 |
+               static_cast<uint32_t>(header[at + 2]) << 8 | static_cast<uint32_t>(header[at + 3]);
+    };
+    if ((word(0) & 0xfffffffe) != 0x377f0682) return std::nullopt;
+    return word(16) - word(12);  // salt-1 minus the checkpoint sequence number
+}
+
+// Whether the WAL beside path holds frames written for another database, by the rule above; *why says
+// how it was told.
+bool WalIsForeign(const std::string& path, std::string* why) {
+    std::error_code error;
+    const uintmax_t walSize = std::filesystem::file_size(path + "-wal", error);
+    if (error || walSize <= kWalHeaderBytes) return false;
+    const std::string record = ReadSmallFile(path + "-id");
+    const size_t space = record.find(' ');
+    if (space == std::string::npos) return false;
+    const std::string owner = record.substr(0, space), line = record.substr(space + 1);
+    const std::optional<std::string> id = MainFileIdentity(path);
+    if (id && *id != owner) {
+        *why = Str::Format("it was written beside the database {0}, and this save is {1}", owner,
+                           id->empty() ? "one with no identity" : *id);
+        return true;
+    }
+    const std::optional<uint32_t> walLine = WalLine(path);
+    if (walLine && std::to_string(*walLine) != line) {
+        *why = Str::Format("it was begun by another database than {0}", owner);
+        return true;
+    }
+    return false;
+}
+
+// Moves a WAL written for another database aside so that it is not replayed into the save. False when
+// it stays in place.
+bool SetAsideForeignWal(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::string why;
+    if (!WalIsForeign(path, &why)) return true;
+    std::error_code error;
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path + ".foreign" + (n == 1 ? std::string() : "-" + std::to_string(n)) + "-wal";
+        if (!fs::exists(fs::symlink_status(aside, error))) break;
+    }
+    fs::rename(path + "-wal", aside, error);
+    if (error) {
+        Log::Error(
+            Str::Format("SqliteStore: {0}-wal was written for another database, and cannot be moved "
+                        "aside: {1}",
+                        path, error.message()));
+        return false;
+    }
+    fs::remove(path + "-shm", error);
+    Log::Error(
+        Str::Format("SqliteStore: {0}-wal does not belong to this save ({1}); moved aside to {2}, not "
+                    "replayed",
+                    path, why, aside));
+    return true;
+}
+
+// Writes text to path through a synced temporary file and a rename. False, with the reason, on failure.
+bool WriteFileAtomically(const std::string& path, const std::string& text, std::string* why) {
+    const std::string temporary = path + ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    bool ok = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    ok = file && std::fflush(file) == 0 && ok;
+    ok = file && fsync(fileno(file)) == 0 && ok;
+    if (file && std::fclose(file) != 0) ok = false;
+    std::error_code error;
+    if (ok) std::filesystem::rename(temporary, path, error);
+    if (!ok || error) {
+        *why = error ? error.message() : std::strerror(errno);
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+std::string NewIdentity() {
+    std::random_device device;
+    std::string id;
+    for (int i = 0; i < 4; ++i) {
+        char part[16];
+        std::snprintf(part, sizeof part, "%08x", static_cast<unsigned>(device()));
+        id += part;
+    }
+    return id;
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Reads every row of kv into cache; keys of rows the slots cannot hold go to unloaded. Returns SQLite's
+// result code (SQLITE_OK when all was read; then nothing is left half-read).
+int LoadRows(sqlite3* db, const std::string& path, std::unordered_map<std::string, StoreValue>& cache,
+             std::unordered_set<std::string>& unloaded) {
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> select(nullptr, sqlite3_finalize);
+    {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v2(db, "SELECT k, v FROM kv", -1, &statement, nullptr);
+        select.reset(statement);
+        if (rc != SQLITE_OK) return rc;
+    }
+    int rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
+        switch (sqlite3_column_type(select.get(), 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
+                if (number < std::numeric_limits<int32_t>::min() ||
+                    number > std::numeric_limits<int32_t>::max()) {
+                    Log::Warning(Str::Format(
+                        "SqliteStore: {0}: {1} holds {2}, out of int range; read as its decimal text", path,
+                        Str::QuotedClip(key), number));
+                    cache.insert_or_assign(std::move(key), StoreValue(std::to_string(number)));
+                } else {
+                    cache.insert_or_assign(std::move(key), StoreValue(static_cast<int32_t>(number)));
+                }
+                break;
+            }
+            case SQLITE_FLOAT:
+                cache.insert_or_assign(
+                    std::move(key), StoreValue(static_cast<float>(sqlite3_column_double(select.get(), 1))));
+                break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
+                cache.insert_or_assign(
+                    std::move(key),
+                    StoreValue(std::string(text ? text : "",
+                                           static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)))));
+                break;
+            }
+            case SQLITE_NULL:  // SQLite binds a NaN as NULL.
+                cache.insert_or_assign(std::move(key), StoreValue(std::numeric_limits<float>::quiet_NaN()));
+                break;
+            default:
+                Log::Warning(Str::Format("SqliteStore: {0}: {1} holds a blob of {2} bytes; not loaded", path,
+                                         Str::QuotedClip(key), sqlite3_column_bytes(select.get(), 1)));
+                unloaded.insert(std::move(key));
+                break;
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        cache.clear();
+        unloaded.clear();
+        return rc;
+    }
+    return SQLITE_OK;
 }
 
 }  // namespace
@@ -120,6 +357,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, const Options& options) {
     for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!SetAsideForeignWal(path)) return nullptr;
         sqlite3* db = nullptr;
         const int rc =
             sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -134,6 +372,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, const Op
         const Status status = store->Initialise(error);
         if (status == Status::Ok) {
             store->usable_ = true;
+            store->SettleIdentity();
             return store;
         }
         store.reset();
@@ -147,6 +386,114 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, const Op
                                error, aside));
     }
     return nullptr;
+}
+
+std::unique_ptr<MemoryStore> SqliteStore::ReadCopy(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+    std::string why;
+    const bool foreign = WalIsForeign(path, &why);
+    std::unordered_map<std::string, StoreValue> rows;
+    std::unordered_set<std::string> unloaded;
+    int rc = SQLITE_CANTOPEN;
+    if (!foreign) {
+        // SQLite reads a WAL only through its shared-memory index, which a folder that cannot be written
+        // cannot hold: the file and its WAL are read from copies in a temporary folder.
+        namespace fs = std::filesystem;
+        std::string folder = (fs::temp_directory_path(error) / "fishing-save-XXXXXX").string();
+        if (!error && mkdtemp(folder.data())) {
+            const std::string copy = folder + "/save.db";
+            fs::copy_file(path, copy, error);
+            if (!error && fs::exists(path + "-wal")) fs::copy_file(path + "-wal", copy + "-wal", error);
+            sqlite3* db = nullptr;
+            if (!error) {
+                rc = sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+                if (rc == SQLITE_OK) rc = LoadRows(db, path, rows, unloaded);
+            }
+            if (rc != SQLITE_OK)
+                Log::Warning(
+                    Str::Format("SqliteStore: {0} cannot be read with its WAL: {1}; reading the main file "
+                                "alone",
+                                path, error ? error.message() : Message(db, rc)));
+            sqlite3_close(db);
+            fs::remove_all(folder, error);
+        }
+    } else {
+        Log::Error(Str::Format("SqliteStore: {0}-wal does not belong to this save ({1}); it is not read",
+                               path, why));
+    }
+    if (rc != SQLITE_OK) {
+        sqlite3* alone = OpenMainFileAlone(path);
+        rc = alone ? LoadRows(alone, path, rows, unloaded) : SQLITE_NOTADB;
+        sqlite3_close(alone);
+    }
+    if (rc != SQLITE_OK) {
+        Log::Error(Str::Format("SqliteStore: cannot read {0}: {1}", path, sqlite3_errstr(rc)));
+        return nullptr;
+    }
+    auto copy = std::make_unique<MemoryStore>();
+    for (auto& [key, value] : rows) {
+        std::visit(
+            [&, &key = key](auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int32_t>)
+                    copy->SetInt(key, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    copy->SetFloat(key, v);
+                else
+                    copy->SetString(key, std::move(v));
+            },
+            value);
+    }
+    return copy;
+}
+
+void SqliteStore::SettleIdentity() {
+    const std::string sidecar = path_ + "-id";
+    std::error_code error;
+    auto exec = [&](const std::string& sql) {
+        char* message = nullptr;
+        const bool ok = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
+        if (!ok) {
+            Log::Warning(
+                Str::Format("SqliteStore: cannot record the identity of {0}: {1}; its WAL is not "
+                            "checked at the next start",
+                            path_, message ? message : "?"));
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_free(message);
+        dirty_ = true;
+        return ok;
+    };
+    // Without a record that holds, an old -id file would disown this save's own WAL.
+    auto unrecorded = [&] {
+        std::filesystem::remove(sidecar, error);
+        if (error) Log::Error(Str::Format("SqliteStore: cannot remove {0}: {1}", sidecar, error.message()));
+    };
+    std::optional<std::string> id = IdentityOf(db_);
+    if (!id) return unrecorded();
+    if (id->empty()) {
+        *id = NewIdentity();
+        if (!exec("BEGIN; CREATE TABLE IF NOT EXISTS store_identity(id TEXT NOT NULL, opens INTEGER NOT NULL "
+                  "DEFAULT 0); INSERT INTO store_identity(id) VALUES('" +
+                  *id + "'); COMMIT"))
+            return unrecorded();
+    }
+    if (MainFileIdentity(path_) != id) {
+        Checkpoint("open");
+        if (MainFileIdentity(path_) != id) return unrecorded();
+    }
+    // A write, so that this session's WAL has begun and its line can be read.
+    if (!exec("UPDATE store_identity SET opens = opens + 1")) return unrecorded();
+    const std::optional<uint32_t> line = WalLine(path_);
+    if (!line) return unrecorded();
+    const std::string record = *id + " " + std::to_string(*line);
+    if (ReadSmallFile(sidecar) == record) return;
+    std::string why;
+    if (!WriteFileAtomically(sidecar, record + "\n", &why)) {
+        Log::Warning(Str::Format("SqliteStore: cannot write {0}: {1}", sidecar, why));
+        unrecorded();
+    }
 }
 
 SqliteStore::Status SqliteStore::Initialise(std::string& error) {
@@ -195,60 +542,9 @@ SqliteStore::Status SqliteStore::Initialise(std::string& error) {
 }
 
 SqliteStore::Status SqliteStore::LoadCache(std::string& error) {
-    Statement select;
-    {
-        sqlite3_stmt* statement = nullptr;
-        const int rc = sqlite3_prepare_v2(db_, "SELECT k, v FROM kv", -1, &statement, nullptr);
-        select.reset(statement);
-        if (rc != SQLITE_OK) {
-            error = Message(db_, rc);
-            return Classify(rc);
-        }
-    }
-    int rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
-        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(select.get(), 0)));
-        switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
-                if (number < std::numeric_limits<int32_t>::min() ||
-                    number > std::numeric_limits<int32_t>::max()) {
-                    Log::Warning(Str::Format(
-                        "SqliteStore: {0}: {1} holds {2}, out of int range; read as its decimal text", path_,
-                        Str::QuotedClip(key), number));
-                    cache_.insert_or_assign(std::move(key), StoreValue(std::to_string(number)));
-                } else {
-                    cache_.insert_or_assign(std::move(key), StoreValue(static_cast<int32_t>(number)));
-                }
-                break;
-            }
-            case SQLITE_FLOAT:
-                cache_.insert_or_assign(
-                    std::move(key), StoreValue(static_cast<float>(sqlite3_column_double(select.get(), 1))));
-                break;
-            case SQLITE_TEXT: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
-                cache_.insert_or_assign(
-                    std::move(key),
-                    StoreValue(std::string(text ? text : "",
-                                           static_cast<size_t>(sqlite3_column_bytes(select.get(), 1)))));
-                break;
-            }
-            case SQLITE_NULL:  // SQLite binds a NaN as NULL.
-                cache_.insert_or_assign(std::move(key), StoreValue(std::numeric_limits<float>::quiet_NaN()));
-                break;
-            default:
-                Log::Warning(Str::Format("SqliteStore: {0}: {1} holds a blob of {2} bytes; not loaded", path_,
-                                         Str::QuotedClip(key), sqlite3_column_bytes(select.get(), 1)));
-                unloaded_.insert(std::move(key));
-                break;
-        }
-    }
-    if (rc != SQLITE_DONE) {
+    const int rc = LoadRows(db_, path_, cache_, unloaded_);
+    if (rc != SQLITE_OK) {
         error = Message(db_, rc);
-        cache_.clear();
-        unloaded_.clear();
         return Classify(rc);
     }
     return Status::Ok;

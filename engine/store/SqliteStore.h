@@ -8,6 +8,10 @@
 // - A row the slots cannot hold (a blob) is not loaded: the key reads as absent. Before a setter or a
 //   delete replaces such a row, the row is copied as it is under key + "_BACKUP" (or "_BACKUP_2" ...),
 //   with a logged error, so nothing is lost without a trace.
+// - Each file holds a random identity (table store_identity), and path + "-id" records it with the line
+//   of the WAL this store writes. A WAL with frames of another line, or beside a main file of another
+//   identity, was written for another database and is not replayed: it is moved aside to
+//   path + ".foreign-wal" (".foreign-2-wal" ...) with a logged error.
 // - WAL journal, synchronous=NORMAL, automatic checkpoint off. Every setter and delete is one prepared
 //   statement in its own committed transaction, so a crash of the process never loses a setter that
 //   returned and never corrupts the file. A setter waits out a write lock held by another connection
@@ -42,6 +46,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class MemoryStore;
+
 class SqliteStore : public KeyValueStore {
 public:
     struct Options {
@@ -61,6 +67,9 @@ public:
     // are named path + ".corrupt-2", ".corrupt-3" ... (WALs ".corrupt-2-wal" ...).
     static std::unique_ptr<SqliteStore> Open(const std::string& path);
     static std::unique_ptr<SqliteStore> Open(const std::string& path, const Options& options);
+    // The values of the save at path, read without writing anything (for a folder that cannot be
+    // written), as a memory store; null, with a logged error, when there is no readable save there.
+    static std::unique_ptr<MemoryStore> ReadCopy(const std::string& path);
 
     ~SqliteStore() override;
 
@@ -94,6 +103,9 @@ private:
     bool RetryPending();
     bool HasPending() const { return pendingDeleteAll_ || !pending_.empty(); }
     void Checkpoint(const char* when);
+    // Gives the file an identity if it has none, makes sure the main file holds it, begins this
+    // session's WAL and records both in path + "-id" (see SqliteStore.cpp).
+    void SettleIdentity();
     // A passive checkpoint on db, tried again shortly while a writer holds a lock it needs.
     void PassiveCheckpoint(sqlite3* db);
     // Copies the row under key, which the cache does not hold, to a free backup key.

@@ -2,6 +2,9 @@
 // recovery from a corrupt file.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
 #include <chrono>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 
 namespace engine::storetest {
@@ -224,10 +228,10 @@ TEST_F(SqliteStoreTest, NoAutomaticCheckpointSaveCheckpointsOffTheCallerAndClosi
     for (int i = 0; i < kSets; ++i) store->SetInt("k" + std::to_string(i % 10), i);
     const uintmax_t pageSize = std::stoul(RawDb(path_).One("PRAGMA page_size"));
     EXPECT_GE(FileSize(wal), kSets * pageSize);
-    // Nothing is checkpointed yet: the main file alone does not even hold the table.
+    // Nothing is checkpointed yet: the main file alone holds none of the sets.
     const std::string alone = dir_.File("alone.db");
     fs::copy_file(path_, alone);
-    EXPECT_EQ(RawDb(alone).One("SELECT count(*) FROM sqlite_master WHERE name = 'kv'"), "0");
+    EXPECT_EQ(RawDb(alone).One("SELECT count(*) FROM kv"), "0");
     fs::remove(alone);
 
     store->Save();
@@ -386,6 +390,117 @@ TEST_F(SqliteStoreTest, TheWalShrinksAfterACheckpoint) {
     EXPECT_GT(FileSize(wal), 0u);
 }
 
+// Plays a session on the save at path and returns its WAL as it stood before the close checkpointed it.
+std::string PlayAndKeepTheWal(const std::string& path, int32_t coins, const std::string& rod) {
+    auto store = SqliteStore::Open(path);
+    if (!store) return {};
+    store->SetInt("KEY_COIN", coins);
+    store->SetString("rod", rod);
+    return ReadFile(path + "-wal");
+}
+
+TEST_F(SqliteStoreTest, AWalWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
+    for (const bool saveReplaced : {false, true}) {
+        SCOPED_TRACE(saveReplaced ? "the other save copied over ours, our WAL left beside it"
+                                  : "the other save's WAL beside ours");
+        TempDir dir;
+        const std::string ours = dir.File("save.db"), theirs = dir.File("other.db");
+        const std::string ourWal = PlayAndKeepTheWal(ours, 100, "rod 3");
+        const std::string theirWal = PlayAndKeepTheWal(theirs, 5, "rod 1");
+        ASSERT_FALSE(ourWal.empty());
+        ASSERT_FALSE(theirWal.empty());
+        if (saveReplaced) fs::copy_file(theirs, ours, fs::copy_options::overwrite_existing);
+        const std::string& staleWal = saveReplaced ? ourWal : theirWal;
+        WriteFile(ours + "-wal", staleWal);
+        const int32_t coins = saveReplaced ? 5 : 100;
+        const std::string rod = saveReplaced ? "rod 1" : "rod 3";
+        log_->Clear();
+        {
+            auto store = SqliteStore::Open(ours);
+            ASSERT_NE(store, nullptr);
+            EXPECT_TRUE(Holds(*store, "KEY_COIN", coins));
+            EXPECT_TRUE(Holds(*store, "rod", rod));
+            EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(log_->Contains(LogLevel::Error, "not replayed"));
+            EXPECT_TRUE(ReadFile(ours + ".foreign-wal") == staleWal) << "the stale WAL is kept aside";
+            store->SetInt("after", 1);
+        }
+        log_->Clear();
+        auto store = SqliteStore::Open(ours);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(Holds(*store, "KEY_COIN", coins));
+        EXPECT_TRUE(Holds(*store, "after", 1));
+        EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+        EXPECT_EQ(RawDb(ours).One("PRAGMA integrity_check"), "ok");
+    }
+}
+
+TEST_F(SqliteStoreTest, ASaveFromBeforeIdentitiesKeepsWorkingAndGetsOne) {
+    WriteFile(path_, "");
+    {
+        RawDb raw(path_);
+        raw.Exec("PRAGMA journal_mode=WAL");
+        raw.Exec("CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID");
+        raw.Exec("INSERT INTO kv VALUES('KEY_COIN', 7)");
+    }
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(Holds(*store, "KEY_COIN", 7));
+        EXPECT_EQ(store->Size(), 1u) << "the identity is no key";
+        store->SetInt("KEY_COIN", 8);
+    }
+    const std::string identity = RawDb(path_).One("SELECT id FROM store_identity");
+    EXPECT_EQ(identity.size(), 32u);
+    EXPECT_EQ(ReadFile(path_ + "-id").substr(0, identity.size() + 1), identity + " ");
+    EXPECT_TRUE(Holds(*OpenStore(), "KEY_COIN", 8));
+    EXPECT_EQ(RawDb(path_).One("SELECT id FROM store_identity"), identity) << "made once";
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, ASaveInAFolderThatCannotBeWrittenIsReadAsACopy) {
+    // A session that ended in a crash: the main file, and the WAL with the last change.
+    std::string mainFile;
+    {
+        auto store = OpenStore();
+        store->SetInt("KEY_COIN", 42);
+        store->SetString("name", "Lucky");
+    }
+    mainFile = ReadFile(path_);
+    const std::string wal = PlayAndKeepTheWal(path_, 43, "rod 2");
+    WriteFile(path_, mainFile);
+    WriteFile(path_ + "-wal", wal);
+    fs::remove(path_ + "-shm");
+    ASSERT_EQ(chmod(dir_.Path().c_str(), 0555), 0);
+
+    // Root writes through any mode: the check runs in a child as nobody.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        if (SqliteStore::Open(path_)) _exit(1);  // it could write after all
+        std::unique_ptr<MemoryStore> copy = SqliteStore::ReadCopy(path_);
+        if (!copy) _exit(2);
+        if (!Holds(*copy, "KEY_COIN", 43) || !Holds(*copy, "name", std::string("Lucky")) ||
+            !Holds(*copy, "rod", std::string("rod 2")) || copy->Size() != 3) {
+            for (const LogLine& line : log_->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+            std::fprintf(stderr, "coins %d, %zu values\n", copy->GetInt("KEY_COIN"), copy->Size());
+            _exit(3);
+        }
+        copy->SetInt("KEY_COIN", 50);  // plays on in memory
+        _exit(copy->GetInt("KEY_COIN") == 50 ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    chmod(dir_.Path().c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as another user to make the folder read-only";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: no copy, 3: values, 4: memory";
+    EXPECT_EQ(ReadFile(path_), mainFile) << "nothing written";
+    EXPECT_EQ(ReadFile(path_ + "-wal"), wal);
+}
+
 TEST_F(SqliteStoreTest, UnopenablePathGivesNullAndAnError) {
     EXPECT_EQ(SqliteStore::Open(dir_.File("no-such-folder/prefs.db")), nullptr);
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "no-such-folder/prefs.db"));
@@ -458,10 +573,14 @@ TEST_F(SqliteStoreTest, TheWalOfACorruptFileDoesNotSurvive) {
 TEST_F(SqliteStoreTest, AWalHoldingTheWholeFileIsNotCorruption) {
     // After a crash the WAL can hold every page; SQLite reads through it whatever the main file holds.
     std::string savedWal;
+    WriteFile(path_, "");
     {
-        auto store = OpenStore();
-        store->SetString("old", "kept in the WAL");
-        savedWal = ReadFile(path_ + "-wal");  // frames not yet checkpointed
+        RawDb raw(path_);
+        raw.Exec("PRAGMA journal_mode=WAL");
+        raw.Exec("PRAGMA wal_autocheckpoint=0");
+        raw.Exec("CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID");
+        raw.Exec("INSERT INTO kv VALUES('old', 'kept in the WAL')");
+        savedWal = ReadFile(path_ + "-wal");  // every page, none checkpointed
     }
     ASSERT_FALSE(savedWal.empty());
     WriteFile(path_, std::string(8192, 'Z'));
