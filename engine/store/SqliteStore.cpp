@@ -99,17 +99,24 @@ std::string ReadSmallFile(const std::string& path) {
     return text.size() > 256 ? std::string() : text;
 }
 
-// The main file alone, without its WAL, as a read-only database in memory; null when it cannot be read
-// as one (too short, not a database, very large).
-sqlite3* OpenMainFileAlone(const std::string& path) {
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size < 512 || size > kMaxMainFileBytes) return nullptr;
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+// The bytes of the main file of an open connection, read through SQLite's own descriptor: closing a
+// descriptor of our own would drop the POSIX locks SQLite holds on the file.
+bool ReadMainFile(sqlite3* db, std::string& bytes) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return false;
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK || size < 0 ||
+        static_cast<uint64_t>(size) > kMaxMainFileBytes)
+        return false;
+    bytes.resize(static_cast<size_t>(size));
+    return size == 0 || file->pMethods->xRead(file, bytes.data(), static_cast<int>(size), 0) == SQLITE_OK;
+}
+
+// Main-file bytes as a read-only database in memory, the WAL not looked at; null when they cannot be read
+// as one.
+sqlite3* OpenBytes(std::string bytes) {
     if (bytes.size() < 512) return nullptr;
     // Marked as a rollback-journal file, the copy is read as it stands: no WAL is looked for.
     if (bytes[18] == 2) bytes[18] = 1;
@@ -134,6 +141,15 @@ sqlite3* OpenMainFileAlone(const std::string& path) {
     return db;
 }
 
+// The main file alone, without its WAL (no SQLite connection may have it open: see ReadMainFile).
+sqlite3* OpenMainFileAlone(const std::string& path) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size < 512 || size > kMaxMainFileBytes) return nullptr;
+    std::ifstream in(path, std::ios::binary);
+    return OpenBytes(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
 // The identity in db: empty when it has none; null when db cannot be read.
 std::optional<std::string> IdentityOf(sqlite3* db) {
     std::string tables;
@@ -146,12 +162,18 @@ std::optional<std::string> IdentityOf(sqlite3* db) {
 }
 
 // The identity in the main file alone; null when the main file cannot be read as a database.
-std::optional<std::string> MainFileIdentity(const std::string& path) {
-    sqlite3* db = OpenMainFileAlone(path);
-    if (!db) return std::nullopt;
-    std::optional<std::string> id = IdentityOf(db);
-    sqlite3_close(db);
+std::optional<std::string> IdentityOfAlone(sqlite3* alone) {
+    if (!alone) return std::nullopt;
+    std::optional<std::string> id = IdentityOf(alone);
+    sqlite3_close(alone);
     return id;
+}
+std::optional<std::string> MainFileIdentity(const std::string& path) {
+    return IdentityOfAlone(OpenMainFileAlone(path));
+}
+std::optional<std::string> MainFileIdentity(sqlite3* open) {
+    std::string bytes;
+    return ReadMainFile(open, bytes) ? IdentityOfAlone(OpenBytes(std::move(bytes))) : std::nullopt;
 }
 
 constexpr size_t kWalHeaderBytes = 32;
@@ -479,9 +501,9 @@ void SqliteStore::SettleIdentity() {
                   *id + "'); COMMIT"))
             return unrecorded();
     }
-    if (MainFileIdentity(path_) != id) {
+    if (MainFileIdentity(db_) != id) {
         Checkpoint("open");
-        if (MainFileIdentity(path_) != id) return unrecorded();
+        if (MainFileIdentity(db_) != id) return unrecorded();
     }
     // A write, so that this session's WAL has begun and its line can be read.
     if (!exec("UPDATE store_identity SET opens = opens + 1")) return unrecorded();
