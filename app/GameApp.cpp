@@ -50,7 +50,11 @@ constexpr int kMaxSide = 16384;
 // memory (*readOnly set); with no readable save, on an empty one. Both are logged.
 std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& path, bool writable, bool* readOnly) {
     if (writable) {
-        if (auto store = engine::SqliteStore::Open(path)) return store;
+        engine::SqliteStore::Options options;
+        // Test-only: the crash rounds time kills into the checkpoint thread's work by these lines.
+        const char* trace = std::getenv("FISHING_TRACE_CHECKPOINTS");
+        options.traceCheckpoints = trace && std::string(trace) == "1";
+        if (auto store = engine::SqliteStore::Open(path, options)) return store;
     }
     *readOnly = true;
     if (auto copy = engine::SqliteStore::ReadCopy(path)) {

@@ -788,7 +788,13 @@ void SqliteStore::CheckpointLoop() {
         if (stopping_) break;
         const uint64_t target = requested_;
         lock.unlock();
-        if (db) PassiveCheckpoint(db);
+        if (db) {
+            if (options_.traceCheckpoints)
+                Log::Info(Str::Format("SqliteStore: checkpoint of {0} starts", path_));
+            PassiveCheckpoint(db);
+            if (options_.traceCheckpoints)
+                Log::Info(Str::Format("SqliteStore: checkpoint of {0} done", path_));
+        }
         lock.lock();
         completed_ = target;
         done_.notify_all();

@@ -56,6 +56,9 @@ public:
         // Starts the checkpoint thread (tests replace it); may throw std::system_error as std::thread
         // does. Null: a std::thread.
         std::function<std::thread(std::function<void()>)> startThread;
+        // Logs "checkpoint of PATH starts" and "... done" around each checkpoint of the thread, so
+        // that a test can time a kill into one.
+        bool traceCheckpoints = false;
     };
     // What the WAL file is cut down to when it starts again after a complete checkpoint.
     static constexpr uint64_t kWalSizeLimit = 128 * 1024;
