@@ -393,9 +393,14 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, const Op
         std::string error;
         const Status status = store->Initialise(error);
         if (status == Status::Ok) {
-            store->usable_ = true;
-            store->SettleIdentity();
-            return store;
+            std::string writeError;
+            if (store->SettleIdentity(writeError)) {
+                store->usable_ = true;
+                return store;
+            }
+            store.reset();
+            Log::Error(Str::Format("SqliteStore: {0} cannot be written: {1}", path, writeError));
+            return nullptr;
         }
         store.reset();
         if (status == Status::Failed || attempt > 0) {
@@ -470,27 +475,36 @@ std::unique_ptr<MemoryStore> SqliteStore::ReadCopy(const std::string& path) {
     return copy;
 }
 
-void SqliteStore::SettleIdentity() {
+bool SqliteStore::SettleIdentity(std::string& writeError) {
     const std::string sidecar = path_ + "-id";
     std::error_code error;
+    bool writable = true;
     auto exec = [&](const std::string& sql) {
         char* message = nullptr;
-        const bool ok = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK;
-        if (!ok) {
-            Log::Warning(
-                Str::Format("SqliteStore: cannot record the identity of {0}: {1}; its WAL is not "
-                            "checked at the next start",
-                            path_, message ? message : "?"));
+        const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
+        if (rc != SQLITE_OK) {
+            const std::string why = Str::Format("{0} (code {1})", message ? message : sqlite3_errstr(rc), rc);
+            if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
+                Log::Warning(
+                    Str::Format("SqliteStore: cannot record the identity of {0}: {1}; its WAL is not "
+                                "checked at the next start",
+                                path_, why));
+            } else {
+                writable = false;  // full, read-only, an I/O error: nothing can be kept
+                writeError = why;
+            }
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         }
         sqlite3_free(message);
         dirty_ = true;
-        return ok;
+        return rc == SQLITE_OK;
     };
     // Without a record that holds, an old -id file would disown this save's own WAL.
     auto unrecorded = [&] {
+        if (!writable) return false;
         std::filesystem::remove(sidecar, error);
         if (error) Log::Error(Str::Format("SqliteStore: cannot remove {0}: {1}", sidecar, error.message()));
+        return true;
     };
     std::optional<std::string> id = IdentityOf(db_);
     if (!id) return unrecorded();
@@ -510,12 +524,13 @@ void SqliteStore::SettleIdentity() {
     const std::optional<uint32_t> line = WalLine(path_);
     if (!line) return unrecorded();
     const std::string record = *id + " " + std::to_string(*line);
-    if (ReadSmallFile(sidecar) == record) return;
+    if (ReadSmallFile(sidecar) == record) return true;
     std::string why;
     if (!WriteFileAtomically(sidecar, record + "\n", &why)) {
         Log::Warning(Str::Format("SqliteStore: cannot write {0}: {1}", sidecar, why));
-        unrecorded();
+        return unrecorded();
     }
+    return true;
 }
 
 SqliteStore::Status SqliteStore::Initialise(std::string& error) {

@@ -107,8 +107,9 @@ private:
     bool HasPending() const { return pendingDeleteAll_ || !pending_.empty(); }
     void Checkpoint(const char* when);
     // Gives the file an identity if it has none, makes sure the main file holds it, begins this
-    // session's WAL and records both in path + "-id" (see SqliteStore.cpp).
-    void SettleIdentity();
+    // session's WAL and records both in path + "-id" (see SqliteStore.cpp). False, with the reason, when
+    // the file cannot be written at all (full, read-only, an I/O error).
+    bool SettleIdentity(std::string& writeError);
     // A passive checkpoint on db, tried again shortly while a writer holds a lock it needs.
     void PassiveCheckpoint(sqlite3* db);
     // Copies the row under key, which the cache does not hold, to a free backup key.

@@ -2,6 +2,7 @@
 // recovery from a corrupt file.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <future>
@@ -499,6 +501,33 @@ TEST_F(SqliteStoreTest, ASaveInAFolderThatCannotBeWrittenIsReadAsACopy) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: no copy, 3: values, 4: memory";
     EXPECT_EQ(ReadFile(path_), mainFile) << "nothing written";
     EXPECT_EQ(ReadFile(path_ + "-wal"), wal);
+}
+
+TEST_F(SqliteStoreTest, ASaveOnADiskThatTakesNoMoreIsReadAsACopy) {
+    {
+        auto store = OpenStore();
+        store->SetInt("KEY_COIN", 42);
+    }
+    const std::string mainFile = ReadFile(path_);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No file may grow past a few pages: the WAL and its index cannot be made, nor anything written.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(77);
+        if (SqliteStore::Open(path_)) _exit(1);
+        std::unique_ptr<MemoryStore> copy = SqliteStore::ReadCopy(path_);
+        if (!copy) _exit(2);
+        _exit(Holds(*copy, "KEY_COIN", 42) ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot limit the file size";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: no copy, 3: values";
+    EXPECT_TRUE(ReadFile(path_) == mainFile) << "nothing written";
 }
 
 TEST_F(SqliteStoreTest, UnopenablePathGivesNullAndAnError) {
