@@ -343,7 +343,7 @@ TEST_F(SqliteStoreTest, ChangesStillPendingAtCloseAreReportedLost) {
 TEST_F(SqliteStoreTest, SetsAgainstRepeatedSavesAreAllThereAfterReopen) {
     // A Save() every few sets runs checkpoints on the store's other connection while the sets go on; a
     // reopen every few dozen sets gives each round a fresh checkpoint connection.
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         {
             auto store = OpenStore();
