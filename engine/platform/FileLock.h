@@ -7,7 +7,8 @@
 //
 // The descriptor stays open until the object dies. Keep the object alive for as long as anything else in
 // the process has the file open: closing any descriptor of a file drops the POSIX locks the process holds
-// on it (SQLite's among them).
+// on it (SQLite's among them). Where flock() is emulated with POSIX locks (NFS), SQLite's own locks
+// would cut into this one; a WAL-mode save does not work there anyway.
 #include <memory>
 #include <string>
 

@@ -192,9 +192,12 @@ def main():
                     game.wait_for(lambda text: QUIT_LINE in text, after=index, until=time.monotonic() + delay)
             killed = game.kill()
             if not killed:
-                failures.append(f"round {n}: the game ended by itself (exit {game.process.returncode}) "
-                                f"before the kill")
-                continue
+                # A kill timed at the script's quit can come after the game has ended on its own.
+                if not any(QUIT_LINE in text for _, text in game.lines) or game.process.returncode != 0:
+                    failures.append(f"round {n}: the game ended by itself (exit {game.process.returncode}) "
+                                    f"before the kill")
+                    continue
+                moment += ", after the game had quit"
             # Every line read was written before the kill.
             if n > 1 and any(text.endswith("] Fishing") for _, text in game.lines):
                 killed_after_cast += 1
