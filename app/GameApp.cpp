@@ -24,12 +24,18 @@
 #include "engine/l10n/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DirectoryLock.h"
+#include "engine/platform/FileLock.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Display.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "framework/Services/ServicesBootstrap.h"
 #include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/GameScenes.h"
@@ -45,13 +51,44 @@ constexpr int kMaxWidth = 4320;
 constexpr int kMaxSide = 16384;
 constexpr int64_t kMaxPixels = int64_t{4320} * 7680;
 
-// Opens the save file; a store that cannot be opened leaves the game running on memory, with the error
-// logged.
-std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
-    std::string path = dataDir + "/save.db";
-    if (auto store = engine::SqliteStore::Open(path)) return store;
+// Opens the save file for writing when it may be written (the data directory can be written and its
+// save is locked). Otherwise, or when it cannot be opened so, the game plays on a copy of its values in
+// memory (*readOnly set); with no readable save, on an empty one. Both are logged.
+std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& path, bool writable, bool* readOnly) {
+    if (writable) {
+        engine::SqliteStore::Options options;
+        // Test-only: the crash rounds time kills into the checkpoint thread's work by these lines.
+        const char* trace = std::getenv("FISHING_TRACE_CHECKPOINTS");
+        options.traceCheckpoints = trace && std::string(trace) == "1";
+        if (auto store = engine::SqliteStore::Open(path, options)) return store;
+    }
+    *readOnly = true;
+    if (auto copy = engine::SqliteStore::ReadCopy(path)) {
+        engine::Log::Warning("The save file " + path + " cannot be written; playing on a copy of its " +
+                             std::to_string(copy->Size()) +
+                             " values in memory: progress of this run will not be kept");
+        return copy;
+    }
     engine::Log::Error("Cannot open the save file " + path + "; progress of this run will not be kept");
     return std::make_unique<engine::MemoryStore>();
+}
+
+// A band along the bottom of the screen for the whole run, over every other canvas, that lets taps
+// through: the save is not being written.
+void ShowReadOnlyNotice() {
+    using namespace engine;
+    constexpr int kSortingOrder = 6000;  // above the toasts
+    constexpr float kHeight = 60;
+    Canvas* canvas = UiBuilder::CreateCanvas("ReadOnlySaveNotice", kSortingOrder);
+    DontDestroyOnLoad(canvas->GetGameObject());
+    Image* band = UiBuilder::CreateImage("Band", canvas->GetGameObject()->GetTransform(),
+                                         static_cast<const Sprite*>(nullptr), {1080, kHeight});
+    band->color = Color{0.1f, 0.1f, 0.1f, 0.75f};
+    band->raycastTarget = false;
+    UiBuilder::Place(RectTransform::Of(band->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 0});
+    UiBuilder::CreateText("Text", band->GetGameObject()->GetTransform(),
+                          "Read-only save: the progress of this run is not kept", 32,
+                          Color{1, 0.85f, 0.35f, 1}, TextAnchor::MiddleCenter, {1040, kHeight});
 }
 
 // Whether path, with the symbolic links of its existing part followed, lies inside folder.
@@ -181,24 +218,49 @@ int RunGame(const AppOptions& options) {
         engine::Log::ClearSinks();
         return 2;
     }
-    // One copy of the game per data directory, held until the process ends; a second copy stops here,
-    // before it touches the log or the save.
+    // One copy of the game per data directory and per save, held until the process ends: the folder's
+    // lock file, and the save file itself, whatever path leads to it (another folder can link its save
+    // to this one, and the lock file can be removed while a copy runs). A second copy stops here, before
+    // it touches the log or the save. A folder that cannot be written gets no lock file and no writes:
+    // the game plays on a copy of its save. A folder that could be written but cannot be locked stops
+    // the game.
+    const std::string savePath = options.dataDir + "/save.db";
+    auto notStarting = [](const std::string& why) {
+        engine::Log::Error("Not starting: " + why);
+        engine::Log::ClearSinks();
+        return 2;
+    };
+    const std::string anotherCopy =
+        "another copy of the game is running on the data directory " + options.dataDir;
     std::unique_ptr<engine::DirectoryLock> dataLock;
     std::string lockError;
+    bool readOnlyFolder = false;
     switch (engine::DirectoryLock::Acquire(options.dataDir, &dataLock, &lockError)) {
         case engine::DirectoryLock::Result::Locked:
             break;
         case engine::DirectoryLock::Result::Busy:
-            engine::Log::Error("Not starting: another copy of the game is running on the data directory " +
-                               options.dataDir);
-            engine::Log::ClearSinks();
-            return 2;
-        case engine::DirectoryLock::Result::Failed:
-            // A folder that cannot hold the lock file (read-only, no locks on its file system) does not
-            // stop the game: the save reports for itself whether it can be written.
-            lockError = "The data directory " + options.dataDir + " cannot be locked: " + lockError;
+            return notStarting(anotherCopy);
+        case engine::DirectoryLock::Result::ReadOnly:
+            readOnlyFolder = true;
+            lockError = "The data directory " + options.dataDir + " cannot be written: " + lockError;
             break;
+        case engine::DirectoryLock::Result::Failed:
+            return notStarting("the data directory " + options.dataDir + " cannot be locked: " + lockError);
     }
+    std::unique_ptr<engine::FileLock> saveLock;  // outlives the store: see FileLock
+    std::string saveLockError;
+    switch (engine::FileLock::Acquire(savePath, &saveLock, &saveLockError)) {
+        case engine::FileLock::Result::Locked:
+            break;
+        case engine::FileLock::Result::Busy:
+            return notStarting(anotherCopy + " (its save file " + savePath + " is in use)");
+        case engine::FileLock::Result::Failed:
+            if (!readOnlyFolder)
+                return notStarting("the save file in the data directory " + options.dataDir +
+                                   " cannot be locked: " + saveLockError);
+            break;  // nothing is written
+    }
+    const bool saveWritable = !readOnlyFolder && saveLock && saveLock->Writable();
     engine::QuitSignals::Install();
 
     auto fileSink = std::make_shared<engine::FileSink>(options.dataDir + "/game.log");
@@ -206,7 +268,7 @@ int RunGame(const AppOptions& options) {
         engine::Log::AddSink(fileSink);
     else
         engine::Log::Warning("Cannot open the log file in " + options.dataDir);
-    if (!dataLock) engine::Log::Warning(lockError);
+    if (readOnlyFolder) engine::Log::Warning(lockError);
 
     uint64_t seed = options.seed;
     if (seed == 0) seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -222,7 +284,8 @@ int RunGame(const AppOptions& options) {
             "Test ads: the ad SDKs fill with test ads, the store is a sandbox, rewarded ads pay at "
             "once");
 
-    auto store = OpenStore(options.dataDir);
+    bool readOnlySave = false;
+    auto store = OpenStore(savePath, saveWritable, &readOnlySave);
     engine::KeyValueStore::SetCurrent(store.get());
 
     std::filesystem::path termsFolder = engine::Assets::ContentRoot() / "l10n";
@@ -295,6 +358,7 @@ int RunGame(const AppOptions& options) {
             }
             // Screenshots asked for above are saved in this frame's render phase.
             world.Tick(static_cast<float>(delta));
+            if (frame == 0 && readOnlySave) ShowReadOnlyNotice();  // drawn from the next frame on
             display->Present();
             if (quitAfterFrame || engine::Application::QuitRequested()) break;
             // A window keeps showing the error on the loading screen; a headless run ends with it.

@@ -15,8 +15,11 @@ DirectoryLock::Result DirectoryLock::Acquire(const std::string& folder, std::uni
     // O_CLOEXEC: a child process must not inherit (and so keep) the lock.
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
-        return Result::Failed;
+        const int reason = errno;
+        if (error) *error = "cannot open " + path + ": " + std::strerror(reason);
+        const bool cannotWrite =
+            reason == EACCES || reason == EPERM || reason == EROFS || reason == ENOSPC || reason == EDQUOT;
+        return cannotWrite ? Result::ReadOnly : Result::Failed;
     }
     int rc;
     do {

@@ -12,10 +12,12 @@ namespace engine {
 
 class DirectoryLock {
 public:
-    enum class Result { Locked, Busy, Failed };
+    enum class Result { Locked, Busy, ReadOnly, Failed };
 
     // Takes the lock on folder (which must exist). Locked: *lock holds it. Busy: another process (or
-    // another lock in this one) holds it. Failed: the lock file cannot be opened; *error says why.
+    // another lock in this one) holds it. ReadOnly: the folder cannot be written, so it cannot hold the
+    // lock file (nor a save that changes). Failed: the lock file cannot be opened or locked for another
+    // reason (it is a folder, a symbolic link, on a file system without locks). *error says why.
     static Result Acquire(const std::string& folder, std::unique_ptr<DirectoryLock>* lock,
                           std::string* error);
 

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # One copy of the game per data directory, and SIGTERM / SIGINT as a clean quit.
-# - A second copy on a data directory in use says so, exits 2 and changes no file there.
+# - A second copy on a data directory in use says so, exits 2 and changes no file there; the same when
+#   the lock file was removed while the first copy runs, and for a copy on another data directory whose
+#   save.db is a symbolic or a hard link to the one in use.
+# - A data directory whose lock file is a folder or a symbolic link is refused with the reason (exit 2),
+#   before anything is written there.
 # - SIGTERM and SIGINT end a running game through its quit path: exit 0, "Quit" logged, the save
 #   checkpointed (an empty WAL) and intact.
 #   one_copy_and_signals.sh FISHING_BINARY
@@ -19,6 +23,7 @@ data=$work/data
 failed=0
 fail() {
   echo "FAIL: $*" >&2
+  echo "FAIL: $*" >>"$work/fails.txt"
   failed=1
 }
 
@@ -33,6 +38,27 @@ wait_for_log() {
 
 fingerprint() {
   (cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum; find . -type f -printf '%p %s %T@\n' | sort)
+}
+# The save's files alone (a refused copy may make a lock file of its own).
+save_fingerprint() {
+  (cd "$data" && for f in save.db*; do sha256sum "$f"; stat -c '%n %s %Y' "$f"; done)
+}
+
+# second_copy_refused WHAT DATA_DIR: a copy started on DATA_DIR exits 2, saying another copy runs, and
+# leaves the running copy's save as it is.
+second_copy_refused() {
+  local what=$1 dir=$2 before after rc was=$failed
+  failed=0
+  before=$(save_fingerprint)
+  "$binary" --headless --seed 2 --frames 30 --data-dir "$dir" >"$work/second.txt" 2>&1
+  rc=$?
+  after=$(save_fingerprint)
+  [ $rc -eq 2 ] || fail "$what: the second copy exited with $rc, expected 2"
+  grep -qF "Not starting: another copy of the game is running on the data directory $dir" "$work/second.txt" ||
+    { fail "$what: the second copy does not say why it stops"; cat "$work/second.txt" >&2; }
+  [ "$before" = "$after" ] || fail "$what: the second copy changed the save"
+  [ $failed -eq 0 ] && echo "ok: $what: a second copy is refused"
+  [ $was -eq 0 ] || failed=1
 }
 
 check_save() {
@@ -71,6 +97,14 @@ for signal in TERM INT; do
       { fail "the second copy does not say why it stops"; cat "$work/second.txt" >&2; }
     [ "$before" = "$after" ] || fail "the second copy changed files in the data directory"
     echo "ok: a second copy on the same data directory is refused and touches nothing"
+
+    mkdir -p "$work/linked" "$work/hardlinked"
+    ln -s "$data/save.db" "$work/linked/save.db"
+    ln "$data/save.db" "$work/hardlinked/save.db"
+    second_copy_refused "save.db linked from another data directory" "$work/linked"
+    second_copy_refused "save.db hard-linked from another data directory" "$work/hardlinked"
+    rm -f "$data/fishing.lock"
+    second_copy_refused "the lock file removed while the first copy runs" "$data"
   fi
 
   kill -"$signal" "$pid"
@@ -85,6 +119,22 @@ for signal in TERM INT; do
   check_save || fail "SIG$signal: the save is not intact"
   echo "ok: SIG$signal quits cleanly"
 done
+# A lock file that is a folder or a link: refused, with the reason, before the save is made.
+for kind in folder link; do
+  bad=$work/bad-$kind
+  rm -rf "$bad"
+  mkdir -p "$bad"
+  if [ $kind = folder ]; then mkdir "$bad/fishing.lock"; else ln -s "$work/elsewhere" "$bad/fishing.lock"; fi
+  "$binary" --headless --seed 2 --frames 30 --data-dir "$bad" >"$work/bad.txt" 2>&1
+  rc=$?
+  [ $rc -eq 2 ] || fail "lock file a $kind: exited with $rc, expected 2"
+  grep -qF "Not starting: the data directory $bad cannot be locked: " "$work/bad.txt" ||
+    { fail "lock file a $kind: no reason given"; cat "$work/bad.txt" >&2; }
+  [ -e "$bad/save.db" ] && fail "lock file a $kind: the save was made anyway"
+  [ -e "$work/elsewhere" ] && fail "lock file a $kind: the link was followed"
+  grep -qF "FAIL: lock file a $kind" "$work/fails.txt" 2>/dev/null || echo "ok: a lock file that is a $kind is refused with the reason"
+done
+
 if [ $failed -ne 0 ]; then
   echo "--- log ---" >&2
   cat "$data/game.log" >&2 2>/dev/null

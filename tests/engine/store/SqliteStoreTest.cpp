@@ -2,17 +2,27 @@
 // recovery from a corrupt file.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <limits>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
 
 namespace engine::storetest {
@@ -74,6 +84,33 @@ public:
 
 private:
     sqlite3* db_ = nullptr;
+};
+
+// Another connection holding the write lock (BEGIN IMMEDIATE) on its own thread until Release().
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::string& path) {
+        std::promise<void> locked;
+        std::future<void> isLocked = locked.get_future();
+        thread_ = std::thread([this, path, locked = std::move(locked)]() mutable {
+            RawDb raw(path);
+            raw.Exec("BEGIN IMMEDIATE");
+            locked.set_value();
+            release_.get_future().wait();
+            raw.Exec("COMMIT");
+        });
+        isLocked.wait();
+    }
+    ~WriteLockHolder() { Release(); }
+    void Release() {
+        if (!thread_.joinable()) return;
+        release_.set_value();
+        thread_.join();
+    }
+
+private:
+    std::promise<void> release_;
+    std::thread thread_;
 };
 
 uintmax_t FileSize(const std::string& path) {
@@ -193,10 +230,10 @@ TEST_F(SqliteStoreTest, NoAutomaticCheckpointSaveCheckpointsOffTheCallerAndClosi
     for (int i = 0; i < kSets; ++i) store->SetInt("k" + std::to_string(i % 10), i);
     const uintmax_t pageSize = std::stoul(RawDb(path_).One("PRAGMA page_size"));
     EXPECT_GE(FileSize(wal), kSets * pageSize);
-    // Nothing is checkpointed yet: the main file alone does not even hold the table.
+    // Nothing is checkpointed yet: the main file alone holds none of the sets.
     const std::string alone = dir_.File("alone.db");
     fs::copy_file(path_, alone);
-    EXPECT_EQ(RawDb(alone).One("SELECT count(*) FROM sqlite_master WHERE name = 'kv'"), "0");
+    EXPECT_EQ(RawDb(alone).One("SELECT count(*) FROM kv"), "0");
     fs::remove(alone);
 
     store->Save();
@@ -229,6 +266,268 @@ TEST_F(SqliteStoreTest, SetsGoOnWhileTheCheckpointRuns) {
     EXPECT_TRUE(Holds(*store, "k199", std::string("19")));
     EXPECT_TRUE(Holds(*store, "last", 7));
     EXPECT_EQ(RawDb(path_).One("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(SqliteStoreTest, ABriefWriteLockOfAnotherConnectionIsWaitedOut) {
+    {
+        auto store = OpenStore();
+        store->SetInt("gone", 1);
+        WriteLockHolder holder(path_);
+        // The holder lets go after 50 ms, while the setters below wait for it.
+        std::thread releaser([&holder] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            holder.Release();
+        });
+        store->SetInt("coins", 5);
+        store->SetString("name", "Lucky");
+        store->DeleteKey("gone");
+        releaser.join();
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    auto store = OpenStore();
+    EXPECT_TRUE(Holds(*store, "coins", 5));
+    EXPECT_TRUE(Holds(*store, "name", std::string("Lucky")));
+    EXPECT_FALSE(store->HasKey("gone"));
+}
+
+TEST_F(SqliteStoreTest, ChangesThatStillFailAreWrittenAgainAtTheNextChangeOrSave) {
+    SqliteStore::Options options;
+    options.busyTimeoutMs = 5;
+    for (const bool bySave : {false, true}) {
+        SCOPED_TRACE(bySave ? "retried by Save" : "retried by the next set");
+        fs::remove(path_);
+        fs::remove(path_ + "-wal");
+        log_->Clear();
+        {
+            auto store = SqliteStore::Open(path_, options);
+            ASSERT_NE(store, nullptr);
+            store->SetInt("gone", 1);
+            store->SetInt("wiped", 1);
+            {
+                WriteLockHolder holder(path_);
+                store->SetInt("coins", 5);
+                store->SetString("name", "Lucky");
+                store->DeleteKey("gone");
+                store->DeleteAll();
+                store->SetInt("coins", 6);
+                store->SetFloat("volume", 0.5f);
+                EXPECT_TRUE(Holds(*store, "coins", 6)) << "the session goes on with the new values";
+                EXPECT_GE(log_.Count(LogLevel::Error), 1);
+                EXPECT_TRUE(log_->Contains(LogLevel::Error, "\"coins\""));
+            }
+            if (bySave)
+                store->Save();
+            else
+                store->SetString("name", "Later");
+        }
+        auto store = OpenStore();
+        EXPECT_TRUE(Holds(*store, "coins", 6));
+        EXPECT_TRUE(Holds(*store, "volume", 0.5f));
+        EXPECT_EQ(store->HasKey("name"), !bySave);
+        EXPECT_FALSE(store->HasKey("gone"));
+        EXPECT_FALSE(store->HasKey("wiped"));
+    }
+}
+
+TEST_F(SqliteStoreTest, ChangesStillPendingAtCloseAreReportedLost) {
+    SqliteStore::Options options;
+    options.busyTimeoutMs = 5;
+    auto store = SqliteStore::Open(path_, options);
+    ASSERT_NE(store, nullptr);
+    WriteLockHolder holder(path_);
+    store->SetInt("coins", 5);
+    store.reset();
+    EXPECT_TRUE(log_->Contains(LogLevel::Error, "could not be written"));
+}
+
+TEST_F(SqliteStoreTest, SetsAgainstRepeatedSavesAreAllThereAfterReopen) {
+    // A Save() every few sets runs checkpoints on the store's other connection while the sets go on; a
+    // reopen every few dozen sets gives each round a fresh checkpoint connection.
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        {
+            auto store = OpenStore();
+            for (int i = 0; i < 70; ++i) {
+                store->SetInt("k" + std::to_string(i), round * 1000 + i);
+                if (i % 7 == 6) store->Save();
+            }
+        }
+        auto store = OpenStore();
+        for (int i = 0; i < 70; ++i) ASSERT_TRUE(Holds(*store, "k" + std::to_string(i), round * 1000 + i));
+    }
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, WithoutAThreadTheSaveCheckpointsOnTheCaller) {
+    SqliteStore::Options options;
+    options.startThread = [](std::function<void()>) -> std::thread {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    };
+    auto store = SqliteStore::Open(path_, options);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 50; ++i) store->SetInt("k" + std::to_string(i), i);
+    store->Save();
+    store->WaitForCheckpoint();
+    EXPECT_TRUE(log_->Contains(LogLevel::Warning, "thread"));
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    // Checkpointed: the main file alone holds the sets.
+    const std::string alone = dir_.File("alone.db");
+    fs::copy_file(path_, alone);
+    EXPECT_EQ(RawDb(alone).One("SELECT v FROM kv WHERE k = 'k49'"), "49");
+    store->SetInt("after", 1);
+    store->Save();
+    store.reset();
+    EXPECT_TRUE(Holds(*OpenStore(), "after", 1));
+}
+
+TEST_F(SqliteStoreTest, TheWalShrinksAfterACheckpoint) {
+    auto store = OpenStore();
+    const std::string wal = path_ + "-wal";
+    for (int i = 0; i < 600; ++i) store->SetString("k" + std::to_string(i % 10), std::to_string(i));
+    EXPECT_GT(FileSize(wal), SqliteStore::kWalSizeLimit);
+    store->Save();
+    store->WaitForCheckpoint();
+    store->SetInt("next", 1);  // the first write after a complete checkpoint starts the WAL again
+    EXPECT_LE(FileSize(wal), SqliteStore::kWalSizeLimit);
+    EXPECT_GT(FileSize(wal), 0u);
+}
+
+// Plays a session on the save at path and returns its WAL as it stood before the close checkpointed it.
+std::string PlayAndKeepTheWal(const std::string& path, int32_t coins, const std::string& rod) {
+    auto store = SqliteStore::Open(path);
+    if (!store) return {};
+    store->SetInt("KEY_COIN", coins);
+    store->SetString("rod", rod);
+    return ReadFile(path + "-wal");
+}
+
+TEST_F(SqliteStoreTest, AWalWrittenForAnotherDatabaseIsMovedAsideNotReplayed) {
+    for (const bool saveReplaced : {false, true}) {
+        SCOPED_TRACE(saveReplaced ? "the other save copied over ours, our WAL left beside it"
+                                  : "the other save's WAL beside ours");
+        TempDir dir;
+        const std::string ours = dir.File("save.db"), theirs = dir.File("other.db");
+        const std::string ourWal = PlayAndKeepTheWal(ours, 100, "rod 3");
+        const std::string theirWal = PlayAndKeepTheWal(theirs, 5, "rod 1");
+        ASSERT_FALSE(ourWal.empty());
+        ASSERT_FALSE(theirWal.empty());
+        if (saveReplaced) fs::copy_file(theirs, ours, fs::copy_options::overwrite_existing);
+        const std::string& staleWal = saveReplaced ? ourWal : theirWal;
+        WriteFile(ours + "-wal", staleWal);
+        const int32_t coins = saveReplaced ? 5 : 100;
+        const std::string rod = saveReplaced ? "rod 1" : "rod 3";
+        log_->Clear();
+        {
+            auto store = SqliteStore::Open(ours);
+            ASSERT_NE(store, nullptr);
+            EXPECT_TRUE(Holds(*store, "KEY_COIN", coins));
+            EXPECT_TRUE(Holds(*store, "rod", rod));
+            EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(log_->Contains(LogLevel::Error, "not replayed"));
+            EXPECT_TRUE(ReadFile(ours + ".foreign-wal") == staleWal) << "the stale WAL is kept aside";
+            store->SetInt("after", 1);
+        }
+        log_->Clear();
+        auto store = SqliteStore::Open(ours);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(Holds(*store, "KEY_COIN", coins));
+        EXPECT_TRUE(Holds(*store, "after", 1));
+        EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+        EXPECT_EQ(RawDb(ours).One("PRAGMA integrity_check"), "ok");
+    }
+}
+
+TEST_F(SqliteStoreTest, ASaveFromBeforeIdentitiesKeepsWorkingAndGetsOne) {
+    WriteFile(path_, "");
+    {
+        RawDb raw(path_);
+        raw.Exec("PRAGMA journal_mode=WAL");
+        raw.Exec("CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID");
+        raw.Exec("INSERT INTO kv VALUES('KEY_COIN', 7)");
+    }
+    {
+        auto store = OpenStore();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(Holds(*store, "KEY_COIN", 7));
+        EXPECT_EQ(store->Size(), 1u) << "the identity is no key";
+        store->SetInt("KEY_COIN", 8);
+    }
+    const std::string identity = RawDb(path_).One("SELECT id FROM store_identity");
+    EXPECT_EQ(identity.size(), 32u);
+    EXPECT_EQ(ReadFile(path_ + "-id").substr(0, identity.size() + 1), identity + " ");
+    EXPECT_TRUE(Holds(*OpenStore(), "KEY_COIN", 8));
+    EXPECT_EQ(RawDb(path_).One("SELECT id FROM store_identity"), identity) << "made once";
+    EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteStoreTest, ASaveInAFolderThatCannotBeWrittenIsReadAsACopy) {
+    // A session that ended in a crash: the main file, and the WAL with the last change.
+    std::string mainFile;
+    {
+        auto store = OpenStore();
+        store->SetInt("KEY_COIN", 42);
+        store->SetString("name", "Lucky");
+    }
+    mainFile = ReadFile(path_);
+    const std::string wal = PlayAndKeepTheWal(path_, 43, "rod 2");
+    WriteFile(path_, mainFile);
+    WriteFile(path_ + "-wal", wal);
+    fs::remove(path_ + "-shm");
+    ASSERT_EQ(chmod(dir_.Path().c_str(), 0555), 0);
+
+    // Root writes through any mode: the check runs in a child as nobody.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(77);
+        if (SqliteStore::Open(path_)) _exit(1);  // it could write after all
+        std::unique_ptr<MemoryStore> copy = SqliteStore::ReadCopy(path_);
+        if (!copy) _exit(2);
+        if (!Holds(*copy, "KEY_COIN", 43) || !Holds(*copy, "name", std::string("Lucky")) ||
+            !Holds(*copy, "rod", std::string("rod 2")) || copy->Size() != 3) {
+            for (const LogLine& line : log_->Lines()) std::fprintf(stderr, "%s\n", line.text.c_str());
+            std::fprintf(stderr, "coins %d, %zu values\n", copy->GetInt("KEY_COIN"), copy->Size());
+            _exit(3);
+        }
+        copy->SetInt("KEY_COIN", 50);  // plays on in memory
+        _exit(copy->GetInt("KEY_COIN") == 50 ? 0 : 4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    chmod(dir_.Path().c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot run as another user to make the folder read-only";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: no copy, 3: values, 4: memory";
+    EXPECT_EQ(ReadFile(path_), mainFile) << "nothing written";
+    EXPECT_EQ(ReadFile(path_ + "-wal"), wal);
+}
+
+TEST_F(SqliteStoreTest, ASaveOnADiskThatTakesNoMoreIsReadAsACopy) {
+    {
+        auto store = OpenStore();
+        store->SetInt("KEY_COIN", 42);
+    }
+    const std::string mainFile = ReadFile(path_);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // No file may grow past a few pages: the WAL and its index cannot be made, nor anything written.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{16384, 16384};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(77);
+        if (SqliteStore::Open(path_)) _exit(1);
+        std::unique_ptr<MemoryStore> copy = SqliteStore::ReadCopy(path_);
+        if (!copy) _exit(2);
+        _exit(Holds(*copy, "KEY_COIN", 42) ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot limit the file size";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened for writing, 2: no copy, 3: values";
+    EXPECT_TRUE(ReadFile(path_) == mainFile) << "nothing written";
 }
 
 TEST_F(SqliteStoreTest, UnopenablePathGivesNullAndAnError) {
@@ -303,10 +602,14 @@ TEST_F(SqliteStoreTest, TheWalOfACorruptFileDoesNotSurvive) {
 TEST_F(SqliteStoreTest, AWalHoldingTheWholeFileIsNotCorruption) {
     // After a crash the WAL can hold every page; SQLite reads through it whatever the main file holds.
     std::string savedWal;
+    WriteFile(path_, "");
     {
-        auto store = OpenStore();
-        store->SetString("old", "kept in the WAL");
-        savedWal = ReadFile(path_ + "-wal");  // frames not yet checkpointed
+        RawDb raw(path_);
+        raw.Exec("PRAGMA journal_mode=WAL");
+        raw.Exec("PRAGMA wal_autocheckpoint=0");
+        raw.Exec("CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID");
+        raw.Exec("INSERT INTO kv VALUES('old', 'kept in the WAL')");
+        savedWal = ReadFile(path_ + "-wal");  // every page, none checkpointed
     }
     ASSERT_FALSE(savedWal.empty());
     WriteFile(path_, std::string(8192, 'Z'));
