@@ -754,6 +754,8 @@ bool SqliteStore::DoCopy(const std::string& from, const std::string& to) {
     if (cached == cache_.end() && !unloaded) return false;
     if (from == to) return true;
     if (unloaded_.contains(to)) KeepUnloadedRow(to);
+    // Changes still waiting go first, so the row copied is the one the cache shows.
+    if (HasPending() && !RetryPending()) return false;
     // The row itself, not the cache: the cache holds a REAL as a float and a large INTEGER as its text.
     sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v2(
@@ -768,7 +770,11 @@ bool SqliteStore::DoCopy(const std::string& from, const std::string& to) {
     }
     BindKey(copy.get(), from);
     sqlite3_bind_text64(copy.get(), 2, to.data(), to.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (!Run(copy.get(), "copy", from)) return false;
+    if (const int stepRc = Step(copy.get()); stepRc != SQLITE_DONE) {
+        Log::Error(Str::Format("SqliteStore: copy of \"{0}\" in {1} failed: {2}", from, path_,
+                               Message(db_, stepRc)));
+        return false;
+    }
     if (unloaded) {
         cache_.erase(to);
         unloaded_.insert(to);
