@@ -15,6 +15,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/NextFrameQueue.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -231,6 +232,8 @@ int RunGame(const AppOptions& options) {
     // window no frame waits.
     engine::NextFrameQueue::SetWaitForWorkers(options.headless);
 
+    // A headless run plays no sound: its clips keep their lengths and skip their samples.
+    engine::AudioClip::SetSynthesis(!options.headless);
     auto audio = engine::AudioSystem::Create(options.headless);
     {
         engine::World world;
