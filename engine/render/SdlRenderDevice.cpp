@@ -263,7 +263,10 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     stats_.drawCalls += 1;
     stats_.copies += 1;
     if (!copy.texture) {
-        FlushClear();
+        if (pendingClear_ && c.a == 255 && !clip_ && Covers(dst))
+            pendingClear_.reset();
+        else
+            FlushClear();
         if (c.a < 255 && BlendFillOntoTarget(dst, c)) return;
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -286,19 +289,12 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
     int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
     if (pendingClear_) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        const bool covers = entry.opaque && c.a == 255 && copy.angle == 0 && !clip_ && dst.x <= 0 &&
-                            dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
-        if (covers)
+        if (entry.opaque && c.a == 255 && copy.angle == 0 && !clip_ && Covers(dst))
             pendingClear_.reset();
         else
             FlushClear();
     }
-    // Unscaled tinted or fading copies stay with SDL's blitters, whose sums for them are SDL's own.
-    const bool scaled = flip != 0 || src.w != dst.w || src.h != dst.h;
-    const bool untinted = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
-    if (copy.angle == 0 && (scaled || untinted) && StretchOntoTarget(entry, src, dst, c, flip)) return;
+    if (copy.angle == 0 && StretchOntoTarget(entry, src, dst, c, flip)) return;
     SDL_Texture* texture = SdlTexture(entry);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -309,6 +305,12 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     else
         SDL_RenderCopyEx(renderer_, texture, &src, &dst, copy.angle, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderDevice::Covers(const SDL_Rect& dst) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
 }
 
 SDL_Surface* SdlRenderDevice::Target() const {
@@ -406,9 +408,9 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
     // memcpy (at an output scale near 1 a row is a few runs), and a row that shows the same source row
     // as the one above copies that output row.
     const bool plain = !blend && !tinted;
-    // An unscaled untinted see-through copy is one that SDL would blit with its own pixel-alpha blitter,
-    // whose sums differ from its scaling blitters': those sums are kept (see BlendUnscaled).
-    const bool unscaled = src.w == dst.w && src.h == dst.h && flips == 0 && blend && !tinted && c.a == 255;
+    // An unscaled copy that is not a plain one is what SDL would blit with its own blitters, whose sums
+    // differ from those of its scaled copies: those sums are kept (BlendUnscaled, TintUnscaled).
+    const bool unscaled = src.w == dst.w && src.h == dst.h && flips == 0 && !plain;
     thread_local std::vector<std::pair<int, int>> runs;  // (first output column, length)
     if (plain) {
         runs.clear();
@@ -437,7 +439,10 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
             continue;
         }
         if (unscaled) {
-            BlendUnscaled(row + column[0], out, n);
+            if (!tinted && c.a == 255)
+                BlendUnscaled(row + column[0], out, n);
+            else
+                TintUnscaled(row + column[0], out, n, c, blend);
             continue;
         }
         int i = 0;
@@ -538,6 +543,60 @@ void SdlRenderDevice::BlendUnscaled(const Rgba8* src, Rgba8* out, int n) {
         }
         d = {uint8_t(((t.r * a) >> 8) + ((d.r * keep) >> 8)), uint8_t(((t.g * a) >> 8) + ((d.g * keep) >> 8)),
              uint8_t(((t.b * a) >> 8) + ((d.b * keep) >> 8)), uint8_t(a + ((d.a * keep) >> 8))};
+    }
+}
+
+// SDL's blitter for a tinted or fading copy (SDL_blit_auto.c), each product divided by 255 rounding down:
+// s = texel colour x tint, a = texel alpha x tint alpha, then out = s a + d (255 - a) and out alpha
+// a + d.a (255 - a); without blending (opaque texels at full alpha) out = s.
+void SdlRenderDevice::TintUnscaled(const Rgba8* src, Rgba8* out, int n, Rgba8 c, bool blend) {
+    auto div = [](unsigned x) { return x / 255; };
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+    const __m128i tint = _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    // x / 255 rounded down, for x <= 255 * 255.
+    auto floor255 = [&](__m128i x) {
+        x = _mm_add_epi16(x, one);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    auto two = [&](__m128i t, Rgba8* at) {
+        const __m128i tm = floor255(_mm_mullo_epi16(t, tint));
+        __m128i o;
+        if (blend) {
+            const __m128i a =
+                _mm_shufflehi_epi16(_mm_shufflelo_epi16(tm, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            // s a / 255 in the colour lanes, a itself (a 255 / 255) in the alpha lanes.
+            const __m128i s2 = floor255(_mm_mullo_epi16(tm, _mm_or_si128(a, _mm_and_si128(alphaLanes, full))));
+            const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+            o = _mm_add_epi16(s2, floor255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        } else {
+            o = _mm_or_si128(_mm_andnot_si128(alphaLanes, tm), _mm_and_si128(alphaLanes, full));
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(o, o));
+    };
+    const int alphas = 0x8888;  // the alpha bytes of four pixels
+    for (; i + 4 <= n; i += 4) {
+        const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Clear texels leave the pixels as they are.
+        if (blend && (_mm_movemask_epi8(_mm_cmpeq_epi8(t4, zero)) & alphas) == alphas) continue;
+        two(_mm_unpacklo_epi8(t4, zero), out + i);
+        two(_mm_unpackhi_epi8(t4, zero), out + i + 2);
+    }
+#endif
+    for (; i < n; ++i) {
+        const Rgba8 t = src[i];
+        unsigned r = div(t.r * c.r), g = div(t.g * c.g), b = div(t.b * c.b);
+        Rgba8& d = out[i];
+        if (!blend) {
+            d = {uint8_t(r), uint8_t(g), uint8_t(b), 255};
+            continue;
+        }
+        const unsigned a = div(t.a * c.a), keep = 255 - a;
+        if (a < 255) r = div(r * a), g = div(g * a), b = div(b * a);
+        d = {uint8_t(r + div(keep * d.r)), uint8_t(g + div(keep * d.g)), uint8_t(b + div(keep * d.b)),
+             uint8_t(a + div(keep * d.a))};
     }
 }
 

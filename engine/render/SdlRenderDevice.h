@@ -77,9 +77,11 @@ private:
     // The entry's SDL texture, made on first use; null when it cannot be made.
     SDL_Texture* SdlTexture(TextureEntry& entry);
     static void BlendUnscaled(const Rgba8* src, Rgba8* out, int n);
-    // The frame's clear waits for the first draw, which makes it unneeded when it is an opaque copy over
-    // the whole target.
+    static void TintUnscaled(const Rgba8* src, Rgba8* out, int n, Rgba8 tint, bool blend);
+    // The frame's clear waits for the first draw, which makes it unneeded when it is an opaque copy or
+    // fill over the whole target.
     void FlushClear();
+    bool Covers(const SDL_Rect& dst) const;  // the whole target
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target

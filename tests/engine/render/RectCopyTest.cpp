@@ -1,7 +1,9 @@
 // Quads drawn as rectangle copies on SDL's software renderer: snapped edges leave no seam between
 // neighbours, mirrors and turns keep the picture, and a stretched part cut by a clip still shows.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -364,6 +366,80 @@ TEST_F(RectCopyTest, TheFramesClearShowsWhereNoOpaqueCopyCoversIt) {
     context.EndFrame();
     EXPECT_EQ(frame.At(2, 2), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(frame.At(20, 20), (Rgba8{10, 200, 30, 255}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Unscaled copies are drawn by the engine with the sums of the SDL blitter that would otherwise draw them:
+// SDL's own blit of the same texels with the same colour and alpha modulation is the reference, in both
+// byte orders.
+TEST_F(RectCopyTest, AnUnscaledCopyShowsWhatSdlsBlitShows) {
+    const PixelBuffer background = Stripes(64, 32, false);
+    const PixelBuffer seeThrough = Stripes(23, 5, true), opaque = Stripes(23, 5, false);
+    struct Case {
+        const PixelBuffer* texels;
+        Color color;
+    };
+    const Case cases[] = {
+        {&seeThrough, Color::White()},
+        {&seeThrough, Color{1, 0.5f, 0.25f, 1}},
+        {&seeThrough, Color{0.9f, 0.3f, 0.6f, 0.45f}},
+        {&seeThrough, Color{1, 1, 1, 0.7f}},
+        {&opaque, Color{0.3f, 1, 0.7f, 1}},
+        {&opaque, Color{1, 1, 1, 0.35f}},
+    };
+    auto surfaceOf = [](const PixelBuffer& pixels) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.Width(), pixels.Height(), 32,
+                                                              SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < pixels.Height(); ++y)
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, &pixels.At(0, y),
+                        size_t(pixels.Width()) * 4);
+        return surface;
+    };
+    for (bool windowOrder : {false, true}) {
+        auto target = SdlRenderDevice::CreateHeadless(64, 32, windowOrder);
+        RenderContext targetContext(*target);
+        const TextureId back = target->CreateTexture(background);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (windowOrder ? "window order " : "") << "colour " << c.color.r
+                                            << " " << c.color.g << " " << c.color.b << " " << c.color.a);
+            const TextureId texture = target->CreateTexture(*c.texels);
+            targetContext.BeginFrame(kBackground);
+            targetContext.DrawRect(back, Rect(0, 0, 64, 32), YUp(), Color::White());
+            targetContext.DrawRect(texture, Rect(5, 7, 23, 5), YUp(), c.color);
+            PixelBuffer got;
+            ASSERT_TRUE(target->ReadPixels(got));
+            targetContext.EndFrame();
+
+            SDL_Surface* want = surfaceOf(background);
+            SDL_Surface* source = surfaceOf(*c.texels);
+            const Rgba8 tint = ToRgba8(c.color);
+            SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(source, tint.a);
+            SDL_SetSurfaceBlendMode(source, c.texels == &opaque && tint.a == 255 ? SDL_BLENDMODE_NONE
+                                                                                 : SDL_BLENDMODE_BLEND);
+            SDL_Rect at{5, 32 - 12, 23, 5};
+            SDL_BlitSurface(source, nullptr, want, &at);
+            int wrong = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    Rgba8 w;
+                    std::memcpy(&w, static_cast<uint8_t*>(want->pixels) + y * want->pitch + x * 4, 4);
+                    w.a = 255;
+                    if (!(got.At(x, y) == w) && ++wrong <= 3)
+                        ADD_FAILURE() << "at " << x << "," << y << ": " << Describe(got.At(x, y)) << ", want "
+                                      << Describe(w);
+                }
+            EXPECT_EQ(wrong, 0);
+            SDL_FreeSurface(source);
+            SDL_FreeSurface(want);
+            target->DestroyTexture(texture);
+        }
+    }
 }
 
 }  // namespace
