@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Sprites.h"
 
 namespace engine {
 namespace {
@@ -440,6 +443,38 @@ TEST_F(RectCopyTest, AnUnscaledCopyShowsWhatSdlsBlitShows) {
             target->DestroyTexture(texture);
         }
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A sprite's pixels live in its texture once it is made: the sprite lets its copy go, the texture stays
+// while the raster scale stays, the same pixels come back when asked for, and a new scale makes new ones.
+TEST_F(RectCopyTest, ASpritesTextureStaysWhileItLetsItsOwnPixelsGo) {
+    const Sprite* sprite = Sprites::FromJsonText(
+        "test/texture_holds", R"({"size": [8, 6], "shapes": [{"type": "circle", "center": [4, 3], "radius": 3,
+                                  "fill": "#3080F0"}]})");
+    const float scale = Sprites::RasterScale();
+    const PixelBuffer first = sprite->Pixels();
+    const uint64_t version = sprite->Version();
+    const TextureId texture = context.SpriteTexture(sprite);
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(context.SpriteTexture(sprite), texture);
+    const PixelBuffer again = sprite->Pixels();
+    EXPECT_EQ(sprite->Version(), version);
+    ASSERT_EQ(again.Width(), first.Width());
+    EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(), again.Data()));
+    EXPECT_EQ(context.SpriteTexture(sprite), texture);
+
+    Sprites::SetRasterScale(scale * 2);
+    const TextureId bigger = context.SpriteTexture(sprite);
+    EXPECT_GT(sprite->Version(), version);
+    EXPECT_EQ(sprite->Pixels().Width(), first.Width() * 2);
+    Sprites::SetRasterScale(scale);
+    EXPECT_NE(context.SpriteTexture(sprite), bigger);
 }
 
 }  // namespace
