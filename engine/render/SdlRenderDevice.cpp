@@ -405,19 +405,24 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
     const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
 #endif
     // An opaque untinted copy is a plain copy of texels: runs of consecutive source columns go in one
-    // memcpy (at an output scale near 1 a row is a few runs), and a row that shows the same source row
-    // as the one above copies that output row.
+    // memcpy (at an output scale near 1 a row is a few runs), runs of one column repeated (a stretched
+    // middle) in one fill, and a row that shows the same source row as the one above copies that row.
     const bool plain = !blend && !tinted;
     // An unscaled copy that is not a plain one is what SDL would blit with its own blitters, whose sums
     // differ from those of its scaled copies: those sums are kept (BlendUnscaled, TintUnscaled).
     const bool unscaled = src.w == dst.w && src.h == dst.h && flips == 0 && !plain;
-    thread_local std::vector<std::pair<int, int>> runs;  // (first output column, length)
+    struct Run {
+        int first, length;  // output columns
+        bool repeated;      // one source column throughout; else consecutive ones
+    };
+    thread_local std::vector<Run> runs;
     if (plain) {
         runs.clear();
         for (int i = 0; i < n;) {
             int j = i + 1;
-            while (j < n && column[j] == column[j - 1] + 1) ++j;
-            runs.emplace_back(i, j - i);
+            const bool repeated = j < n && column[j] == column[i];
+            while (j < n && column[j] == (repeated ? column[i] : column[j - 1] + 1)) ++j;
+            runs.push_back({i, j - i, repeated});
             i = j;
         }
     }
@@ -431,7 +436,12 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
             if (sy == lastRow) {
                 std::memcpy(out, reinterpret_cast<const uint8_t*>(out) - target->pitch, size_t(n) * 4);
             } else if (runs.size() * 4 <= size_t(n)) {
-                for (const auto& [i, length] : runs) std::memcpy(out + i, row + column[i], size_t(length) * 4);
+                for (const Run& run : runs) {
+                    if (run.repeated)
+                        std::fill_n(out + run.first, run.length, row[column[run.first]]);
+                    else
+                        std::memcpy(out + run.first, row + column[run.first], size_t(run.length) * 4);
+                }
             } else {
                 for (int i = 0; i < n; ++i) out[i] = row[column[i]];
             }
