@@ -100,7 +100,8 @@ public:
         const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread_;
         const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process_;
         std::fprintf(file_, "%lld %.4f %.3f %.3f %.3f %s\n", static_cast<long long>(frame), time_,
-                     (now - start_) * 1000, thread * 1000, process * 1000, scene.empty() ? "-" : scene.c_str());
+                     (now - start_) * 1000, thread * 1000, process * 1000,
+                     scene.empty() ? "-" : scene.c_str());
     }
 
 private:

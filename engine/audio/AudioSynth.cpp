@@ -129,7 +129,9 @@ public:
         frames_[static_cast<size_t>(frame * 2 + 1)] +=
             static_cast<float>(value * std::sin(angle) * std::numbers::sqrt2);
     }
-    int64_t FrameCount() const { return dry_ ? dryFrames_ : static_cast<int64_t>(frames_.size()) / channels_; }
+    int64_t FrameCount() const {
+        return dry_ ? dryFrames_ : static_cast<int64_t>(frames_.size()) / channels_;
+    }
     std::vector<float>& Samples() { return frames_; }
 
 private:

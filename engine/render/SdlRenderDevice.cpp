@@ -475,8 +475,9 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
             if (!tinted && c.a == 255) {
                 const __m128i ones = _mm_set1_epi8(-1);
                 for (; i + 4 <= n; i += 4) {
-                    const __m128i t4 = _mm_setr_epi32(int(Bits(row[column[i]])), int(Bits(row[column[i + 1]])),
-                                                      int(Bits(row[column[i + 2]])), int(Bits(row[column[i + 3]])));
+                    const __m128i t4 =
+                        _mm_setr_epi32(int(Bits(row[column[i]])), int(Bits(row[column[i + 1]])),
+                                       int(Bits(row[column[i + 2]])), int(Bits(row[column[i + 3]])));
                     const int alphas = 0x8888;  // the alpha bytes of the four
                     if ((_mm_movemask_epi8(_mm_cmpeq_epi8(t4, ones)) & alphas) == alphas) {
                         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), t4);
@@ -575,10 +576,11 @@ void SdlRenderDevice::TintUnscaled(const Rgba8* src, Rgba8* out, int n, Rgba8 c,
         const __m128i tm = floor255(_mm_mullo_epi16(t, tint));
         __m128i o;
         if (blend) {
-            const __m128i a =
-                _mm_shufflehi_epi16(_mm_shufflelo_epi16(tm, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tm, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                  _MM_SHUFFLE(3, 3, 3, 3));
             // s a / 255 in the colour lanes, a itself (a 255 / 255) in the alpha lanes.
-            const __m128i s2 = floor255(_mm_mullo_epi16(tm, _mm_or_si128(a, _mm_and_si128(alphaLanes, full))));
+            const __m128i s2 =
+                floor255(_mm_mullo_epi16(tm, _mm_or_si128(a, _mm_and_si128(alphaLanes, full))));
             const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
             o = _mm_add_epi16(s2, floor255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
         } else {

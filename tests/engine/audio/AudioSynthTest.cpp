@@ -235,13 +235,14 @@ TEST(AudioSynthTest, AMeasuredClipLastsAsLongAsTheRenderedOne) {
     }
     EXPECT_GT(sounds, 20);
     // Lengths set by "length" (cut and wrapped), by repeats and by notes, in stereo.
-    for (const char* text : {
-             R"({"name":"a","length":0.5,"wrap":true,"layers":[{"type":"tone","freq":100,"duration":1}]})",
-             R"({"name":"b","channels":2,"layers":[{"type":"noise","duration":0.1,"repeat":3,"interval":0.25,
+    for (
+        const char* text : {
+            R"({"name":"a","length":0.5,"wrap":true,"layers":[{"type":"tone","freq":100,"duration":1}]})",
+            R"({"name":"b","channels":2,"layers":[{"type":"noise","duration":0.1,"repeat":3,"interval":0.25,
                  "start":0.2,"envelope":{"release":0.05}}]})",
-             R"({"name":"c","layers":[{"type":"notes","bpm":120,"gate":0.5,"repeat":2,"notes":["C4+E4:1","R:2"],
+            R"({"name":"c","layers":[{"type":"notes","bpm":120,"gate":0.5,"repeat":2,"notes":["C4+E4:1","R:2"],
                  "envelope":{"release":0.3}}]})",
-         }) {
+        }) {
         SCOPED_TRACE(text);
         EXPECT_EQ(AudioSynth::Measure(json::parse(text)).SampleCount(),
                   AudioSynth::Render(json::parse(text)).SampleCount());

@@ -222,7 +222,8 @@ namespace engine {
 namespace {
 
 std::string Describe(Rgba8 p) {
-    return std::to_string(p.r) + " " + std::to_string(p.g) + " " + std::to_string(p.b) + " " + std::to_string(p.a);
+    return std::to_string(p.r) + " " + std::to_string(p.g) + " " + std::to_string(p.b) + " " +
+           std::to_string(p.a);
 }
 
 // One scene of every kind of draw: opaque copies at, above and below their size (mirrored too), see-through
@@ -241,10 +242,12 @@ void DrawScene(SdlRenderDevice& device, RenderContext& context, Color clear, boo
     context.DrawRect(picture, Rect(30, 12, 31, 9), yUp, Color{1, 0.5f, 0.25f, 0.8f});
     context.DrawRect(opaque, Rect(44, 20, 12, 8), yUp, Color{0.3f, 1, 0.7f, 1});
     if (turned)
-        context.DrawRect(picture, Rect(-3, -2, 12, 6), yUp * Affine2D::TRS({30, 20}, 30, {1, 1}), Color::White());
+        context.DrawRect(picture, Rect(-3, -2, 12, 6), yUp * Affine2D::TRS({30, 20}, 30, {1, 1}),
+                         Color::White());
     context.DrawRect(0, Rect(50, 2, 10, 10), yUp, Color{0.9f, 0.2f, 0.1f, 1});
     context.DrawRect(0, Rect(0, 20, 64, 5), yUp, Color{0.2f, 0.4f, 0.9f, 0.55f});
-    context.DrawQuad(picture, Rect(10, 22, 20, 8), yUp * Affine2D::TRS({0, 0}, 10, {1, 1}), Color{1, 1, 1, 0.7f});
+    context.DrawQuad(picture, Rect(10, 22, 20, 8), yUp * Affine2D::TRS({0, 0}, 10, {1, 1}),
+                     Color{1, 1, 1, 0.7f});
     context.DrawQuad(0, Rect(40, 22, 8, 8), yUp, Color{0.1f, 0.8f, 0.3f, 0.5f});
     context.PushClip({20, 4, 16, 10});
     device.Clear(Color{0.5f, 0.1f, 0.6f, 1});
@@ -272,7 +275,8 @@ TEST_F(RectCopyTest, ATargetInAWindowsByteOrderShowsWhatAnRgbaTargetShows) {
                 const bool same = std::abs(g.r - w.r) <= tolerance && std::abs(g.g - w.g) <= tolerance &&
                                   std::abs(g.b - w.b) <= tolerance && g.a == w.a;
                 if (!same && ++wrong <= 3)
-                    ADD_FAILURE() << "at " << x << "," << y << ": " << Describe(g) << ", want " << Describe(w);
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << Describe(g) << ", want "
+                                  << Describe(w);
             }
         EXPECT_EQ(wrong, 0);
     }
@@ -310,9 +314,10 @@ TEST_F(RectCopyTest, AnOpaqueStretchedCopyShowsTheNearestTexelOfEachPixel) {
         int wrong = 0;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 64; ++x) {
-                const bool inDst = x >= c.dst.x && x < c.dst.x + c.dst.w && y >= c.dst.y && y < c.dst.y + c.dst.h;
-                const bool inClip = !c.clip || (x >= c.clip->x && x < c.clip->x + c.clip->w && y >= c.clip->y &&
-                                                y < c.clip->y + c.clip->h);
+                const bool inDst =
+                    x >= c.dst.x && x < c.dst.x + c.dst.w && y >= c.dst.y && y < c.dst.y + c.dst.h;
+                const bool inClip = !c.clip || (x >= c.clip->x && x < c.clip->x + c.clip->w &&
+                                                y >= c.clip->y && y < c.clip->y + c.clip->h);
                 Rgba8 want{0, 0, 0, 255};
                 if (inDst && inClip) {
                     int sx = (x - c.dst.x) * 61 / c.dst.w, sy = (y - c.dst.y) * 30 / c.dst.h;
@@ -396,8 +401,8 @@ TEST_F(RectCopyTest, AnUnscaledCopyShowsWhatSdlsBlitShows) {
         {&opaque, Color{1, 1, 1, 0.35f}},
     };
     auto surfaceOf = [](const PixelBuffer& pixels) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.Width(), pixels.Height(), 32,
-                                                              SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, pixels.Width(), pixels.Height(), 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < pixels.Height(); ++y)
             std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, &pixels.At(0, y),
                         size_t(pixels.Width()) * 4);
@@ -423,8 +428,8 @@ TEST_F(RectCopyTest, AnUnscaledCopyShowsWhatSdlsBlitShows) {
             const Rgba8 tint = ToRgba8(c.color);
             SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
             SDL_SetSurfaceAlphaMod(source, tint.a);
-            SDL_SetSurfaceBlendMode(source, c.texels == &opaque && tint.a == 255 ? SDL_BLENDMODE_NONE
-                                                                                 : SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceBlendMode(
+                source, c.texels == &opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_Rect at{5, 32 - 12, 23, 5};
             SDL_BlitSurface(source, nullptr, want, &at);
             int wrong = 0;

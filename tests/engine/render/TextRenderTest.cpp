@@ -118,8 +118,14 @@ TEST_F(TextRenderTest, AChangedLabelShowsWhatALabelMadeThatWayShows) {
         {"overflow", [](Text& t) { t.horizontalOverflow = HorizontalWrapMode::Overflow; }},
         {"truncation", [](Text& t) { t.verticalOverflow = VerticalWrapMode::Overflow; }},
         {"best fit", [](Text& t) { t.resizeTextForBestFit = true; }},
-        {"narrower rect", [](Text& t) { RectTransform::Of(t.GetGameObject())->SetSizeDelta({300, 300}); }},
-        {"lower rect", [](Text& t) { RectTransform::Of(t.GetGameObject())->SetSizeDelta({600, 80}); }},
+        {"narrower rect",
+         [](Text& t) {
+             RectTransform::Of(t.GetGameObject())->SetSizeDelta({300, 300});
+         }},
+        {"lower rect",
+         [](Text& t) {
+             RectTransform::Of(t.GetGameObject())->SetSizeDelta({600, 80});
+         }},
         {"best fit in a lower rect",
          [](Text& t) {
              t.resizeTextForBestFit = true;
