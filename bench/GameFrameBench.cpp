@@ -23,6 +23,7 @@
 
 #include "data/Fish/FishCatchSimulation.h"
 #include "data/Services/DataFish.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -113,6 +114,8 @@ Frames TimeFrames(GameSession& session, int count) {
 }
 
 testing_support::GameSessionOptions Options() {
+    // As in a headless run of the game, sound clips are measured, not synthesised.
+    engine::AudioClip::SetSynthesis(false);
     return {.sqliteStore = true, .waitForLoads = false};
 }
 
