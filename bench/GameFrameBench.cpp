@@ -19,7 +19,12 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "data/Fish/FishCatchSimulation.h"
 #include "data/Services/DataFish.h"
@@ -161,11 +166,28 @@ void BM_StartUpFromExec(benchmark::State& state) {
             std::filesystem::temp_directory_path() / ("fishing-exec-" + std::to_string(random()));
         std::filesystem::create_directories(dir);
         const std::string log = (dir / "frames.log").string();
-        const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FISHING_FRAME_LOG=" + log +
-                                    " /usr/bin/time -f %M -o " + (dir / "rss.txt").string() + " " +
-                                    FISHING_BINARY + " --headless --seed 1 --frames 600 --size " + size +
-                                    " --data-dir " + (dir / "data").string() + " > /dev/null 2>&1";
-        const int rc = std::system(command.c_str());
+        // The game as its own process, with its output dropped; wait4 gives its peak memory.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("FISHING_FRAME_LOG", log.c_str(), 1);
+        const std::string data = (dir / "data").string();
+        std::vector<std::string> args = {FISHING_BINARY, "--headless", "--seed", "1",          "--frames",
+                                         "600",          "--size",     size,     "--data-dir", data};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        int status = -1;
+        rusage usage{};
+        if (posix_spawn(&child, FISHING_BINARY, &actions, nullptr, argv.data(), environ) == 0)
+            wait4(child, &status, 0, &usage);
+        posix_spawn_file_actions_destroy(&actions);
+        unsetenv("FISHING_FRAME_LOG");
+        const bool ran = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         std::ifstream in(log);
         std::string line;
         std::getline(in, line);  // the header
@@ -181,10 +203,9 @@ void BM_StartUpFromExec(benchmark::State& state) {
             if (lobbyFrame >= 0 && frame > lobbyFrame + 60) break;
             frames.Add(wall, process);
         }
-        double rssKb = 0;
-        std::ifstream(dir / "rss.txt") >> rssKb;
+        const double rssKb = static_cast<double>(usage.ru_maxrss);
         std::filesystem::remove_all(dir);
-        if (rc != 0) state.SkipWithError("the game did not run");
+        if (!ran) state.SkipWithError("the game did not run");
         if (lobbyFrame < 0) state.SkipWithError("the lobby did not come in");
         state.counters["lobby_frame"] = lobbyFrame;
         state.counters["max_rss_mb"] = rssKb / 1024;
