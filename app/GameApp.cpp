@@ -12,11 +12,15 @@
 #include <memory>
 #include <thread>
 
+#include <time.h>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/NextFrameQueue.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
@@ -122,6 +126,52 @@ void RequestScreenshot(const std::string& path, const std::string& dataDir) {
     }
     engine::ScreenCapture::CaptureScreenshot(path);
 }
+
+// FISHING_FRAME_LOG=FILE: one line a frame (its time as the input script sees it; wall, main-thread CPU and
+// whole-process CPU time of its Tick and Present; the active scene), so a long frame of a real run can be
+// found.
+class FrameLog {
+public:
+    FrameLog() {
+        const char* path = std::getenv("FISHING_FRAME_LOG");
+        if (!path || !*path) return;
+        file_ = std::fopen(path, "w");
+        if (!file_) {
+            engine::Log::Error(std::string("Cannot open the frame log ") + path);
+            return;
+        }
+        std::fprintf(file_, "frame time_s wall_ms cpu_ms process_cpu_ms scene\n");
+    }
+    ~FrameLog() {
+        if (file_) std::fclose(file_);
+    }
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    bool Enabled() const { return file_ != nullptr; }
+    static double CpuSeconds(clockid_t clock) {
+        timespec t{};
+        clock_gettime(clock, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+    void Begin(double time, double now) {
+        time_ = time;
+        start_ = now;
+        thread_ = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        process_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    }
+    void End(int64_t frame, double now, const std::string& scene) {
+        const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread_;
+        const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process_;
+        std::fprintf(file_, "%lld %.4f %.3f %.3f %.3f %s\n", static_cast<long long>(frame), time_,
+                     (now - start_) * 1000, thread * 1000, process * 1000,
+                     scene.empty() ? "-" : scene.c_str());
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+    double time_ = 0, start_ = 0, thread_ = 0, process_ = 0;
+};
 
 std::string Seconds(double s) {
     char text[32];
@@ -305,6 +355,8 @@ int RunGame(const AppOptions& options) {
     // window no frame waits.
     engine::NextFrameQueue::SetWaitForWorkers(options.headless);
 
+    // A headless run plays no sound: its clips keep their lengths and skip their samples.
+    engine::AudioClip::SetSynthesis(!options.headless);
     auto audio = engine::AudioSystem::Create(options.headless);
     {
         engine::World world;
@@ -333,6 +385,7 @@ int RunGame(const AppOptions& options) {
             };
         }
 
+        FrameLog frameLog;
         double now = 0;
         double last = launchClock.NowSeconds();
         for (int64_t frame = 0;; ++frame) {
@@ -357,9 +410,14 @@ int RunGame(const AppOptions& options) {
                 last = now;
             }
             // Screenshots asked for above are saved in this frame's render phase.
+            if (frameLog.Enabled()) frameLog.Begin(now, launchClock.NowSeconds());
             world.Tick(static_cast<float>(delta));
             if (frame == 0 && readOnlySave) ShowReadOnlyNotice();  // drawn from the next frame on
             display->Present();
+            if (frameLog.Enabled()) {
+                const engine::Scene* active = world.Scenes().GetActiveScene();
+                frameLog.End(frame, launchClock.NowSeconds(), active ? active->Name() : "");
+            }
             if (quitAfterFrame || engine::Application::QuitRequested()) break;
             // A window keeps showing the error on the loading screen; a headless run ends with it.
             if (options.headless && !ServicesBootstrap::StartUpError().empty()) break;

@@ -104,10 +104,15 @@ Envelope ParseEnvelope(const json& layer) {
     return e;
 }
 
-// The mix buffer: interleaved float frames that grow as layers write past the end.
+// The mix buffer: interleaved float frames that grow as layers write past the end. A dry mix keeps only
+// its length: layers call Reach instead of rendering.
 class Mix {
 public:
-    explicit Mix(int channels) : channels_(channels) {}
+    Mix(int channels, bool dry) : channels_(channels), dry_(dry) {}
+
+    bool Dry() const { return dry_; }
+    // A dry mix as long as `frames` frames at least.
+    void Reach(int64_t frames) { dryFrames_ = std::max(dryFrames_, frames); }
 
     void Add(int64_t frame, float value, double pan) {
         if (frame < 0) return;
@@ -124,11 +129,15 @@ public:
         frames_[static_cast<size_t>(frame * 2 + 1)] +=
             static_cast<float>(value * std::sin(angle) * std::numbers::sqrt2);
     }
-    int64_t FrameCount() const { return static_cast<int64_t>(frames_.size()) / channels_; }
+    int64_t FrameCount() const {
+        return dry_ ? dryFrames_ : static_cast<int64_t>(frames_.size()) / channels_;
+    }
     std::vector<float>& Samples() { return frames_; }
 
 private:
     int channels_;
+    bool dry_;
+    int64_t dryFrames_ = 0;
     std::vector<float> frames_;
 };
 
@@ -173,6 +182,10 @@ struct Voice {
 void RenderVoice(Mix& mix, const Voice& voice, const Envelope& env, double gate, int64_t startFrame,
                  double volume, double pan) {
     const int64_t frames = Frames(gate + env.release);
+    if (mix.Dry()) {
+        if (frames > 0) mix.Reach(startFrame + frames);
+        return;
+    }
     const double ratio = voice.freqEnd / voice.freq;
     double phase = 0;
     for (int64_t i = 0; i < frames; ++i) {
@@ -217,6 +230,10 @@ void RenderNoise(Mix& mix, const json& layer) {
 
     const int64_t frames = Frames(duration + env.release);
     for (int64_t offset : RepeatOffsets(layer, duration + env.release)) {
+        if (mix.Dry()) {
+            if (frames > 0) mix.Reach(at.startFrame + offset + frames);
+            continue;
+        }
         double low = 0, low2 = 0, highBase = 0;
         for (int64_t i = 0; i < frames; ++i) {
             const double t = static_cast<double>(i) / kRate;
@@ -308,7 +325,8 @@ float AudioSynth::NoteFrequency(std::string_view note) {
     return static_cast<float>(440.0 * std::pow(2.0, (midi - 69) / 12.0));
 }
 
-AudioClip AudioSynth::Render(const json& description) {
+namespace {
+AudioClip Synthesise(const json& description, bool dry) {
     if (!description.is_object()) Fail("a sound description is not an object");
     auto name = description.find("name");
     if (name == description.end() || !name->is_string() || name->get<std::string>().empty())
@@ -322,7 +340,7 @@ AudioClip AudioSynth::Render(const json& description) {
         if (layers == description.end() || !layers->is_array() || layers->empty())
             Fail("'layers' is not a non-empty list");
 
-        Mix mix(channels);
+        Mix mix(channels, dry);
         for (const json& layer : *layers) {
             if (!layer.is_object()) Fail("a layer is not an object");
             auto type = layer.find("type");
@@ -339,7 +357,7 @@ AudioClip AudioSynth::Render(const json& description) {
 
         int64_t frames = mix.FrameCount();
         if (description.contains("length")) {
-            frames = Frames(Number(description, "length", 0, 0, kMaxLengthSeconds));
+            frames = Frames(Number(description, "length", 0, 0, AudioSynth::kMaxLengthSeconds));
             std::vector<float>& s = mix.Samples();
             const size_t keep = static_cast<size_t>(frames * channels);
             auto wrap = description.find("wrap");
@@ -347,10 +365,11 @@ AudioClip AudioSynth::Render(const json& description) {
             if (wrap != description.end() && wrap->get<bool>() && keep > 0) {
                 for (size_t i = keep; i < s.size(); ++i) s[i % keep] += s[i];
             }
-            s.resize(keep, 0.0f);
+            if (!dry) s.resize(keep, 0.0f);
         }
         if (frames <= 0) Fail("the clip is empty");
-        if (frames > Frames(kMaxLengthSeconds)) Fail("the clip is longer than the longest clip");
+        if (frames > Frames(AudioSynth::kMaxLengthSeconds)) Fail("the clip is longer than the longest clip");
+        if (dry) return AudioClip::Silent(clipName, channels, frames);
 
         std::vector<float>& s = mix.Samples();
         float peak = 0;
@@ -367,6 +386,15 @@ AudioClip AudioSynth::Render(const json& description) {
     } catch (const std::runtime_error& e) {
         throw std::runtime_error("sound '" + clipName + "': " + e.what());
     }
+}
+}  // namespace
+
+AudioClip AudioSynth::Render(const json& description) {
+    return Synthesise(description, false);
+}
+
+AudioClip AudioSynth::Measure(const json& description) {
+    return Synthesise(description, true);
 }
 
 }  // namespace engine

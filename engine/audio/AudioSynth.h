@@ -29,6 +29,8 @@ public:
 
     // Throws std::runtime_error naming the first fault of a broken description.
     static AudioClip Render(const nlohmann::json& description);
+    // The clip Render would make, checked the same way, silent: its length with no samples rendered.
+    static AudioClip Measure(const nlohmann::json& description);
     // "A4" is 440 Hz; accepts sharps and flats ("C#3", "Eb5") over octaves 0 to 8. Throws on a bad name.
     static float NoteFrequency(std::string_view note);
 };

@@ -38,7 +38,7 @@ std::unique_ptr<Display> Display::Create(World& world, const DisplayOptions& opt
                 Log::Warning("No window could be opened; running headless on the software renderer");
             }
         }
-        if (!device) device = SdlRenderDevice::CreateHeadless(w, h);
+        if (!device) device = SdlRenderDevice::CreateHeadless(w, h, options.windowPixelOrder);
         display->device_ = std::move(device);
     }
     if (!display->device_) {

@@ -32,6 +32,9 @@ struct DisplayOptions {
     int height = 960;
     std::string title = "Fishing";
     DisplayBackend backend = DisplayBackend::Sdl;
+    // Headless: the target in a window surface's byte order (X11's RGB888) instead of RGBA32, to measure
+    // what a window draws.
+    bool windowPixelOrder = false;
 };
 
 class Display {

@@ -52,13 +52,15 @@ void RenderContext::EndFrame() {
 TextureId RenderContext::SpriteTexture(const Sprite* sprite, float grayscale) {
     if (!sprite) return 0;
     int level = std::clamp(static_cast<int>(std::lround(grayscale * 16)), 0, 16);
-    const PixelBuffer& pixels = sprite->Pixels();
     SpriteEntry& entry = sprites_[level][sprite];
-    if (entry.texture && entry.version == sprite->Version()) return entry.texture;
+    if (entry.texture && sprite->PixelsCurrent() && entry.version == sprite->Version()) return entry.texture;
+    const PixelBuffer& pixels = sprite->Pixels();
     if (entry.texture) device_.DestroyTexture(entry.texture);
     entry.texture =
         level == 0 ? device_.CreateTexture(pixels) : device_.CreateTexture(Grayscaled(pixels, level / 16.0f));
     entry.version = sprite->Version();
+    // The texture holds the texels now: the sprite's own copy goes until it is asked for again.
+    sprite->ReleasePixels();
     return entry.texture;
 }
 

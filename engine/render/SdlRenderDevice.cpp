@@ -42,9 +42,24 @@ inline uint32_t Bits(Rgba8 p) {
 #endif
 }  // namespace
 
-std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height) {
+SdlRenderDevice::Order SdlRenderDevice::OrderOf(uint32_t format) {
+    if (format == SDL_PIXELFORMAT_RGBA32) return Order::RedFirst;
+    if (format == SDL_PIXELFORMAT_BGRA32) return Order::BlueFirst;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    if (format == SDL_PIXELFORMAT_BGR888) return Order::RedFirst;
+    if (format == SDL_PIXELFORMAT_RGB888) return Order::BlueFirst;
+#endif
+    return Order::None;
+}
+
+Rgba8 SdlRenderDevice::InTargetOrder(Rgba8 c) const {
+    return order_ == Order::BlueFirst ? Rgba8{c.b, c.g, c.r, c.a} : c;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height, bool windowOrder) {
     std::unique_ptr<SdlRenderDevice> device(new SdlRenderDevice());
-    device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    device->surface_ = SDL_CreateRGBSurfaceWithFormat(
+        0, width, height, 32, windowOrder ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGBA32);
     if (!device->surface_) {
         Log::Error(std::string("Cannot create the headless target: ") + SDL_GetError());
         return nullptr;
@@ -56,11 +71,17 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
     }
     SDL_SetRenderDrawBlendMode(device->renderer_, SDL_BLENDMODE_BLEND);
     device->software_ = true;
+    device->order_ = OrderOf(device->surface_->format->format);
     return device;
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string& title, int width,
                                                                int height) {
+    // The software renderer, presenting through the window system's framebuffer rather than a GL texture
+    // (SDL's default, which costs more than the drawing and loads a GL library). Environment variables
+    // of the same names override these.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("No display: SDL video did not start: ") + SDL_GetError());
         return nullptr;
@@ -90,12 +111,14 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateWindow(const std::string
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(device->renderer_, &info);
     device->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_Surface* surface = device->Target()) device->order_ = OrderOf(surface->format->format);
     Log::Info(std::string("Window open (") + driver + ", renderer " + (info.name ? info.name : "?") + ")");
     return device;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : textures_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -120,28 +143,48 @@ int SdlRenderDevice::Height() const {
 
 TextureId SdlRenderDevice::CreateTexture(const PixelBuffer& pixels) {
     if (pixels.Empty()) return 0;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             pixels.Width(), pixels.Height());
-    if (!texture) {
-        Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
-        return 0;
-    }
-    SDL_UpdateTexture(texture, nullptr, pixels.Data(), pixels.Width() * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    bool opaque = true;
+    TextureEntry entry;
+    entry.width = pixels.Width();
+    entry.height = pixels.Height();
+    entry.opaque = true;
     const Rgba8* texel = pixels.Data();
-    for (int i = 0, n = pixels.Width() * pixels.Height(); i < n && opaque; ++i) opaque = texel[i].a == 255;
+    for (int i = 0, n = pixels.Width() * pixels.Height(); i < n && entry.opaque; ++i)
+        entry.opaque = texel[i].a == 255;
+    if (software_) {
+        entry.pixels = pixels;
+        if (order_ == Order::BlueFirst)
+            for (int i = 0, n = entry.width * entry.height; i < n; ++i)
+                std::swap(entry.pixels.Data()[i].r, entry.pixels.Data()[i].b);
+    } else {
+        entry.pixels = pixels;
+        if (!SdlTexture(entry)) return 0;
+        entry.pixels = PixelBuffer();
+    }
     TextureId id = next_++;
-    textures_[id] = {texture, pixels.Width(), pixels.Height(), opaque, software_ ? pixels : PixelBuffer()};
+    textures_[id] = std::move(entry);
     stats_.texturesAlive = static_cast<int>(textures_.size());
     return id;
+}
+
+SDL_Texture* SdlRenderDevice::SdlTexture(TextureEntry& entry) {
+    if (entry.texture || entry.pixels.Empty()) return entry.texture;
+    const bool blueFirst = order_ == Order::BlueFirst;
+    entry.texture = SDL_CreateTexture(renderer_, blueFirst ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32,
+                                      SDL_TEXTUREACCESS_STATIC, entry.width, entry.height);
+    if (!entry.texture) {
+        Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(entry.texture, nullptr, entry.pixels.Data(), entry.width * 4);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return entry.texture;
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 
     stats_.texturesAlive = static_cast<int>(textures_.size());
@@ -154,34 +197,46 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     stats_.copies = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
-    SDL_Color c = ToSdl(clear);
+    pendingClear_ = clear;
+}
+
+void SdlRenderDevice::FlushClear() {
+    if (!pendingClear_) return;
+    SDL_Color c = ToSdl(*pendingClear_);
+    pendingClear_.reset();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    // RenderClear ignores the clip rect.
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::Clear(Color color) {
+    SDL_Rect clip;
+    if (!SDL_RenderIsClipEnabled(renderer_)) {
+        // The whole target: what was drawn before is covered anyway.
+        pendingClear_ = color;
+        return;
+    }
+    FlushClear();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    // RenderClear ignores the clip rect; a filled rect honours it.
-    SDL_Rect clip;
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_RenderGetClipRect(renderer_, &clip);
-        SDL_RenderFillRect(renderer_, &clip);
-    } else {
-        SDL_RenderClear(renderer_);
-    }
+    // A filled rect honours the clip.
+    SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderFillRect(renderer_, &clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
     if (vertexCount <= 0) return;
+    FlushClear();
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
-        sdlTexture = Find(texture);
+        auto it = textures_.find(texture);
+        if (it == textures_.end()) return;
+        sdlTexture = SdlTexture(it->second);
         if (!sdlTexture) return;
         // Copies leave their colour and blending on the texture; triangles take theirs from the vertices.
         SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
@@ -200,11 +255,6 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     stats_.triangles += (indices ? indexCount : vertexCount) / 3;
 }
 
-SDL_Texture* SdlRenderDevice::Find(TextureId texture) const {
-    auto it = textures_.find(texture);
-    return it == textures_.end() ? nullptr : it->second.texture;
-}
-
 void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     if (copy.dst.w <= 0 || copy.dst.h <= 0) return;
     const SDL_Rect dst{copy.dst.x, copy.dst.y, copy.dst.w, copy.dst.h};
@@ -213,6 +263,10 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     stats_.drawCalls += 1;
     stats_.copies += 1;
     if (!copy.texture) {
+        if (pendingClear_ && c.a == 255 && !clip_ && Covers(dst))
+            pendingClear_.reset();
+        else
+            FlushClear();
         if (c.a < 255 && BlendFillOntoTarget(dst, c)) return;
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -222,7 +276,7 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     }
     auto it = textures_.find(copy.texture);
     if (it == textures_.end()) return;
-    const TextureEntry& entry = it->second;
+    TextureEntry& entry = it->second;
     // The source part in whole texels.
     auto texel = [](float t, int size) {
         return std::clamp(static_cast<int>(std::lround(t * static_cast<float>(size))), 0, size);
@@ -234,10 +288,15 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
     int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (copy.angle == 0 && (flip != 0 || src.w != dst.w || src.h != dst.h) &&
-        StretchOntoTarget(entry, src, dst, c, flip))
-        return;
-    SDL_Texture* texture = entry.texture;
+    if (pendingClear_) {
+        if (entry.opaque && c.a == 255 && copy.angle == 0 && !clip_ && Covers(dst))
+            pendingClear_.reset();
+        else
+            FlushClear();
+    }
+    if (copy.angle == 0 && StretchOntoTarget(entry, src, dst, c, flip)) return;
+    SDL_Texture* texture = SdlTexture(entry);
+    if (!texture) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_SetTextureBlendMode(texture, entry.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -248,6 +307,12 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
                          static_cast<SDL_RendererFlip>(flip));
 }
 
+bool SdlRenderDevice::Covers(const SDL_Rect& dst) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= w && dst.y + dst.h >= h;
+}
+
 SDL_Surface* SdlRenderDevice::Target() const {
     if (!software_) return nullptr;
     return surface_ ? surface_ : SDL_GetWindowSurface(window_);
@@ -255,7 +320,8 @@ SDL_Surface* SdlRenderDevice::Target() const {
 
 SDL_Surface* SdlRenderDevice::DirectTarget(const SDL_Rect& dst, SDL_Rect& visible) {
     SDL_Surface* target = Target();
-    if (!target || target->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(target)) return nullptr;
+    if (!target || order_ == Order::None || OrderOf(target->format->format) != order_ || SDL_MUSTLOCK(target))
+        return nullptr;
     // Earlier draws may still be queued.
     SDL_RenderFlush(renderer_);
     int cx0 = 0, cy0 = 0, cx1 = target->w, cy1 = target->h;
@@ -269,10 +335,11 @@ SDL_Surface* SdlRenderDevice::DirectTarget(const SDL_Rect& dst, SDL_Rect& visibl
     return target;
 }
 
-bool SdlRenderDevice::BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 c) {
+bool SdlRenderDevice::BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 colour) {
     SDL_Rect v;
     SDL_Surface* target = DirectTarget(dst, v);
     if (!target) return false;
+    const Rgba8 c = InTargetOrder(colour);
     // d = c a + d (1 - a) in 8-bit fixed point, as SDL blends.
     const unsigned a = c.a, keep = 255 - a;
     const unsigned r = c.r * a, g = c.g * a, b = c.b * a;
@@ -306,11 +373,12 @@ bool SdlRenderDevice::BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 c) {
 }
 
 bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rect& src, const SDL_Rect& dst,
-                                        Rgba8 c, int flips) {
+                                        Rgba8 colour, int flips) {
     if (entry.pixels.Empty()) return false;
     SDL_Rect v;
     SDL_Surface* target = DirectTarget(dst, v);
     if (!target) return false;
+    const Rgba8 c = InTargetOrder(colour);
     const int x0 = v.x, x1 = v.x + v.w, y0 = v.y, y1 = v.y + v.h;
     if (x1 <= x0 || y1 <= y0) return true;
     thread_local std::vector<int> columns;
@@ -336,13 +404,55 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
     const __m128i colourLanes = _mm_setr_epi16(-1, -1, -1, 0, -1, -1, -1, 0);
     const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
 #endif
+    // An opaque untinted copy is a plain copy of texels: runs of consecutive source columns go in one
+    // memcpy (at an output scale near 1 a row is a few runs), runs of one column repeated (a stretched
+    // middle) in one fill, and a row that shows the same source row as the one above copies that row.
+    const bool plain = !blend && !tinted;
+    // An unscaled copy that is not a plain one is what SDL would blit with its own blitters, whose sums
+    // differ from those of its scaled copies: those sums are kept (BlendUnscaled, TintUnscaled).
+    const bool unscaled = src.w == dst.w && src.h == dst.h && flips == 0 && !plain;
+    struct Run {
+        int first, length;  // output columns
+        bool repeated;      // one source column throughout; else consecutive ones
+    };
+    thread_local std::vector<Run> runs;
+    if (plain) {
+        runs.clear();
+        for (int i = 0; i < n;) {
+            int j = i + 1;
+            const bool repeated = j < n && column[j] == column[i];
+            while (j < n && column[j] == (repeated ? column[i] : column[j - 1] + 1)) ++j;
+            runs.push_back({i, j - i, repeated});
+            i = j;
+        }
+    }
+    int lastRow = -1;
     for (int y = y0; y < y1; ++y) {
         int sy = static_cast<int>(int64_t(y - dst.y) * src.h / dst.h);
         if (flips & SDL_FLIP_VERTICAL) sy = src.h - 1 - sy;
         const Rgba8* row = &entry.pixels.At(0, src.y + sy);
         Rgba8* out = reinterpret_cast<Rgba8*>(base + size_t(y) * size_t(target->pitch)) + x0;
-        if (!blend && !tinted) {
-            for (int i = 0; i < n; ++i) out[i] = row[column[i]];
+        if (plain) {
+            if (sy == lastRow) {
+                std::memcpy(out, reinterpret_cast<const uint8_t*>(out) - target->pitch, size_t(n) * 4);
+            } else if (runs.size() * 4 <= size_t(n)) {
+                for (const Run& run : runs) {
+                    if (run.repeated)
+                        std::fill_n(out + run.first, run.length, row[column[run.first]]);
+                    else
+                        std::memcpy(out + run.first, row + column[run.first], size_t(run.length) * 4);
+                }
+            } else {
+                for (int i = 0; i < n; ++i) out[i] = row[column[i]];
+            }
+            lastRow = sy;
+            continue;
+        }
+        if (unscaled) {
+            if (!tinted && c.a == 255)
+                BlendUnscaled(row + column[0], out, n);
+            else
+                TintUnscaled(row + column[0], out, n, c, blend);
             continue;
         }
         int i = 0;
@@ -350,18 +460,38 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
         // Two pixels at a time in 16-bit lanes; out = s a + d (1 - a) with s = (tinted rgb, 255) gives
         // the texel itself at a = 255 and leaves d at a = 0, as the scalar form below does.
         if (blend) {
-            for (; i + 2 <= n; i += 2) {
-                const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Bits(row[column[i]]))), zero);
-                const __m128i t2 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Bits(row[column[i + 1]]))), zero);
+            auto blendTwo = [&](int at, __m128i t, __m128i t2) {
                 const __m128i tv = Mul255(_mm_unpacklo_epi64(t, t2), tint);
                 const __m128i av = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tv, _MM_SHUFFLE(3, 3, 3, 3)),
                                                        _MM_SHUFFLE(3, 3, 3, 3));
                 const __m128i sv = _mm_or_si128(_mm_and_si128(tv, colourLanes), alphaLanes);
                 const __m128i d =
-                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + i)), zero);
+                    _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + at)), zero);
                 const __m128i o = _mm_add_epi16(Mul255(sv, av), Mul255(d, _mm_sub_epi16(full, av)));
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(o, o));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(o, o));
+            };
+            // Untinted at full alpha, four texels that are all opaque are the output as they stand, and
+            // four that are all clear leave it: the sum gives exactly that.
+            if (!tinted && c.a == 255) {
+                const __m128i ones = _mm_set1_epi8(-1);
+                for (; i + 4 <= n; i += 4) {
+                    const __m128i t4 =
+                        _mm_setr_epi32(int(Bits(row[column[i]])), int(Bits(row[column[i + 1]])),
+                                       int(Bits(row[column[i + 2]])), int(Bits(row[column[i + 3]])));
+                    const int alphas = 0x8888;  // the alpha bytes of the four
+                    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(t4, ones)) & alphas) == alphas) {
+                        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), t4);
+                        continue;
+                    }
+                    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(t4, zero)) & alphas) == alphas) continue;
+                    blendTwo(i, _mm_unpacklo_epi8(t4, zero), _mm_unpacklo_epi8(_mm_srli_si128(t4, 4), zero));
+                    blendTwo(i + 2, _mm_unpacklo_epi8(_mm_srli_si128(t4, 8), zero),
+                             _mm_unpacklo_epi8(_mm_srli_si128(t4, 12), zero));
+                }
             }
+            for (; i + 2 <= n; i += 2)
+                blendTwo(i, _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Bits(row[column[i]]))), zero),
+                         _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Bits(row[column[i + 1]]))), zero));
         }
 #endif
         for (; i < n; ++i) {
@@ -382,6 +512,106 @@ bool SdlRenderDevice::StretchOntoTarget(const TextureEntry& entry, const SDL_Rec
     return true;
 }
 
+// SDL's blitter for a see-through texture onto a 32-bit target of the same layout (SDL_blit_A.c's MMX
+// pixel-alpha blit): each colour s a >> 8 + d (255 - a) >> 8, alpha a + d.a (255 - a) >> 8; a texel at
+// alpha 0 leaves the pixel and one at 255 replaces it.
+void SdlRenderDevice::BlendUnscaled(const Rgba8* src, Rgba8* out, int n) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), full = _mm_set1_epi16(255);
+    const __m128i alphaOne = _mm_setr_epi16(0, 0, 0, 1, 0, 0, 0, 1);
+    auto blendTwo = [&](__m128i t, Rgba8* at) {
+        const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+        const __m128i a =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        __m128i o = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(t, _mm_add_epi16(a, alphaOne)), 8),
+                                  _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(full, a)), 8));
+        const __m128i clear = _mm_cmpeq_epi16(a, zero), opaque = _mm_cmpeq_epi16(a, full);
+        o = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, o));
+        o = _mm_or_si128(_mm_and_si128(opaque, t), _mm_andnot_si128(opaque, o));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(o, o));
+    };
+    const int alphas = 0x8888;  // the alpha bytes of four pixels
+    for (; i + 4 <= n; i += 4) {
+        const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(t4, ones)) & alphas) == alphas) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), t4);
+            continue;
+        }
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(t4, zero)) & alphas) == alphas) continue;
+        blendTwo(_mm_unpacklo_epi8(t4, zero), out + i);
+        blendTwo(_mm_unpackhi_epi8(t4, zero), out + i + 2);
+    }
+#endif
+    for (; i < n; ++i) {
+        const Rgba8 t = src[i];
+        const unsigned a = t.a, keep = 255 - a;
+        if (a == 0) continue;
+        Rgba8& d = out[i];
+        if (a == 255) {
+            d = t;
+            continue;
+        }
+        d = {uint8_t(((t.r * a) >> 8) + ((d.r * keep) >> 8)), uint8_t(((t.g * a) >> 8) + ((d.g * keep) >> 8)),
+             uint8_t(((t.b * a) >> 8) + ((d.b * keep) >> 8)), uint8_t(a + ((d.a * keep) >> 8))};
+    }
+}
+
+// SDL's blitter for a tinted or fading copy (SDL_blit_auto.c), each product divided by 255 rounding down:
+// s = texel colour x tint, a = texel alpha x tint alpha, then out = s a + d (255 - a) and out alpha
+// a + d.a (255 - a); without blending (opaque texels at full alpha) out = s.
+void SdlRenderDevice::TintUnscaled(const Rgba8* src, Rgba8* out, int n, Rgba8 c, bool blend) {
+    auto div = [](unsigned x) { return x / 255; };
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
+    const __m128i tint = _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    // x / 255 rounded down, for x <= 255 * 255.
+    auto floor255 = [&](__m128i x) {
+        x = _mm_add_epi16(x, one);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+    };
+    auto two = [&](__m128i t, Rgba8* at) {
+        const __m128i tm = floor255(_mm_mullo_epi16(t, tint));
+        __m128i o;
+        if (blend) {
+            const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(tm, _MM_SHUFFLE(3, 3, 3, 3)),
+                                                  _MM_SHUFFLE(3, 3, 3, 3));
+            // s a / 255 in the colour lanes, a itself (a 255 / 255) in the alpha lanes.
+            const __m128i s2 =
+                floor255(_mm_mullo_epi16(tm, _mm_or_si128(a, _mm_and_si128(alphaLanes, full))));
+            const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)), zero);
+            o = _mm_add_epi16(s2, floor255(_mm_mullo_epi16(d, _mm_sub_epi16(full, a))));
+        } else {
+            o = _mm_or_si128(_mm_andnot_si128(alphaLanes, tm), _mm_and_si128(alphaLanes, full));
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(o, o));
+    };
+    const int alphas = 0x8888;  // the alpha bytes of four pixels
+    for (; i + 4 <= n; i += 4) {
+        const __m128i t4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        // Clear texels leave the pixels as they are.
+        if (blend && (_mm_movemask_epi8(_mm_cmpeq_epi8(t4, zero)) & alphas) == alphas) continue;
+        two(_mm_unpacklo_epi8(t4, zero), out + i);
+        two(_mm_unpackhi_epi8(t4, zero), out + i + 2);
+    }
+#endif
+    for (; i < n; ++i) {
+        const Rgba8 t = src[i];
+        unsigned r = div(t.r * c.r), g = div(t.g * c.g), b = div(t.b * c.b);
+        Rgba8& d = out[i];
+        if (!blend) {
+            d = {uint8_t(r), uint8_t(g), uint8_t(b), 255};
+            continue;
+        }
+        const unsigned a = div(t.a * c.a), keep = 255 - a;
+        if (a < 255) r = div(r * a), g = div(g * a), b = div(b * a);
+        d = {uint8_t(r + div(keep * d.r)), uint8_t(g + div(keep * d.g)), uint8_t(b + div(keep * d.b)),
+             uint8_t(a + div(keep * d.a))};
+    }
+}
+
 void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
     clip_ = clip;
     if (!clip) {
@@ -395,6 +625,7 @@ void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
 bool SdlRenderDevice::ReadPixels(PixelBuffer& out) {
     int w = Width(), h = Height();
     if (w <= 0 || h <= 0) return false;
+    FlushClear();
     out = PixelBuffer(w, h);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), w * 4) != 0) {
         Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
@@ -406,6 +637,7 @@ bool SdlRenderDevice::ReadPixels(PixelBuffer& out) {
 }
 
 void SdlRenderDevice::Present() {
+    FlushClear();
     if (window_) SDL_RenderPresent(renderer_);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// SDL2 backend: a real window with SDL's default renderer, or a software renderer drawing into a surface
-// (no display needed; what it draws can be read back exactly).
+// SDL2 backend: a real window, or a software renderer drawing into a surface (no display needed; what it
+// draws can be read back exactly). A window gets SDL's software renderer presenting through the window
+// system's own framebuffer (no GL), unless SDL_RENDER_DRIVER names another renderer: with the engine's own
+// copy and blend loops it is the cheapest renderer where the game runs (Xvfb, or X11 on a software GL).
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,8 +19,9 @@ namespace engine {
 
 class SdlRenderDevice : public RenderDevice {
 public:
-    // A software renderer over an offscreen surface of the given size.
-    static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height);
+    // A software renderer over an offscreen surface of the given size, in RGBA32, or with `windowOrder` in
+    // the byte order of an X11 window surface (RGB888: blue, green, red, unused).
+    static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height, bool windowOrder = false);
     // A window; null (with a logged reason) when SDL has no usable display, which includes SDL quietly
     // choosing its offscreen or dummy driver.
     static std::unique_ptr<SdlRenderDevice> CreateWindow(const std::string& title, int width, int height);
@@ -44,16 +47,25 @@ public:
 private:
     SdlRenderDevice() = default;
 
+    // On a software target the texels live in `pixels` (in the target's order), which the engine's loops
+    // copy from; SDL's texture is made from them only for what SDL draws itself (triangles, turned copies).
     struct TextureEntry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         bool opaque = false;  // every texel has full alpha: copies at full alpha need no blending
-        PixelBuffer pixels;   // software target only: the source of stretched copies
+        PixelBuffer pixels;   // software target only
     };
+    // Byte order of a software target that the engine's loops draw on: red first (RGBA32), or blue first
+    // (RGB888 and ARGB8888, as X11 window surfaces are). Textures are kept in the same order, so a loop
+    // treats red and blue alike and only a colour's own channels are swapped.
+    enum class Order { None, RedFirst, BlueFirst };
+    static Order OrderOf(uint32_t pixelFormat);
+    Rgba8 InTargetOrder(Rgba8 c) const;
     // SDL's software renderer stretches slowly and clips a stretched copy by whole source texels (thin
-    // stretched parts vanish at a clip edge). On a software target in RGBA32 a stretched or mirrored
-    // copy is drawn here instead: nearest texel from each pixel's corner (as SDL's triangles sample),
-    // clipped by pixel, blended as SDL blends. False when the target is not such a surface.
+    // stretched parts vanish at a clip edge). On a software target that the engine draws on directly every
+    // copy that is not turned is drawn here instead: nearest texel from each pixel's corner (as SDL's
+    // triangles sample), clipped by pixel, blended as SDL blends. False when the target is not such a
+    // surface.
     // A flat colour blended over a rect of such a target (SDL's blended fill is slow); false when the
     // target is not one.
     bool BlendFillOntoTarget(const SDL_Rect& dst, Rgba8 color);
@@ -62,7 +74,14 @@ private:
     SDL_Surface* DirectTarget(const SDL_Rect& dst, SDL_Rect& visible);
     bool StretchOntoTarget(const TextureEntry& entry, const SDL_Rect& src, const SDL_Rect& dst, Rgba8 color,
                            int flips);
-    SDL_Texture* Find(TextureId texture) const;
+    // The entry's SDL texture, made on first use; null when it cannot be made.
+    SDL_Texture* SdlTexture(TextureEntry& entry);
+    static void BlendUnscaled(const Rgba8* src, Rgba8* out, int n);
+    static void TintUnscaled(const Rgba8* src, Rgba8* out, int n, Rgba8 tint, bool blend);
+    // The frame's clear waits for the first draw, which makes it unneeded when it is an opaque copy or
+    // fill over the whole target.
+    void FlushClear();
+    bool Covers(const SDL_Rect& dst) const;  // the whole target
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless target
@@ -72,6 +91,8 @@ private:
     // that a copy shows what the triangles showed (and avoids the slow filtered stretch).
     bool software_ = false;
     SDL_Surface* Target() const;
+    Order order_ = Order::None;  // of the software target, fixed when it is made
+    std::optional<Color> pendingClear_;
     std::unordered_map<TextureId, TextureEntry> textures_;
     std::optional<IntRect> clip_;
     TextureId next_ = 1;

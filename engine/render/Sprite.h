@@ -28,9 +28,14 @@ public:
     // True for the stand-in of a missing or broken description.
     bool IsPlaceholder() const { return placeholder_; }
 
-    // The pixels at the current raster scale. Bumps Version() whenever they are made anew.
+    // The pixels at the current raster scale. Bumps Version() whenever they are made anew (not when the
+    // same pixels are made again after ReleasePixels).
     const PixelBuffer& Pixels() const;
     uint64_t Version() const { return version_; }
+    // True when the pixels last made (kept or released) are those of the current raster scale.
+    bool PixelsCurrent() const;
+    // Frees the pixels once a texture holds them; Pixels() makes the same ones again when asked.
+    void ReleasePixels() const;
 
 private:
     friend class Sprites;
@@ -46,6 +51,7 @@ private:
     mutable PixelBuffer pixels_;
     mutable float pixelsScale_ = 0;
     mutable uint64_t version_ = 0;
+    mutable bool released_ = false;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ PixelBuffer PlaceholderPixels(int w, int h) {
 const PixelBuffer& Sprite::Pixels() const {
     float scale = fixed_ ? 1.0f : Sprites::RasterScale();
     if (pixelsScale_ == scale && !pixels_.Empty()) return pixels_;
+    const bool again = released_ && pixelsScale_ == scale;
     if (fixed_) {
         pixels_ = *fixed_;
     } else if (art_) {
@@ -47,8 +48,19 @@ const PixelBuffer& Sprite::Pixels() const {
         pixels_ = PlaceholderPixels(w, h);
     }
     pixelsScale_ = scale;
-    ++version_;
+    if (!again) ++version_;
+    released_ = false;
     return pixels_;
+}
+
+bool Sprite::PixelsCurrent() const {
+    return pixelsScale_ == (fixed_ ? 1.0f : Sprites::RasterScale()) && (released_ || !pixels_.Empty());
+}
+
+void Sprite::ReleasePixels() const {
+    if (pixels_.Empty()) return;
+    pixels_ = PixelBuffer();
+    released_ = true;
 }
 
 const Sprite* Sprites::Get(const std::string& name) {

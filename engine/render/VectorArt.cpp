@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -275,55 +277,91 @@ PixelBuffer VectorArt::Rasterize(float scale) const {
     int w = std::max(1, static_cast<int>(std::ceil(size.x * scale - 1e-3f)));
     int h = std::max(1, static_cast<int>(std::ceil(size.y * scale - 1e-3f)));
     std::vector<Premul> acc(size_t(w) * h);
+    struct Box {
+        int px0, py0, px1, py1;
+    };
+    std::vector<Box> boxes;
+    double work = 0;  // pixels visited over all shapes
     for (const VectorShape& s : shapes) {
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         Bounds(s, x0, y0, x1, y1);
         float pad = s.strokeWidth * 0.5f + 1.5f / scale;
-        int px0 = std::max(0, static_cast<int>(std::floor((x0 - pad) * scale)));
-        int py0 = std::max(0, static_cast<int>(std::floor((y0 - pad) * scale)));
-        int px1 = std::min(w - 1, static_cast<int>(std::ceil((x1 + pad) * scale)));
-        int py1 = std::min(h - 1, static_cast<int>(std::ceil((y1 + pad) * scale)));
-        bool hasFill = s.fill.kind != Paint::Kind::None;
-        bool hasStroke = s.stroke.kind != Paint::Kind::None && s.strokeWidth > 0;
-        float halfStrokePx = s.strokeWidth * 0.5f * scale;
-        for (int py = py0; py <= py1; ++py) {
-            for (int px = px0; px <= px1; ++px) {
-                Vector2 p{(px + 0.5f) / scale, (py + 0.5f) / scale};
-                float d = ShapeDistance(s, p) * scale;  // device pixels
-                Premul& dst = acc[size_t(py) * w + px];
-                if (hasFill) {
-                    float cov = Clamp01(0.5f - d) * s.opacity;
-                    if (cov > 0) Over(dst, s.fill.At(p), cov);
-                }
-                if (hasStroke) {
-                    float cov = Clamp01(0.5f - (std::fabs(d) - halfStrokePx)) * s.opacity;
-                    if (cov > 0) Over(dst, s.stroke.At(p), cov);
+        Box b{std::max(0, static_cast<int>(std::floor((x0 - pad) * scale))),
+              std::max(0, static_cast<int>(std::floor((y0 - pad) * scale))),
+              std::min(w - 1, static_cast<int>(std::ceil((x1 + pad) * scale))),
+              std::min(h - 1, static_cast<int>(std::ceil((y1 + pad) * scale)))};
+        boxes.push_back(b);
+        work += std::max(0.0, double(b.px1 - b.px0 + 1) * double(b.py1 - b.py0 + 1));
+    }
+    // Rows [rowFrom, rowTo): each pixel takes the shapes in order, so bands of rows can be painted apart.
+    auto paint = [&](int rowFrom, int rowTo) {
+        for (size_t shape = 0; shape < shapes.size(); ++shape) {
+            const VectorShape& s = shapes[shape];
+            const int px0 = boxes[shape].px0, px1 = boxes[shape].px1;
+            const int py0 = std::max(boxes[shape].py0, rowFrom), py1 = std::min(boxes[shape].py1, rowTo - 1);
+            bool hasFill = s.fill.kind != Paint::Kind::None;
+            bool hasStroke = s.stroke.kind != Paint::Kind::None && s.strokeWidth > 0;
+            float halfStrokePx = s.strokeWidth * 0.5f * scale;
+            for (int py = py0; py <= py1; ++py) {
+                for (int px = px0; px <= px1; ++px) {
+                    Vector2 p{(px + 0.5f) / scale, (py + 0.5f) / scale};
+                    float d = ShapeDistance(s, p) * scale;  // device pixels
+                    Premul& dst = acc[size_t(py) * w + px];
+                    if (hasFill) {
+                        float cov = Clamp01(0.5f - d) * s.opacity;
+                        if (cov > 0) Over(dst, s.fill.At(p), cov);
+                    }
+                    if (hasStroke) {
+                        float cov = Clamp01(0.5f - (std::fabs(d) - halfStrokePx)) * s.opacity;
+                        if (cov > 0) Over(dst, s.stroke.At(p), cov);
+                    }
                 }
             }
         }
-    }
+    };
+    // A large picture (a screen's background at the phone's resolution) is made by several threads, each
+    // on a band of rows, so that the frame that first shows it is not a long one.
+    const int threads =
+        work < 2e5 ? 1 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
+    auto inBands = [&](const auto& rows) {
+        if (threads == 1) {
+            rows(0, h);
+            return;
+        }
+        std::vector<std::thread> helpers;
+        const int band = (h + threads - 1) / threads;
+        for (int t = 1; t < threads; ++t)
+            helpers.emplace_back(rows, std::min(h, t * band), std::min(h, (t + 1) * band));
+        rows(0, std::min(h, band));
+        for (std::thread& helper : helpers) helper.join();
+    };
+    inBands(paint);
     PixelBuffer out(w, h);
-    for (int i = 0; i < w * h; ++i) {
-        const Premul& p = acc[size_t(i)];
-        if (p.a <= 0) continue;
-        out.Data()[i] = ToRgba8({p.r / p.a, p.g / p.a, p.b / p.a, p.a});
-    }
+    inBands([&](int rowFrom, int rowTo) {
+        for (int i = rowFrom * w; i < rowTo * w; ++i) {
+            const Premul& p = acc[size_t(i)];
+            if (p.a <= 0) continue;
+            out.Data()[i] = ToRgba8({p.r / p.a, p.g / p.a, p.b / p.a, p.a});
+        }
+    });
     // Spread edge colours into fully transparent neighbours so filtered sampling shows no dark fringe.
-    PixelBuffer src = out;
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (src.At(x, y).a != 0) continue;
-            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                Rgba8 n = src.At(nx, ny);
-                if (n.a != 0) {
-                    out.At(x, y) = {n.r, n.g, n.b, 0};
-                    break;
+    const PixelBuffer src = out;
+    inBands([&](int rowFrom, int rowTo) {
+        for (int y = rowFrom; y < rowTo; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (src.At(x, y).a != 0) continue;
+                for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    Rgba8 n = src.At(nx, ny);
+                    if (n.a != 0) {
+                        out.At(x, y) = {n.r, n.g, n.b, 0};
+                        break;
+                    }
                 }
             }
         }
-    }
+    });
     return out;
 }
 

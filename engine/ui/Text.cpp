@@ -21,7 +21,12 @@ HorizontalAlign Text::Align() const {
 
 float Text::PreferredWidth() const {
     if (text.empty()) return 0;
-    return static_cast<float>(TextRasterizer::Layout(text, fontSize, fontStyle, 0, lineSpacing).width);
+    MeasureKey key{text, fontSize, fontStyle, 0, lineSpacing};
+    if (widthKey_ != key) {
+        width_ = static_cast<float>(TextRasterizer::Layout(text, fontSize, fontStyle, 0, lineSpacing).width);
+        widthKey_ = std::move(key);
+    }
+    return width_;
 }
 
 float Text::PreferredHeight() const {
@@ -29,7 +34,13 @@ float Text::PreferredHeight() const {
     RectTransform* rt = GetRectTransform();
     int wrap =
         (horizontalOverflow == HorizontalWrapMode::Wrap && rt) ? std::max(1, int(rt->GetRect().width)) : 0;
-    return static_cast<float>(TextRasterizer::Layout(text, fontSize, fontStyle, wrap, lineSpacing).height);
+    MeasureKey key{text, fontSize, fontStyle, wrap, lineSpacing};
+    if (heightKey_ != key) {
+        height_ =
+            static_cast<float>(TextRasterizer::Layout(text, fontSize, fontStyle, wrap, lineSpacing).height);
+        heightKey_ = std::move(key);
+    }
+    return height_;
 }
 
 void Text::DrawContent(const UiDrawArgs& args, Vector2 offset, const Color* effectColor) {
@@ -40,6 +51,37 @@ void Text::DrawContent(const UiDrawArgs& args, Vector2 offset, const Color* effe
     Rect r = rt->GetRect();
     float ppu = args.devicePixelsPerUnit;  // device pixels per canvas unit
     if (ppu <= 0) return;
+    LayoutKey key{text,
+                  fontSize,
+                  fontStyle,
+                  horizontalOverflow,
+                  verticalOverflow,
+                  lineSpacing,
+                  resizeTextForBestFit,
+                  resizeTextMinSize,
+                  resizeTextMaxSize,
+                  ppu,
+                  r.width,
+                  r.height};
+    if (layoutKey_ != key) {
+        layoutKey_ = std::move(key);
+        LayOut(r, ppu);
+    }
+    if (cachedLines_.empty()) return;
+    const TextTexture& t =
+        args.context.Text(layoutJoined_, layoutPixelSize_, fontStyle, 0, Align(), lineSpacing);
+    if (t.width <= 0) return;
+    float w = t.width / ppu, h = t.height / ppu;
+    float x = r.x + (r.width - w) * AnchorX(alignment);
+    float y = r.y + (r.height - h) * AnchorY(alignment);
+    // Snap to device pixels so glyphs are not resampled between texels.
+    Vector2 devicePos = args.toDevice.Apply({x + offset.x, y + h + offset.y});
+    Vector2 snapped{std::round(devicePos.x), std::round(devicePos.y)};
+    Affine2D toDevice = Affine2D::Translate(snapped - devicePos) * args.toDevice;
+    args.context.DrawRect(t.texture, {x + offset.x, y + offset.y, w, h}, toDevice, c);
+}
+
+void Text::LayOut(const Rect& r, float ppu) {
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     int wrapPx = wrap ? std::max(1, static_cast<int>(std::floor(r.width * ppu))) : 0;
     float heightPx = r.height * ppu;
@@ -80,20 +122,10 @@ void Text::DrawContent(const UiDrawArgs& args, Vector2 offset, const Color* effe
         lines.resize(static_cast<size_t>(std::clamp(fit, 0, static_cast<int>(lines.size()))));
     }
     cachedSize_ = size;
-    cachedLines_ = lines;
-    if (lines.empty()) return;
-    std::string joined;
-    for (size_t i = 0; i < lines.size(); ++i) joined += (i ? "\n" : "") + lines[i];
-    const TextTexture& t = args.context.Text(joined, pixelSize, fontStyle, 0, Align(), lineSpacing);
-    if (t.width <= 0) return;
-    float w = t.width / ppu, h = t.height / ppu;
-    float x = r.x + (r.width - w) * AnchorX(alignment);
-    float y = r.y + (r.height - h) * AnchorY(alignment);
-    // Snap to device pixels so glyphs are not resampled between texels.
-    Vector2 devicePos = args.toDevice.Apply({x + offset.x, y + h + offset.y});
-    Vector2 snapped{std::round(devicePos.x), std::round(devicePos.y)};
-    Affine2D toDevice = Affine2D::Translate(snapped - devicePos) * args.toDevice;
-    args.context.DrawRect(t.texture, {x + offset.x, y + offset.y, w, h}, toDevice, c);
+    cachedLines_ = std::move(lines);
+    layoutPixelSize_ = pixelSize;
+    layoutJoined_.clear();
+    for (size_t i = 0; i < cachedLines_.size(); ++i) layoutJoined_ += (i ? "\n" : "") + cachedLines_[i];
 }
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 // at on the device, so it stays sharp at any canvas scale. Wraps at the rect's width (horizontalOverflow
 // Wrap), drops lines that do not fit its height (verticalOverflow Truncate), and with
 // resizeTextForBestFit takes the largest size in [resizeTextMinSize, resizeTextMaxSize] that fits.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/render/Rect.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/ui/Graphic.h"
@@ -42,9 +45,39 @@ protected:
 
 private:
     HorizontalAlign Align() const;
+    // Lays the text out in `r` (canvas units) at `ppu` device pixels per unit: the size, the lines shown.
+    void LayOut(const Rect& r, float ppu);
+
+    // What a draw lays out from; a draw with the same inputs as the last one reuses its result.
+    struct LayoutKey {
+        std::string text;
+        int fontSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+        float lineSpacing = 0;
+        bool resizeTextForBestFit = false;
+        int resizeTextMinSize = 0, resizeTextMaxSize = 0;
+        float ppu = 0, width = 0, height = 0;  // device pixels per unit, the rect's size in units
+        bool operator==(const LayoutKey&) const = default;
+    };
+    // A measure of PreferredWidth or PreferredHeight.
+    struct MeasureKey {
+        std::string text;
+        int fontSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        int wrap = 0;
+        float lineSpacing = 0;
+        bool operator==(const MeasureKey&) const = default;
+    };
 
     int cachedSize_ = 0;
     std::vector<std::string> cachedLines_;
+    std::optional<LayoutKey> layoutKey_;
+    int layoutPixelSize_ = 0;
+    std::string layoutJoined_;  // the shown lines, as the texture is made from them
+    mutable std::optional<MeasureKey> widthKey_, heightKey_;
+    mutable float width_ = 0, height_ = 0;
 };
 
 }  // namespace engine

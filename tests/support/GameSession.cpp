@@ -94,8 +94,10 @@ GameSession::GameSession(const GameSessionOptions& options) {
     engine::Localization::LoadDirectory(engine::Assets::ContentRoot() / "l10n");
     engine::NextFrameQueue::SetWaitForWorkers(options.waitForLoads);
     world_ = std::make_unique<engine::World>();
-    display_ = engine::Display::Create(*world_,
-                                       {.headless = true, .width = options.width, .height = options.height});
+    display_ = engine::Display::Create(*world_, {.headless = true,
+                                                 .width = options.width,
+                                                 .height = options.height,
+                                                 .windowPixelOrder = options.windowPixelOrder});
     RegisterGameScenes(world_->Scenes());
 }
 

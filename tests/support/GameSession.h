@@ -34,6 +34,8 @@ struct GameSessionOptions {
     // Loads complete on the next frame, waiting for their worker (same frames every run); false lets
     // them complete whenever the worker is done, as with a window.
     bool waitForLoads = true;
+    // The target in the byte order of an X11 window surface (RGB888) instead of RGBA32.
+    bool windowPixelOrder = false;
 };
 
 class GameSession {

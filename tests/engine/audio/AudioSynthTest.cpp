@@ -212,13 +212,50 @@ TEST(AudioSynthTest, ABrokenDescriptionThrowsNamingTheFault) {
         {R"({"name":"x","length":1,"wrap":"yes","layers":[{"type":"tone","freq":100,"duration":1}]})",
          "'wrap'"},
     };
-    for (const Case& c : cases) {
-        try {
-            AudioSynth::Render(json::parse(c.description));
-            ADD_FAILURE() << "no error for " << c.description;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+    // Measuring checks a description as rendering does.
+    for (auto make : {&AudioSynth::Render, &AudioSynth::Measure}) {
+        for (const Case& c : cases) {
+            try {
+                make(json::parse(c.description));
+                ADD_FAILURE() << "no error for " << c.description;
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(c.fault), std::string::npos) << e.what();
+            }
         }
+    }
+}
+
+// A run that plays no sound measures its clips instead of rendering them: every shipped sound keeps its
+// name, channels and length, without samples.
+TEST(AudioSynthTest, AMeasuredClipLastsAsLongAsTheRenderedOne) {
+    const std::filesystem::path folder = Assets::ContentRoot() / "audio";
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const json description = json::parse(std::ifstream(entry.path()));
+        const AudioClip rendered = AudioSynth::Render(description);
+        const AudioClip measured = AudioSynth::Measure(description);
+        EXPECT_EQ(measured.GetName(), rendered.GetName());
+        EXPECT_EQ(measured.Channels(), rendered.Channels());
+        EXPECT_EQ(measured.SampleCount(), rendered.SampleCount());
+        EXPECT_GT(measured.SampleCount(), 0);
+        EXPECT_TRUE(measured.Samples().empty());
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 20);
+    // Lengths set by "length" (cut and wrapped), by repeats and by notes, in stereo.
+    for (
+        const char* text : {
+            R"({"name":"a","length":0.5,"wrap":true,"layers":[{"type":"tone","freq":100,"duration":1}]})",
+            R"({"name":"b","channels":2,"layers":[{"type":"noise","duration":0.1,"repeat":3,"interval":0.25,
+                 "start":0.2,"envelope":{"release":0.05}}]})",
+            R"({"name":"c","layers":[{"type":"notes","bpm":120,"gate":0.5,"repeat":2,"notes":["C4+E4:1","R:2"],
+                 "envelope":{"release":0.3}}]})",
+        }) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(AudioSynth::Measure(json::parse(text)).SampleCount(),
+                  AudioSynth::Render(json::parse(text)).SampleCount());
     }
 }
 
@@ -251,6 +288,16 @@ TEST_F(AudioClipAssetTest, AClipLoadsByAddressOnALaterFrame) {
     ASSERT_TRUE(load.Succeeded());
     EXPECT_EQ(load.Result()->GetName(), "ping");
     EXPECT_NEAR(load.Result()->Length(), 0.11f, 1e-4f);
+}
+
+TEST_F(AudioClipAssetTest, WithSynthesisOffAClipLoadsSilentAtItsLength) {
+    AudioClip::SetSynthesis(false);
+    auto load = Assets::LoadAssetAsync<AudioClip>("Audio/ping");
+    StepFrames(1);
+    AudioClip::SetSynthesis(true);
+    ASSERT_TRUE(load.Succeeded());
+    EXPECT_NEAR(load.Result()->Length(), 0.11f, 1e-4f);
+    EXPECT_TRUE(load.Result()->Samples().empty());
 }
 
 TEST_F(AudioClipAssetTest, ABrokenDescriptionFailsTheLoadWithALoggedError) {

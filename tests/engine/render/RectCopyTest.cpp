@@ -1,13 +1,20 @@
 // Quads drawn as rectangle copies on SDL's software renderer: snapped edges leave no seam between
 // neighbours, mirrors and turns keep the picture, and a stretched part cut by a clip still shows.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Sprites.h"
 
 namespace engine {
 namespace {
@@ -206,6 +213,273 @@ TEST_F(RectCopyTest, TranslucentStretchedCopiesAndFillsBlendEveryPixelAsTheSumSa
             }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+std::string Describe(Rgba8 p) {
+    return std::to_string(p.r) + " " + std::to_string(p.g) + " " + std::to_string(p.b) + " " +
+           std::to_string(p.a);
+}
+
+// One scene of every kind of draw: opaque copies at, above and below their size (mirrored too), see-through
+// and tinted copies, flat fills opaque and not, textured and flat triangles, a clip and a clear inside it;
+// with `turned`, also a turned copy.
+void DrawScene(SdlRenderDevice& device, RenderContext& context, Color clear, bool turned) {
+    const Affine2D yUp{1, 0, 0, -1, 0, 32};
+    const TextureId background = device.CreateTexture(Stripes(61, 30, false));
+    const TextureId picture = device.CreateTexture(Stripes(23, 5, true));
+    const TextureId opaque = device.CreateTexture(Stripes(9, 7, false));
+    context.BeginFrame(clear);
+    context.DrawRect(background, Rect(0, 0, 64, 32), yUp, Color::White());
+    context.DrawRect(opaque, Rect(2, 2, 9, 7), yUp, Color::White());
+    context.DrawRect(opaque, Rect(40, 3, -20, 14), yUp, Color::White());
+    context.DrawRect(picture, Rect(5, 10, 23, 5), yUp, Color::White());
+    context.DrawRect(picture, Rect(30, 12, 31, 9), yUp, Color{1, 0.5f, 0.25f, 0.8f});
+    context.DrawRect(opaque, Rect(44, 20, 12, 8), yUp, Color{0.3f, 1, 0.7f, 1});
+    if (turned)
+        context.DrawRect(picture, Rect(-3, -2, 12, 6), yUp * Affine2D::TRS({30, 20}, 30, {1, 1}),
+                         Color::White());
+    context.DrawRect(0, Rect(50, 2, 10, 10), yUp, Color{0.9f, 0.2f, 0.1f, 1});
+    context.DrawRect(0, Rect(0, 20, 64, 5), yUp, Color{0.2f, 0.4f, 0.9f, 0.55f});
+    context.DrawQuad(picture, Rect(10, 22, 20, 8), yUp * Affine2D::TRS({0, 0}, 10, {1, 1}),
+                     Color{1, 1, 1, 0.7f});
+    context.DrawQuad(0, Rect(40, 22, 8, 8), yUp, Color{0.1f, 0.8f, 0.3f, 0.5f});
+    context.PushClip({20, 4, 16, 10});
+    device.Clear(Color{0.5f, 0.1f, 0.6f, 1});
+    context.DrawRect(picture, Rect(15, 15, 30, 12), yUp, Color::White());
+    context.PopClip();
+}
+
+// The same pixels, but for turned copies: SDL turns those itself and blends the result onto a window's order
+// with its own rounding, a level or two away.
+TEST_F(RectCopyTest, ATargetInAWindowsByteOrderShowsWhatAnRgbaTargetShows) {
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "with a turned copy" : "without turned copies");
+        auto windowOrder = SdlRenderDevice::CreateHeadless(64, 32, true);
+        RenderContext windowContext(*windowOrder);
+        DrawScene(*device, context, kBackground, turned);
+        DrawScene(*windowOrder, windowContext, kBackground, turned);
+        PixelBuffer want = Frame(), got;
+        context.EndFrame();
+        ASSERT_TRUE(windowOrder->ReadPixels(got));
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Rgba8 g = got.At(x, y), w = want.At(x, y);
+                const int tolerance = turned ? 2 : 0;
+                const bool same = std::abs(g.r - w.r) <= tolerance && std::abs(g.g - w.g) <= tolerance &&
+                                  std::abs(g.b - w.b) <= tolerance && g.a == w.a;
+                if (!same && ++wrong <= 3)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << Describe(g) << ", want "
+                                  << Describe(w);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Opaque copies go row by row: at a scale near 1 up and down, mirrored, and cut by the clip, each pixel
+// shows the texel its corner falls in.
+TEST_F(RectCopyTest, AnOpaqueStretchedCopyShowsTheNearestTexelOfEachPixel) {
+    const PixelBuffer texels = Stripes(61, 30, false);
+    const TextureId texture = device->CreateTexture(texels);
+    struct Case {
+        IntRect dst;
+        bool flipX, flipY;
+        std::optional<IntRect> clip;
+    };
+    const Case cases[] = {
+        {{0, 0, 64, 32}, false, false, std::nullopt},
+        {{3, 2, 50, 20}, false, false, std::nullopt},
+        {{-5, -3, 70, 31}, true, false, std::nullopt},
+        {{1, 1, 60, 29}, false, true, IntRect{7, 5, 40, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dst.x << "," << c.dst.y << " " << c.dst.w << "x" << c.dst.h);
+        context.BeginFrame(kBackground);
+        if (c.clip) device->SetClip(c.clip);
+        ImageCopy copy;
+        copy.texture = texture;
+        copy.dst = c.dst;
+        copy.flipX = c.flipX;
+        copy.flipY = c.flipY;
+        device->DrawImage(copy);
+        device->SetClip(std::nullopt);
+        const PixelBuffer frame = Frame();
+        context.EndFrame();
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool inDst =
+                    x >= c.dst.x && x < c.dst.x + c.dst.w && y >= c.dst.y && y < c.dst.y + c.dst.h;
+                const bool inClip = !c.clip || (x >= c.clip->x && x < c.clip->x + c.clip->w &&
+                                                y >= c.clip->y && y < c.clip->y + c.clip->h);
+                Rgba8 want{0, 0, 0, 255};
+                if (inDst && inClip) {
+                    int sx = (x - c.dst.x) * 61 / c.dst.w, sy = (y - c.dst.y) * 30 / c.dst.h;
+                    if (c.flipX) sx = 60 - sx;
+                    if (c.flipY) sy = 29 - sy;
+                    want = texels.At(sx, sy);
+                }
+                if (!(frame.At(x, y) == want) && ++wrong <= 3)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << Describe(frame.At(x, y)) << ", want "
+                                  << Describe(want);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The frame's clear is left out only under an opaque copy that covers the whole target: a frame after one
+// that was covered shows the clear colour again around a smaller copy, and a clear in a clip keeps the rest.
+TEST_F(RectCopyTest, TheFramesClearShowsWhereNoOpaqueCopyCoversIt) {
+    const TextureId cover = device->CreateTexture(Solid(16, 8, {10, 200, 30, 255}));
+    const TextureId seeThrough = device->CreateTexture(Solid(16, 8, {10, 200, 30, 128}));
+    const Color clear{0.2f, 0.4f, 0.6f, 1};
+    const Rgba8 clearPixel = ToRgba8(clear);
+    const Affine2D yUp = YUp();
+
+    context.BeginFrame(clear);
+    context.DrawRect(cover, Rect(0, 0, 64, 32), yUp, Color::White());
+    EXPECT_EQ(Frame().At(5, 5), (Rgba8{10, 200, 30, 255}));
+    context.EndFrame();
+
+    context.BeginFrame(clear);
+    context.DrawRect(cover, Rect(0, 0, 32, 32), yUp, Color::White());
+    PixelBuffer frame = Frame();
+    context.EndFrame();
+    EXPECT_EQ(frame.At(5, 5), (Rgba8{10, 200, 30, 255}));
+    EXPECT_EQ(frame.At(40, 5), clearPixel);
+
+    // A see-through cover blends over the clear colour.
+    context.BeginFrame(Color{0, 0, 0, 1});
+    context.DrawRect(cover, Rect(0, 0, 64, 32), yUp, Color::White());
+    context.EndFrame();
+    context.BeginFrame(clear);
+    context.DrawRect(seeThrough, Rect(0, 0, 64, 32), yUp, Color::White());
+    frame = Frame();
+    context.EndFrame();
+    EXPECT_NEAR(frame.At(5, 5).b, (30 * 128 + clearPixel.b * 127) / 255, 1);
+
+    // A clear in a clip, after a cover: only the clip takes its colour.
+    context.BeginFrame(clear);
+    context.DrawRect(cover, Rect(0, 0, 64, 32), yUp, Color::White());
+    context.PushClip({0, 0, 8, 8});
+    device->Clear(Color{1, 0, 0, 1});
+    context.PopClip();
+    frame = Frame();
+    context.EndFrame();
+    EXPECT_EQ(frame.At(2, 2), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(20, 20), (Rgba8{10, 200, 30, 255}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Unscaled copies are drawn by the engine with the sums of the SDL blitter that would otherwise draw them:
+// SDL's own blit of the same texels with the same colour and alpha modulation is the reference, in both
+// byte orders.
+TEST_F(RectCopyTest, AnUnscaledCopyShowsWhatSdlsBlitShows) {
+    const PixelBuffer background = Stripes(64, 32, false);
+    const PixelBuffer seeThrough = Stripes(23, 5, true), opaque = Stripes(23, 5, false);
+    struct Case {
+        const PixelBuffer* texels;
+        Color color;
+    };
+    const Case cases[] = {
+        {&seeThrough, Color::White()},
+        {&seeThrough, Color{1, 0.5f, 0.25f, 1}},
+        {&seeThrough, Color{0.9f, 0.3f, 0.6f, 0.45f}},
+        {&seeThrough, Color{1, 1, 1, 0.7f}},
+        {&opaque, Color{0.3f, 1, 0.7f, 1}},
+        {&opaque, Color{1, 1, 1, 0.35f}},
+    };
+    auto surfaceOf = [](const PixelBuffer& pixels) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, pixels.Width(), pixels.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < pixels.Height(); ++y)
+            std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, &pixels.At(0, y),
+                        size_t(pixels.Width()) * 4);
+        return surface;
+    };
+    for (bool windowOrder : {false, true}) {
+        auto target = SdlRenderDevice::CreateHeadless(64, 32, windowOrder);
+        RenderContext targetContext(*target);
+        const TextureId back = target->CreateTexture(background);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (windowOrder ? "window order " : "") << "colour " << c.color.r
+                                            << " " << c.color.g << " " << c.color.b << " " << c.color.a);
+            const TextureId texture = target->CreateTexture(*c.texels);
+            targetContext.BeginFrame(kBackground);
+            targetContext.DrawRect(back, Rect(0, 0, 64, 32), YUp(), Color::White());
+            targetContext.DrawRect(texture, Rect(5, 7, 23, 5), YUp(), c.color);
+            PixelBuffer got;
+            ASSERT_TRUE(target->ReadPixels(got));
+            targetContext.EndFrame();
+
+            SDL_Surface* want = surfaceOf(background);
+            SDL_Surface* source = surfaceOf(*c.texels);
+            const Rgba8 tint = ToRgba8(c.color);
+            SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(source, tint.a);
+            SDL_SetSurfaceBlendMode(
+                source, c.texels == &opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_Rect at{5, 32 - 12, 23, 5};
+            SDL_BlitSurface(source, nullptr, want, &at);
+            int wrong = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 64; ++x) {
+                    Rgba8 w;
+                    std::memcpy(&w, static_cast<uint8_t*>(want->pixels) + y * want->pitch + x * 4, 4);
+                    w.a = 255;
+                    if (!(got.At(x, y) == w) && ++wrong <= 3)
+                        ADD_FAILURE() << "at " << x << "," << y << ": " << Describe(got.At(x, y)) << ", want "
+                                      << Describe(w);
+                }
+            EXPECT_EQ(wrong, 0);
+            SDL_FreeSurface(source);
+            SDL_FreeSurface(want);
+            target->DestroyTexture(texture);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A sprite's pixels live in its texture once it is made: the sprite lets its copy go, the texture stays
+// while the raster scale stays, the same pixels come back when asked for, and a new scale makes new ones.
+TEST_F(RectCopyTest, ASpritesTextureStaysWhileItLetsItsOwnPixelsGo) {
+    const Sprite* sprite = Sprites::FromJsonText(
+        "test/texture_holds", R"({"size": [8, 6], "shapes": [{"type": "circle", "center": [4, 3], "radius": 3,
+                                  "fill": "#3080F0"}]})");
+    const float scale = Sprites::RasterScale();
+    const PixelBuffer first = sprite->Pixels();
+    const uint64_t version = sprite->Version();
+    const TextureId texture = context.SpriteTexture(sprite);
+    ASSERT_NE(texture, 0u);
+    EXPECT_EQ(context.SpriteTexture(sprite), texture);
+    const PixelBuffer again = sprite->Pixels();
+    EXPECT_EQ(sprite->Version(), version);
+    ASSERT_EQ(again.Width(), first.Width());
+    EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.Width() * first.Height(), again.Data()));
+    EXPECT_EQ(context.SpriteTexture(sprite), texture);
+
+    Sprites::SetRasterScale(scale * 2);
+    const TextureId bigger = context.SpriteTexture(sprite);
+    EXPECT_GT(sprite->Version(), version);
+    EXPECT_EQ(sprite->Pixels().Width(), first.Width() * 2);
+    Sprites::SetRasterScale(scale);
+    EXPECT_NE(context.SpriteTexture(sprite), bigger);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/TextRasterizer.h"
@@ -90,6 +93,72 @@ TEST_F(TextRenderTest, AVietnameseLabelInksItsRectOnly) {
     text->text.clear();
     frame = Frame();
     EXPECT_PIXEL(frame, (Vector2{540, 960}), kBlack);
+}
+
+// A label lays itself out once and keeps that layout while nothing it depends on changes: each change of
+// its string, size, style, spacing, fit or rect shows what a label made with the new settings shows.
+TEST_F(TextRenderTest, AChangedLabelShowsWhatALabelMadeThatWayShows) {
+    Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+    auto make = [&](const std::string& name) {
+        Text* text = UiBuilder::CreateText(name, canvas->GetTransform(), "Cần câu và cá lớn ở hồ xanh", 60,
+                                           Color::White(), TextAnchor::MiddleCenter, {600, 300});
+        text->resizeTextMinSize = 20;
+        text->resizeTextMaxSize = 90;
+        return text;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(Text&)> apply;
+    };
+    const Change changes[] = {
+        {"string", [](Text& t) { t.text = "Một con cá rất lớn đã cắn câu"; }},
+        {"font size", [](Text& t) { t.fontSize = 44; }},
+        {"style", [](Text& t) { t.fontStyle = FontStyle::Bold; }},
+        {"line spacing", [](Text& t) { t.lineSpacing = 1.6f; }},
+        {"overflow", [](Text& t) { t.horizontalOverflow = HorizontalWrapMode::Overflow; }},
+        {"truncation", [](Text& t) { t.verticalOverflow = VerticalWrapMode::Overflow; }},
+        {"best fit", [](Text& t) { t.resizeTextForBestFit = true; }},
+        {"narrower rect",
+         [](Text& t) {
+             RectTransform::Of(t.GetGameObject())->SetSizeDelta({300, 300});
+         }},
+        {"lower rect",
+         [](Text& t) {
+             RectTransform::Of(t.GetGameObject())->SetSizeDelta({600, 80});
+         }},
+        {"best fit in a lower rect",
+         [](Text& t) {
+             t.resizeTextForBestFit = true;
+             RectTransform::Of(t.GetGameObject())->SetSizeDelta({600, 140});
+         }},
+        {"best fit bounds",
+         [](Text& t) {
+             t.resizeTextForBestFit = true;
+             t.resizeTextMaxSize = 30;
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Text* kept = make("Kept");
+        Frame();
+        change.apply(*kept);
+        Frame();
+        Text* fresh = make("Fresh");
+        change.apply(*fresh);
+        kept->GetGameObject()->SetActive(false);
+        const PixelBuffer freshFrame = Frame();
+        kept->GetGameObject()->SetActive(true);
+        fresh->GetGameObject()->SetActive(false);
+        const PixelBuffer keptFrame = Frame();
+        EXPECT_EQ(kept->CachedLines(), fresh->CachedLines());
+        EXPECT_EQ(kept->CachedFontSize(), fresh->CachedFontSize());
+        EXPECT_TRUE(keptFrame.Width() == freshFrame.Width() &&
+                    std::equal(keptFrame.Data(), keptFrame.Data() + keptFrame.Width() * keptFrame.Height(),
+                               freshFrame.Data(), [](Rgba8 a, Rgba8 b) { return a == b; }));
+        Destroy(kept->GetGameObject());
+        Destroy(fresh->GetGameObject());
+        Frame();
+    }
 }
 
 }  // namespace
