@@ -369,6 +369,7 @@ AudioClip Synthesise(const json& description, bool dry) {
         }
         if (frames <= 0) Fail("the clip is empty");
         if (frames > Frames(AudioSynth::kMaxLengthSeconds)) Fail("the clip is longer than the longest clip");
+        const auto limit = static_cast<float>(Number(description, "peak", kPeakLimit, 0.01, kPeakLimit));
         if (dry) return AudioClip::Silent(clipName, channels, frames);
 
         std::vector<float>& s = mix.Samples();
@@ -377,7 +378,6 @@ AudioClip Synthesise(const json& description, bool dry) {
             v *= static_cast<float>(gain);
             peak = std::max(peak, std::abs(v));
         }
-        const auto limit = static_cast<float>(Number(description, "peak", kPeakLimit, 0.01, kPeakLimit));
         const float scale = peak > limit ? limit / peak : 1.0f;
         std::vector<int16_t> pcm(s.size());
         for (size_t i = 0; i < s.size(); ++i)
