@@ -55,7 +55,7 @@ for phase in "$here"/long_play/*.input; do
   mapfile -t seeds < <(sed -n 's/^# seed: *//p' "$phase")
   if [ ${#seeds[@]} -gt 0 ]; then store seed "$data/save.db" "${seeds[@]}" || failed=1; fi
   log=$out/$name.log
-  (cd "$out" && "$binary" --headless --seed 1 --data-dir "$data" --input-script "$phase") >"$out/$name.out" 2>"$log"
+  (cd "$out" && "$binary" --headless --size 270x480 --seed 1 --data-dir "$data" --input-script "$phase") >"$out/$name.out" 2>"$log"
   rc=$?
   phase_failed=0
   if [ $rc -ne 0 ]; then
