@@ -15,13 +15,17 @@ float MRectUtils::GetDPI() {
 
 engine::Vector2 MRectUtils::GetScreenAnchorPosition(engine::Vector2 anchoredPosition,
                                                     const engine::CanvasScaler* scaler) {
-    const float W = engine::Screen::Width() * engine::Screen::PixelScale();
-    const float H = engine::Screen::Height() * engine::Screen::PixelScale();
-    const engine::Vector2 reference =
-        scaler ? scaler->referenceResolution
-               : engine::Vector2{engine::Screen::kReferenceWidth, engine::Screen::kReferenceHeight};
-    const float x = W / 2 + anchoredPosition.x * (W / reference.x) + (kHorizontalShift / GetDPI());
-    const float y = H / 2 - anchoredPosition.y * (H / reference.y);
+    // The SDK's screen is the logical one: the desktop window only previews it at another size.
+    const float W = engine::Screen::Width();
+    const float H = engine::Screen::Height();
+    // Pixels per canvas unit across and down: the reference resolution's, W/rx and H/ry, where the canvas
+    // matches the width and the height (both are the scaler's at the reference aspect); the scaler's own
+    // on any other screen shape, so that the slot's offset from the centre keeps its length on screen.
+    float scaleX = W / engine::Screen::kReferenceWidth;
+    float scaleY = H / engine::Screen::kReferenceHeight;
+    if (scaler) scaleX = scaleY = scaler->ComputeScale({W, H});
+    const float x = W / 2 + anchoredPosition.x * scaleX + (kHorizontalShift / GetDPI());
+    const float y = H / 2 - anchoredPosition.y * scaleY;
     return {x, y};
 }
 

@@ -184,10 +184,10 @@ void MediationSdkStandIn::UpdateMRecPosition(const std::string& adUnitId, float 
 
 void MediationSdkStandIn::DrawMRec(const std::string& adUnitId, const View& view, bool show) {
     // The SDK's position is the top-left corner in density-independent units from the screen's top-left
-    // corner; it is drawn at the size it has on a phone 1080 pixels wide.
-    const float scale = kDensity / engine::Screen::PixelScale();
-    const engine::Vector2 topLeft{view.x * scale, engine::Screen::Height() - view.y * scale};
-    TestAdScreen::Get().SetMRec(adUnitId, topLeft, {kMRecWidth * kDensity, kMRecHeight * kDensity}, show);
+    // corner; the screen is the logical one, whatever the window's size.
+    const float density = GetScreenDensity();
+    const engine::Vector2 topLeft{view.x * density, engine::Screen::Height() - view.y * density};
+    TestAdScreen::Get().SetMRec(adUnitId, topLeft, {kMRecWidth * density, kMRecHeight * density}, show);
 }
 
 void MediationSdkStandIn::LoadView(MaxAdViewEvents& events, const std::string& adUnitId, const char* format,
@@ -215,6 +215,11 @@ void MediationSdkStandIn::SyncView(MaxAdViewEvents& events, const std::string& a
         const MaxAdInfo info = TestAdInfo(adUnitId, format);
         Later([&events, adUnitId, info] { events.RevenuePaid.Raise(adUnitId, info); });
     }
+}
+
+float MediationSdkStandIn::GetScreenDensity() const {
+    const float fit = engine::Screen::Height() / engine::Screen::kReferenceHeight;
+    return fit < 1 ? kDensity * fit : kDensity;
 }
 
 void MediationSdkStandIn::FailLater(const MaxAdErrorEvent& event, const std::string& adUnitId) {

@@ -1,7 +1,8 @@
 #pragma once
 // The mediation SDK of a build without ads: initialisation completes on the next frame, every load fails on
 // the next frame (no fill), no ad is ever ready or shown, and no impression is paid. The banner and the
-// medium rectangle keep only their shown state. The screen density is the one the editor previews with.
+// medium rectangle keep only their shown state. The screen density is the one the editor previews with
+// (less on a screen lower than 9:16). The SDK's screen is the logical one, 1080 pixels wide.
 //
 // In the SDK test mode (SdkTestMode) every unit fills after a short load with a test creative drawn by
 // TestAdScreen: a shown interstitial or rewarded ad raises its displayed and revenue events, covers the
@@ -48,7 +49,9 @@ public:
     void HideMRec(const std::string& adUnitId) override;
     void UpdateMRecPosition(const std::string& adUnitId, float x, float y) override;
 
-    float GetScreenDensity() const override { return kDensity; }
+    // The editor's density on a screen of the reference width that holds the 1080 x 1920 frame; a lower
+    // screen is a smaller phone of that width, as the popups' canvases shrink the frame to fit it.
+    float GetScreenDensity() const override;
 
     // Whether a banner or medium rectangle of that unit was last asked to show.
     std::map<std::string, bool> shown;

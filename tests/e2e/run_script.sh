@@ -8,6 +8,8 @@
 #   # expect-log: TEXT                          the log must hold TEXT (any number of such lines)
 #   # save: KEY VALUE                           the save starts with KEY set to VALUE (a whole number is
 #                                               stored as an integer, anything else as text)
+#   # remote-config: FILE                       the remote values of the run (FISHING_REMOTE_CONFIG), a
+#                                               JSON file beside the script
 #   run_script.sh FISHING_BINARY SCRIPT [OUT_DIR]
 set -uo pipefail
 
@@ -43,6 +45,11 @@ db.commit()
 fi
 
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+remote=$(sed -n 's/^# remote-config: *//p' "$script" | head -n 1)
+if [ -n "$remote" ]; then
+  export FISHING_REMOTE_CONFIG
+  FISHING_REMOTE_CONFIG=$(realpath "$(dirname "$script")/$remote")
+fi
 flags=()
 read -r -a flags < <(sed -n 's/^# flags: *//p' "$script" | head -n 1)
 (cd "$out" && "$binary" --headless --seed 1 --data-dir "$out/data" "${flags[@]}" --input-script "$script") \

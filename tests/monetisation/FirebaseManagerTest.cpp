@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "MonetisationFixture.h"
 #include "engine/core/GameObject.h"
 #include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
+#include "monetisation/Sdk/AnalyticsSdkStandIn.h"
 
 namespace {
 
@@ -295,5 +300,64 @@ TEST_F(FirebaseManagerTest, WithTheStandInEveryDefaultStaysAndNothingIsAnError) 
     EXPECT_TRUE(log().Contains(LogLevel::Info, "\"camp_time_inter\""));
     EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
 }
+
+// A values file stands in for the server: its values are read at start as the active ones; a file that
+// cannot be parsed is an error that leaves every default.
+struct ValuesFileCase {
+    const char* name;
+    const char* text;
+    bool read;
+};
+
+class StandInValuesFileTest : public FirebaseManagerTest,
+                              public ::testing::WithParamInterface<ValuesFileCase> {
+protected:
+    StandInValuesFileTest() {
+        path = std::filesystem::temp_directory_path() / ("fishing-remote-" + std::string(GetParam().name) +
+                                                         "-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(path) << GetParam().text;
+    }
+    ~StandInValuesFileTest() override { std::filesystem::remove(path); }
+    std::filesystem::path path;
+};
+
+TEST_P(StandInValuesFileTest, TheFileGivesTheActiveValuesOfTheRun) {
+    AnalyticsSdkStandIn standIn;
+    EXPECT_EQ(standIn.LoadValuesFile(path), GetParam().read);
+    IAnalyticsSdk::SetCurrent(&standIn);
+    Create();
+    StepFrames(3);
+    if (GetParam().read) {
+        EXPECT_EQ(RemoteConfig::camp_time_inter, 45);
+        EXPECT_TRUE(RemoteConfig::enable_banner_or_native);
+        EXPECT_TRUE(RemoteConfig::enable_popup_native);
+        EXPECT_FALSE(RemoteConfig::enable_mrec_or_native);
+        EXPECT_FLOAT_EQ(RemoteConfig::origin_price_localize_remove_ads, 4.99f);
+        EXPECT_EQ(UnitList(), (std::vector<std::string>{"remote-0", "remote-1"}));
+        EXPECT_EQ(standIn.GetLastFetchStatus(), LastFetchStatus::Success);
+        EXPECT_FALSE(log().Contains(LogLevel::Error, ""));
+    } else {
+        ExpectDefaults();
+        EXPECT_TRUE(log().Contains(LogLevel::Error, "[RemoteConfig] no remote values from"));
+        EXPECT_EQ(standIn.GetLastFetchStatus(), LastFetchStatus::Failure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StandInValuesFileTest,
+    ::testing::Values(
+        ValuesFileCase{
+            "Full",
+            R"({"camp_time_inter": 45, "camp_time_inter_trigger": 45, "camp_time_inter_trigger_D0_S2": 60,
+                          "camp_time_inter_trigger_D1": 45, "show_popup_try_rod_when_catch_fail_at": 2,
+                          "camp_time_popup_reward_rod": 120, "time_auto_inter": 45, "time_auto_inter_1": 90,
+                          "enable_banner_or_native": true, "enable_inter_or_appopen": true,
+                          "enable_banner_admob_or_max": true, "enable_mrec_or_native": false,
+                          "enable_popup_native": true, "origin_price_localize_remove_ads": 4.99,
+                          "ads_native_ids": {"ads_ids": ["remote-0", "remote-1"]}})",
+            true},
+        ValuesFileCase{"Broken", R"({"camp_time_inter": )", false},
+        ValuesFileCase{"NotAnObject", "[1, 2]", false}),
+    [](const ::testing::TestParamInfo<ValuesFileCase>& info) { return info.param.name; });
 
 }  // namespace

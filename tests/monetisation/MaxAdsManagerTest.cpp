@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -428,14 +429,24 @@ INSTANTIATE_TEST_SUITE_P(
                   2.75f,
                   {0, 0},
                   {(540 - 130 / 2.75f) / 2.75f, 960 / 2.75f}},
-        PlaceCase{
-            "device",
-            1440,
-            2560,
-            {1080, 1920},
-            3.5f,
-            {150, -300},
-            {(720 + 150 * (1440 / 1080.0f) - 130 / 3.5f) / 3.5f, (1280 + 300 * (2560 / 1920.0f)) / 3.5f}}));
+        // The SDK's screen is the logical one, 1080 wide, whatever the window's pixels.
+        PlaceCase{"device",
+                  1440,
+                  2560,
+                  {1080, 1920},
+                  3.5f,
+                  {150, -300},
+                  {(540 + 150 - 130 / 3.5f) / 3.5f, (960 + 300) / 3.5f}},
+        // On a taller screen the offset from the centre keeps the canvas's scale across and down (the
+        // canvas blends width and height: the square root of 2340 / 1920).
+        PlaceCase{"tall",
+                  540,
+                  1170,
+                  {1080, 1920},
+                  2.75f,
+                  {150, -300},
+                  {(540 + 150 * std::sqrt(2340 / 1920.0f) - 130 / 2.75f) / 2.75f,
+                   (1170 + 300 * std::sqrt(2340 / 1920.0f)) / 2.75f}}));
 
 TEST_F(ShowMrectTest, WithTheNativeFlagTheSlotShowsTheNativeObjectAndStillHidesTheRectangleOnDisable) {
     RemoteConfig::enable_mrec_or_native = false;

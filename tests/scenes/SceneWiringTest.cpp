@@ -49,6 +49,7 @@
 #include "monetisation/RemoteConfig/RemoteConfig.h"
 #include "monetisation/Sdk/MediationSdk.h"
 #include "monetisation/Sdk/MediationSdkStandIn.h"
+#include "monetisation/Sdk/SdkTestMode.h"
 #include "support/GameScenesFixture.h"
 #include "ui/Common/ApplyCanvasCamera.h"
 #include "ui/Common/CanvasResolution.h"
@@ -127,6 +128,22 @@ protected:
         const engine::Vector2 a = root->WorldToScreen().Apply({corners[0].x, corners[0].y});
         const engine::Vector2 b = root->WorldToScreen().Apply({corners[2].x, corners[2].y});
         return engine::Vector2{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    }
+    // An object's rect on the logical screen, through its root canvas: the lower-left and upper-right
+    // corners.
+    static std::optional<std::pair<engine::Vector2, engine::Vector2>> RectOnScreen(
+        engine::GameObject* object) {
+        engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
+        engine::Canvas* root = nullptr;
+        for (engine::Transform* t = object ? object->GetTransform() : nullptr; t; t = t->GetParent())
+            if (auto* canvas = t->GetGameObject()->GetComponent<engine::Canvas>();
+                canvas && canvas->IsRootCanvas())
+                root = canvas;
+        if (!rect || !root) return std::nullopt;
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return std::pair{root->WorldToScreen().Apply({corners[0].x, corners[0].y}),
+                         root->WorldToScreen().Apply({corners[2].x, corners[2].y})};
     }
     // A click on the object's button, as a tap on it gives.
     void Press(engine::GameObject* object) {
@@ -220,6 +237,71 @@ TEST_F(SceneWiringTest, ThePopupsWithAnAdSlotShowTheMediumRectangleWhileOpen) {
         EXPECT_FALSE(MrecShown());
     }
 }
+
+// Under the SDK test mode the mediation stand-in draws the medium rectangle over the slot of each popup that
+// has one, whole on screen, on a tall phone, the reference one and a square screen.
+struct MrecScreenCase {
+    const char* name;
+    int width, height;
+    float tolerance;  // how far the rectangle's edges may stray from the slot's
+};
+
+class MrecOnScreenTest : public SceneWiringTest, public ::testing::WithParamInterface<MrecScreenCase> {
+protected:
+    MrecOnScreenTest() {
+        SdkTestMode::SetEnabled(true);
+        IMediationSdk::SetCurrent(&mediation);
+        // A display, as in play: it lays the canvases out for the screen's shape.
+        CreateDisplay(GetParam().width, GetParam().height);
+    }
+    ~MrecOnScreenTest() override {
+        world_.reset();
+        IMediationSdk::SetCurrent(nullptr);
+        SdkTestMode::SetEnabled(false);
+    }
+    MediationSdkStandIn mediation;
+};
+
+TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
+    const MrecScreenCase& c = GetParam();
+    Boot();
+    for (TypePopup type : {TypePopup::PopupGetFish, TypePopup::PopupTakeABreak}) {
+        SCOPED_TRACE(TypePopupName(type));
+        auto* popups = ServiceLocator::Get<IPopupSerive>();
+        engine::Forget(popups->ShowAsync(type, nullptr));
+        StepSeconds(1.5, kDt);
+        ShowMrect* slot = nullptr;
+        for (ShowMrect* each : AllComponents<ShowMrect>())
+            if (each->GetGameObject()->ActiveInHierarchy()) slot = each;
+        ASSERT_NE(slot, nullptr);
+        Shot(std::string("mrec-") + c.name + "-" + TypePopupName(type));
+        // The native stand-in's object covers the slot exactly.
+        const auto place = RectOnScreen(slot->adsNative.Get());
+        const auto drawn = RectOnScreen(engine::GameObject::Find(std::string("MRec ") + MaxKeys::mRecID));
+        ASSERT_TRUE(place && drawn);
+        const auto [placeMin, placeMax] = *place;
+        const auto [drawnMin, drawnMax] = *drawn;
+        EXPECT_GE(drawnMin.x, 0);
+        EXPECT_GE(drawnMin.y, 0);
+        EXPECT_LE(drawnMax.x, engine::Screen::Width());
+        EXPECT_LE(drawnMax.y, engine::Screen::Height());
+        EXPECT_NEAR(drawnMin.x, placeMin.x, c.tolerance);
+        EXPECT_NEAR(drawnMax.x, placeMax.x, c.tolerance);
+        EXPECT_NEAR(drawnMin.y, placeMin.y, c.tolerance);
+        EXPECT_NEAR(drawnMax.y, placeMax.y, c.tolerance);
+        popups->CloseAll();
+        StepSeconds(1.0, kDt);
+        EXPECT_FALSE(MrecShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MrecOnScreenTest,
+                         ::testing::Values(MrecScreenCase{"Reference", 540, 960, 1},
+                                           MrecScreenCase{"Tall", 540, 1170, 1},
+                                           MrecScreenCase{"Square", 540, 540, 60}),
+                         [](const ::testing::TestParamInfo<MrecScreenCase>& info) {
+                             return info.param.name;
+                         });
 
 // The main game's gear opens the settings, which pause the game until their close button.
 TEST_F(SceneWiringTest, TheMainGameSettingsButtonPausesTheGameWhileTheSettingsAreOpen) {

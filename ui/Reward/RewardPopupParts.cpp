@@ -19,6 +19,8 @@ constexpr float kTitleCentre = 110;  // below the panel's top edge
 constexpr float kMrecBottom = 40;
 constexpr float kMrecGap = 24;
 constexpr float kFrameHeight = 1920;
+// How far left of the mark the medium rectangle lands at the editor's density (130 / 2.75 units).
+constexpr float kMrecSdkShift = 130 / 2.75f;
 }  // namespace
 
 engine::GameObject* AddMrecSlot(engine::GameObject& root, const PopupFrame& frame, float panelHeight) {
@@ -28,10 +30,18 @@ engine::GameObject* AddMrecSlot(engine::GameObject& root, const PopupFrame& fram
     engine::RectTransform* slotRect = engine::RectTransform::Of(slot->GetGameObject());
     const float slotHeight = slotRect->SizeDelta().y;
     const float slotCentre = -kFrameHeight / 2 + kMrecBottom + slotHeight / 2;
-    for (const char* part : {"VisualAdsPlace", "AdsNative", "LoadingAds"})
+    for (const char* part : {"AdsNative", "LoadingAds"})
         if (engine::Transform* child = slot->GetTransform()->Find(part))
             if (engine::RectTransform* rect = engine::RectTransform::Of(child->GetGameObject()))
                 rect->SetAnchoredPosition({0, slotCentre});
+    // The SDK puts the rectangle's top-left corner at the mark's anchored position, less its shift to the
+    // left: the mark's pivot is its top-left corner, and the mark stands that shift right of the slot.
+    if (engine::Transform* place = slot->GetTransform()->Find("VisualAdsPlace"))
+        if (engine::RectTransform* rect = engine::RectTransform::Of(place->GetGameObject())) {
+            rect->SetPivot({0, 1});
+            rect->SetAnchoredPosition(
+                {-slotRect->SizeDelta().x / 2 + kMrecSdkShift, slotCentre + slotHeight / 2});
+        }
     // The SDK draws the ad over the slot and takes its taps; the slot's own mark takes none.
     if (engine::Transform* place = slot->GetTransform()->Find("VisualAdsPlace"))
         if (auto* image = place->GetGameObject()->GetComponent<engine::Image>()) image->raycastTarget = false;
