@@ -11,7 +11,6 @@ public:
     void OnEnter() override { FSMAction::OnEnter(); }
     void OnExit() override { FSMAction::OnExit(); }
     static constexpr float timeCountDown = 3.0f;
-    float timeCountDownLeft = 0;  // nothing reads it
 
     GameManager* gameManager;
 };
