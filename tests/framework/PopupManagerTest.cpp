@@ -100,12 +100,12 @@ protected:
         engine::Templates::Clear();
         for (const std::string& address : {kA, kB, kC}) RegisterTestPopup(address);
         engine::Templates::Register(kNoCanvas,
-                                    std::make_shared<engine::Template>("NoCanvas", [this](GameObject& root) {
+                                    std::make_shared<engine::Template>("NoCanvas", [this](GameObject& top) {
                                         ++stats.built[kNoCanvas];
-                                        GameObject::Create("Child", root.GetTransform());
+                                        GameObject::Create("Child", top.GetTransform());
                                     }));
-        engine::Templates::Register(kOther, std::make_shared<engine::Template>("Other", [](GameObject& root) {
-                                        root.AddComponent<OtherPopup>();
+        engine::Templates::Register(kOther, std::make_shared<engine::Template>("Other", [](GameObject& top) {
+                                        top.AddComponent<OtherPopup>();
                                     }));
         auto table = std::make_shared<DataPopup>();
         table->SetAddress(TypePopup::PopupSetting, kA);
@@ -124,14 +124,14 @@ protected:
     // A TestPopup with a 0.25 s show animation, drawn on top when it shows.
     void RegisterTestPopup(const std::string& address) {
         engine::Templates::Register(
-            address, std::make_shared<engine::Template>(address, [this, address](GameObject& root) {
+            address, std::make_shared<engine::Template>(address, [this, address](GameObject& top) {
                 ++stats.built[address];
-                auto* popup = root.AddComponent<TestPopup>();
+                auto* popup = top.AddComponent<TestPopup>();
                 popup->stats = &stats;
                 popup->label = address;
                 popup->typeSort = TypeSort::Last;
                 auto* show =
-                    GameObject::Create("Show", root.GetTransform())->AddComponent<engine::UiStepAnimation>();
+                    GameObject::Create("Show", top.GetTransform())->AddComponent<engine::UiStepAnimation>();
                 show->animation.AddStep([this, address] {
                     ++stats.showPlays[address];
                     return engine::Tweens::Value(0, 1, 0.25f, [](float) {});
@@ -444,12 +444,12 @@ TEST_F(PopupManagerTest, RasterizingAheadPaintsThePopupsSpritesWithoutWakingOrKe
     const engine::Sprite* later = engine::Sprites::FromJsonText("test/popup_ahead_later", square);
     const uint64_t namedVersion = named->Version(), laterVersion = later->Version();
     int awakes = 0;
-    engine::Templates::Register(kArt, std::make_shared<engine::Template>("Art", [&](GameObject& root) {
+    engine::Templates::Register(kArt, std::make_shared<engine::Template>("Art", [&](GameObject& top) {
                                     ++stats.built[kArt];
-                                    auto* popup = root.AddComponent<ArtPopup>();
+                                    auto* popup = top.AddComponent<ArtPopup>();
                                     popup->awakes = &awakes;
                                     popup->shownLater = later;
-                                    auto* child = GameObject::Create("Picture", root.GetTransform());
+                                    auto* child = GameObject::Create("Picture", top.GetTransform());
                                     child->AddComponent<engine::Image>()->sprite = named;
                                 }));
     auto table = std::make_shared<DataPopup>();

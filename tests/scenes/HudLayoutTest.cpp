@@ -148,8 +148,8 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
 INSTANTIATE_TEST_SUITE_P(Aspects, HudLayoutTest,
                          testing::Values(LayoutCase{"9x16", 540, 960, std::nullopt},
                                          LayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<LayoutCase>& p) {
+                             std::string name = p.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });

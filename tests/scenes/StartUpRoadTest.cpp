@@ -226,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(Assets, StartUpFailureTest,
                                                        std::string("Start-up stopped: the popup table \"") +
                                                            DataPopup::kAddress + "\" cannot be read",
                                                        "the popup table cannot be read"}),
-                         [](const ::testing::TestParamInfo<BrokenAsset>& info) {
+                         [](const ::testing::TestParamInfo<BrokenAsset>& p) {
                              std::string name;
-                             for (const char* c = info.param.address; *c; ++c)
+                             for (const char* c = p.param.address; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });

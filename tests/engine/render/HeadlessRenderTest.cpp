@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"FartherZBehind", "Default", 0, 2, "Default", 0, 0, 'B'},
                       SortCase{"OrderBeatsZ", "Default", 1, 5, "Default", 0, -5, 'A'},
                       SortCase{"UnknownLayerSortsAsDefault", "Nowhere", 1, 0, "Default", 0, 0, 'A'}),
-    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.name); });
 
 TEST_F(HeadlessRenderTest, AnUnknownSortingLayerWarnsOnce) {
     MakeCamera({0, 0, 0, 1});

@@ -60,11 +60,11 @@ TEST_F(HudRenderTest, TheHudThroughAFightInBothLanguages) {
     StepFrames(1, kStep);
     engine::Input::InjectPointerUp(kFishingButton.x, kFishingButton.y);
     StepFrames(1, kStep);
-    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
-    ASSERT_NE(controller, nullptr);
-    for (int i = 0; i < 8 * 64 && !controller->loadFishDone; ++i) StepFrames(1, kStep);
+    auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(fishing, nullptr);
+    for (int i = 0; i < 8 * 64 && !fishing->loadFishDone; ++i) StepFrames(1, kStep);
     world().Tasks().WaitForWorkers();
-    ASSERT_TRUE(controller->loadFishDone) << "no fish bit";
+    ASSERT_TRUE(fishing->loadFishDone) << "no fish bit";
     for (int i = 0; i < 8 * 64 && manager->currentFisingState != FishingState::ReelIn; ++i)
         StepFrames(1, kStep);
     ASSERT_EQ(manager->currentFisingState, FishingState::ReelIn);

@@ -60,10 +60,10 @@ TEST_F(SkillBarLookTest, ABiteShowsTheUnlockedSkillsAboveTheInteractButton) {
 
     // The column stays clear of the interact button below it.
     engine::Vector3 column[4];
-    engine::Vector3 interact[4];
+    engine::Vector3 button[4];
     engine::RectTransform::Of(bar->GetGameObject())->GetWorldCorners(column);
-    engine::RectTransform::Of(manager->interactButton->GetGameObject())->GetWorldCorners(interact);
-    EXPECT_GT(column[0].y, interact[1].y);  // bottom of the column above the top of the button
+    engine::RectTransform::Of(manager->interactButton->GetGameObject())->GetWorldCorners(button);
+    EXPECT_GT(column[0].y, button[1].y);  // bottom of the column above the top of the button
 
     const char* shotDir = std::getenv("FISHING_SHOT_DIR");
     const std::filesystem::path path =

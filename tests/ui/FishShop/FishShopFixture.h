@@ -64,9 +64,9 @@ protected:
 
         engine::Templates::Register(kShopAddress, PopupFishShop::CreateTemplate());
         engine::Templates::Register(kOfferAddress, FishShopCoinOfferPopup::CreateTemplate());
-        auto table = std::make_shared<DataPopup>();
-        table->SetAddress(TypePopup::PopupFishShop, kShopAddress);
-        table->SetAddress(TypePopup::PopupFishCoinOffer, kOfferAddress);
+        auto popupTable = std::make_shared<DataPopup>();
+        popupTable->SetAddress(TypePopup::PopupFishShop, kShopAddress);
+        popupTable->SetAddress(TypePopup::PopupFishCoinOffer, kOfferAddress);
 
         engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
         engine::RectTransform* root = engine::UiBuilder::CreateRect("PopupRoot", canvas->GetTransform());
@@ -74,7 +74,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("PopupManager");
         engine::World::ConstructionScope scope(this->world());
         this->popups = object->AddComponent<PopupManager>();
-        this->popups->dataPopup = table;
+        this->popups->dataPopup = popupTable;
         this->popups->popupRoot = root->GetGameObject()->GetTransform();
         this->popups->canvas = canvas;
     }
