@@ -6,10 +6,10 @@
 #include <string>
 
 #include "PuzzleTestSupport.h"
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/RenderTestSupport.h"
 #include "puzzle/Block/BlockView.h"
+#include "support/TempDir.h"
 
 using namespace puzzle_tests;
 using engine::Rgba8;
@@ -40,7 +40,7 @@ protected:
         return ((shotDir && *shotDir ? std::filesystem::path(shotDir) : dir.Path()) / name).string();
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     GameManager* game = nullptr;
 };
 

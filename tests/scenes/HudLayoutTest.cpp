@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "data/Services/IDataGame.h"
-#include "engine/assets/TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Screen.h"
@@ -26,6 +25,7 @@
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Hud/ISkillBarTarget.h"
 #include "support/GameScenesFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ protected:
         }
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
 };
 
 TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {

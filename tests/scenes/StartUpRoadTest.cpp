@@ -23,7 +23,7 @@
 #include "data/Services/IDataRod.h"
 #include "data/Services/IDataUser.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
@@ -177,7 +177,7 @@ public:
     ~BrokenDatabaseContent() { engine::Assets::Reset(); }
 
 private:
-    engine_tests::TempDir temp;
+    testing_support::TempDir temp;
 };
 
 // A content asset that start-up needs, the start-up error it leads to and the error of its load.

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace engine::rendertest;
@@ -69,7 +69,7 @@ TEST_F(HeadlessRenderTest, AnOverlayImageCoversItsRectWithYUp) {
 TEST_F(HeadlessRenderTest, AScreenshotIsThePngOfTheFrameDrawn) {
     Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
     Box(canvas, {800, 1600}, {300, 300}, {0, 0, 1, 1});
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = (dir.Path() / "shot.png").string();
     ScreenCapture::CaptureScreenshot(path);
     EXPECT_EQ(ScreenCapture::PendingCount(), 1u);

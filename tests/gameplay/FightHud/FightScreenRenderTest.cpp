@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data/Services/DataGame.h"
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
@@ -29,6 +28,7 @@
 #include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace engine::rendertest;
@@ -75,7 +75,7 @@ protected:
         return (shotDir && *shotDir ? std::filesystem::path(shotDir) : dir.Path()) / name;
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     MemoryStore store;
     ManualWallClock clock;
     DataGame dataGame;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
@@ -15,6 +14,7 @@
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/World/MapWorldFixture.h"
+#include "support/TempDir.h"
 
 namespace hud_test {
 namespace {
@@ -44,7 +44,7 @@ protected:
         return path;
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     GameplayManager* manager = nullptr;
 };
 

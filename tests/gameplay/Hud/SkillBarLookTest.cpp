@@ -8,7 +8,6 @@
 
 #include "../Skills/SkillFixture.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
@@ -20,6 +19,7 @@
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/World/MapWorldFixture.h"
+#include "support/TempDir.h"
 
 namespace hud_test {
 namespace {
@@ -43,7 +43,7 @@ protected:
     ~SkillBarLookTest() override { engine::Localization::Reset(); }
 
     skills_test::ShippedCharacters shipped;
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     GameplayManager* manager = nullptr;
     SkillButtonController* bar = nullptr;
 };

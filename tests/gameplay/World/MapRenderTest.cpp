@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "MapWorldFixture.h"
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
+#include "support/TempDir.h"
 
 namespace world_test {
 namespace {
@@ -37,7 +37,7 @@ protected:
         return engine::rendertest::Near(c, sand, 40);
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     engine::Camera* camera = nullptr;
     engine::PixelBuffer empty;
 };
