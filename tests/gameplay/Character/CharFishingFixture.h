@@ -61,37 +61,6 @@ public:
     int traction = 0;
 };
 
-// Journals "PlaySFX <key> once|loop", "StopSFX <key>" and "PlayMusic <key> once|loop"; PlayOut runs the
-// completion of the single track playing, as its end would.
-class MusicSound : public ISoundService {
-public:
-    explicit MusicSound(Journal& journal) : journal_(journal) {}
-    void PlayMusic(AudioKey key, bool loop, engine::Action done) override {
-        journal_.push_back("PlayMusic " + AudioKeyName(key) + (loop ? " loop" : " once"));
-        pending_ = loop ? engine::Action() : done;
-    }
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool isLoop, float) override {
-        journal_.push_back("PlaySFX " + AudioKeyName(key) + (isLoop ? " loop" : " once"));
-    }
-    void StopSFX(AudioKey key) override { journal_.push_back("StopSFX " + AudioKeyName(key)); }
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-    void PlayOut() {
-        engine::Action done = pending_;
-        pending_ = engine::Action();
-        if (done) done();
-    }
-
-private:
-    Journal& journal_;
-    engine::Action pending_;
-};
-
 class CharFishingFixture : public fishing_test::FishingFixture {
 protected:
     CharFishingFixture() : music(journal) {
@@ -155,7 +124,7 @@ protected:
 
     RodRecords rods;
     CharacterRecords characterRecords;
-    MusicSound music;
+    testing_support::FakeSound music;
     CharBase* player = nullptr;
     CharFishing* fishing = nullptr;
     CharVeiw* view = nullptr;

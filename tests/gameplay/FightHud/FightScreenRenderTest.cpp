@@ -81,7 +81,7 @@ protected:
     DataGame dataGame;
     rope_test::FakeRods rods;
     rope_test::FakeMaps maps;
-    rope_test::RecordingSound sound;
+    testing_support::FakeSound sound;
 };
 
 TEST_F(FightScreenRenderTest, TheCastAndTheFightShowTheLineThePanelsAndTheDamageNumbers) {

@@ -48,7 +48,7 @@ TEST_F(FishingControllerTest, AWholeAttemptLandsTheFishAndPaysItsRewards) {
     ASSERT_NE(hooked, nullptr);
     EXPECT_EQ(hooked->FishID(), 0);  // no catch yet: always the first fish
     EXPECT_THAT(From("SetFishBite 0"),
-                ElementsAre("SetFishBite 0", "OnFishBiteHook", "PlaySFX Sfx_DayCau loop 1"));
+                ElementsAre("SetFishBite 0", "OnFishBiteHook", "PlaySFX Sfx_DayCau loop"));
     EXPECT_EQ(controller->stateFishing, StateFishing::FishBite);
     EXPECT_FLOAT_EQ(controller->timeToDamageSecond, 0.125f);  // 1 / line length 8
     EXPECT_EQ(controller->damageEach, 3);                     // 25 / 8 = 3.125, truncated
@@ -311,7 +311,7 @@ TEST_F(FishingControllerTest, ABiteThatCannotMakeItsFishIsLoggedAndTheAttemptCan
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "fish 0 could not be created"));
     EXPECT_EQ(controller->stateFishing, StateFishing::FishBite);
     EXPECT_EQ(controller->GetFishInteract(), nullptr);
-    EXPECT_FALSE(Logged("PlaySFX Sfx_DayCau loop 1"));
+    EXPECT_FALSE(Logged("PlaySFX Sfx_DayCau loop"));
     hud->holding = true;
     StepFrames(10, kDt);  // nothing to pull
     controller->OnFishStop.Invoke();

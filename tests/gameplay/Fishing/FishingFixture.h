@@ -40,6 +40,7 @@
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Fishing/IGameplayHold.h"
 #include "monetisation/Pacing/IMonetService.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace fishing_test {
@@ -206,27 +207,6 @@ protected:
 private:
     Journal& journal_;
     FakeRewardPopup* popup = nullptr;
-};
-
-class RecordingSound : public ISoundService {
-public:
-    explicit RecordingSound(Journal& journal) : journal_(journal) {}
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool isLoop, float volume) override {
-        journal_.push_back("PlaySFX " + AudioKeyName(key) + (isLoop ? " loop " : " once ") +
-                           std::to_string(static_cast<int>(volume)));
-    }
-    void StopSFX(AudioKey key) override { journal_.push_back("StopSFX " + AudioKeyName(key)); }
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-
-private:
-    Journal& journal_;
 };
 
 class RecordingVibrate : public IVibrateService {
@@ -409,7 +389,7 @@ protected:
     FakeCharacters characters;
     FakeMaps maps;
     FakePopups popups;
-    RecordingSound sound;
+    testing_support::FakeSound sound;
     RecordingVibrate vibrate;
     RecordingMonet monet;
 

@@ -19,6 +19,7 @@
 #include "gameplay/Rope/Rope.h"
 #include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace rope_test {
@@ -70,29 +71,6 @@ public:
     }
 
     std::vector<DataMapConfig> maps;
-};
-
-class RecordingSound : public ISoundService {
-public:
-    struct Sfx {
-        AudioKey key;
-        bool loop;
-        float volume;
-    };
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool isLoop, float volume) override {
-        played.push_back({key, isLoop, volume});
-    }
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-
-    std::vector<Sfx> played;
 };
 
 inline DataRodConfig Rod(int id, float lineLength) {
@@ -157,7 +135,7 @@ protected:
     DataGame dataGame;
     FakeRods rods;
     FakeMaps maps;
-    RecordingSound sound;
+    testing_support::FakeSound sound;
     engine::Transform* tip = nullptr;
     engine::Transform* water = nullptr;
     UiRopeVeiw* panel = nullptr;

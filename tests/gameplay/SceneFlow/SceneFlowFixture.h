@@ -24,6 +24,7 @@
 #include "framework/Sound/ISoundService.h"
 #include "gameplay/SceneFlow/IMapCharacter.h"
 #include "monetisation/Pacing/IMonetService.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace sceneflow_test {
@@ -102,27 +103,6 @@ private:
         shown.push_back(typePopup);
         if (watched) uncoveredAtShow.push_back(watched->IsLoadingDone());
     }
-    Journal& journal_;
-};
-
-class FakeSoundService : public ISoundService {
-public:
-    explicit FakeSoundService(Journal& journal) : journal_(journal) {}
-
-    void PlayMusic(AudioKey key, bool loop, engine::Action) override {
-        journal_.push_back("PlayMusic " + AudioKeyName(key) + (loop ? " loop" : " once"));
-    }
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey, bool, float) override {}
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-
-private:
     Journal& journal_;
 };
 
@@ -230,7 +210,7 @@ protected:
     DataUser dataUser;
     FakeTransition transition{journal};
     FakePopupService popups{journal};
-    FakeSoundService sound{journal};
+    testing_support::FakeSound sound{journal};
     FakeMonetService monet;
     FakeSceneService scenes{journal};
     FakeDataMap maps{journal};

@@ -135,7 +135,7 @@ protected:
 
     character_test::RodRecords rods;
     character_test::CharacterRecords characterRecords;
-    character_test::MusicSound music;
+    testing_support::FakeSound music;
     RecordingScenes scenes;
     engine::EventSystem events;
     MapManager* map = nullptr;

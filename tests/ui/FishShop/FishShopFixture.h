@@ -133,7 +133,7 @@ protected:
     std::shared_ptr<DataFish> dataFish = std::make_shared<DataFish>();
     std::shared_ptr<DataCoin> dataCoin = std::make_shared<DataCoin>();
     // Journals what it plays with the tests' other recorders; it stands in for the fixture's own.
-    std::shared_ptr<uitest::RecordingSoundService> sound = std::make_shared<uitest::RecordingSoundService>();
+    std::shared_ptr<testing_support::FakeSound> sound = std::make_shared<testing_support::FakeSound>();
 
     PopupFishShop* shop = nullptr;
 };
