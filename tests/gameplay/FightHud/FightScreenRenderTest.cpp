@@ -48,6 +48,7 @@ protected:
         WallClock::SetCurrent(&clock);
         rods.rods = {rope_test::Rod(0, 5.0f)};
         maps.maps = {rope_test::Map(0, TypeDirectionMap::RightWater)};
+        maps.allUnlocked = true;
         ServiceLocator::Register<IDataGame>(&dataGame);
         ServiceLocator::Register<IDataRod>(&rods);
         ServiceLocator::Register<IDataMap>(&maps);
@@ -80,7 +81,7 @@ protected:
     ManualWallClock clock;
     DataGame dataGame;
     rope_test::FakeRods rods;
-    rope_test::FakeMaps maps;
+    testing_support::FakeDataMap maps;
     testing_support::FakeSound sound;
 };
 

@@ -40,6 +40,7 @@
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Fishing/IGameplayHold.h"
 #include "monetisation/Pacing/IMonetService.h"
+#include "support/FakeDataMap.h"
 #include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
@@ -145,25 +146,6 @@ public:
 
     float critPercent = 0;
     int askedCritOf = -1;
-};
-
-class FakeMaps : public IDataMap {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int) override { return true; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
-        auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
-        failed.Fail("no maps here");
-        return failed;
-    }
-    std::vector<DataMapConfig> maps;
 };
 
 // The catch popup: fills itself for a fish.
@@ -294,6 +276,7 @@ protected:
         map.mapId = 0;
         map.directionMap = TypeDirectionMap::RightWater;
         maps.maps = {map};
+        maps.allUnlocked = true;
         fish.tiers = {{TypeFish::Ten,
                        {Fish(0, TypeFish::Ten, 30, 1.2f), Fish(1, TypeFish::Ten, 40, 1.8f),
                         Fish(2, TypeFish::Ten, 50, 0.9f), Fish(3, TypeFish::Ten, 60, 0.6f),
@@ -387,7 +370,7 @@ protected:
     DataUser dataUser;
     FakeFish fish;
     FakeCharacters characters;
-    FakeMaps maps;
+    testing_support::FakeDataMap maps;
     FakePopups popups;
     testing_support::FakeSound sound;
     RecordingVibrate vibrate;

@@ -19,6 +19,7 @@
 #include "gameplay/Rope/Rope.h"
 #include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
+#include "support/FakeDataMap.h"
 #include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
@@ -53,26 +54,6 @@ private:
     std::string empty_;
 };
 
-class FakeMaps : public IDataMap {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int) override { return true; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
-        auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
-        failed.Fail("no maps in these tests");
-        return failed;
-    }
-
-    std::vector<DataMapConfig> maps;
-};
-
 inline DataRodConfig Rod(int id, float lineLength) {
     DataRodConfig rod;
     rod.rodId = id;
@@ -95,6 +76,7 @@ protected:
         engine::WallClock::SetCurrent(&clock);
         rods.rods = {Rod(0, 5.0f), Rod(1, 1.0f)};
         maps.maps = {Map(0, TypeDirectionMap::RightWater), Map(1, TypeDirectionMap::LeftWater)};
+        maps.allUnlocked = true;
         ServiceLocator::Register<IDataGame>(&dataGame);
         ServiceLocator::Register<IDataRod>(&rods);
         ServiceLocator::Register<IDataMap>(&maps);
@@ -134,7 +116,7 @@ protected:
     engine::ManualWallClock clock;
     DataGame dataGame;
     FakeRods rods;
-    FakeMaps maps;
+    testing_support::FakeDataMap maps;
     testing_support::FakeSound sound;
     engine::Transform* tip = nullptr;
     engine::Transform* water = nullptr;

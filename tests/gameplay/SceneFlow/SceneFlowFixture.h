@@ -24,6 +24,7 @@
 #include "framework/Sound/ISoundService.h"
 #include "gameplay/SceneFlow/IMapCharacter.h"
 #include "monetisation/Pacing/IMonetService.h"
+#include "support/FakeDataMap.h"
 #include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
@@ -149,37 +150,6 @@ private:
     Journal& journal_;
 };
 
-// Maps made from registered templates; `failing` maps fail as an unknown record does.
-class FakeDataMap : public IDataMap {
-public:
-    explicit FakeDataMap(Journal& journal) : journal_(journal) {}
-
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int idMap) override { return idMap == 0; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int idMap) override {
-        journal_.push_back("LoadMap " + std::to_string(idMap));
-        const DataMapConfig* map = GetMapConfig(idMap);
-        if (!map) {
-            auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
-            failed.Fail("no map record with id " + std::to_string(idMap));
-            return failed;
-        }
-        return engine::Templates::InstantiateAsync(map->TemplateMap);
-    }
-
-    std::vector<DataMapConfig> maps;
-
-private:
-    Journal& journal_;
-};
-
 // A scene object's initialisable, or a map's fishing controller: writes "<name>.Initialize".
 class RecordingInitializable : public engine::Component, public IInitializable {
 public:
@@ -213,7 +183,7 @@ protected:
     testing_support::FakeSound sound{journal};
     FakeMonetService monet;
     FakeSceneService scenes{journal};
-    FakeDataMap maps{journal};
+    testing_support::FakeDataMap maps{journal};
 };
 
 }  // namespace sceneflow_test

@@ -32,6 +32,7 @@
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "support/FakeDataMap.h"
 #include "support/LookCamera.h"
 #include "support/ScreenFixture.h"
 #include "ui/PopupMap/ElementMap.h"
@@ -234,26 +235,8 @@ TEST_F(PopupMapTest, BackClosesAndAsksForATriggerInterstitial) {
     EXPECT_TRUE(journal.empty());
 }
 
-// A map database with a record listed twice.
-class DuplicateMaps : public IDataMap {
-public:
-    std::vector<DataMapConfig> maps;
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int idMap) override { return idMap == 0; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
-        return engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("unused");
-    }
-};
-
 TEST_F(PopupMapTest, AMapListedTwiceIsShownOnceAndLogged) {
-    auto broken = std::make_shared<DuplicateMaps>();
+    auto broken = std::make_shared<testing_support::FakeDataMap>();
     for (int id : {0, 1, 1}) {
         DataMapConfig map;
         map.mapId = id;
