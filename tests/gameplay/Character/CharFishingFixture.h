@@ -14,39 +14,12 @@
 #include "gameplay/Character/CharVeiw.h"
 #include "gameplay/Fishing/FishingFixture.h"
 #include "gameplay/Rope/Rope.h"
+#include "support/FakeDataRod.h"
 
 namespace character_test {
 
 using fishing_test::Journal;
 inline constexpr float kStep = 1.0f / 64.0f;
-
-class RodRecords : public IDataRod {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataRodConfig* GetRodConfig(int idRod) override {
-        for (const DataRodConfig& rod : rods)
-            if (rod.rodId == idRod) return &rod;
-        return nullptr;
-    }
-    int GetCurrentTraction(int) override { return traction; }
-    int GetCurrentDamage(int) override { return 0; }
-    bool GetHasUnlock(int) override { return true; }
-    void SetHasUnlock(int) override {}
-    int GetTotalRod() override { return static_cast<int>(rods.size()); }
-    int GetTotalRod(TypeRod) override { return 0; }
-    int64_t GetMaxReward(int) override { return 0; }
-    int64_t GetCurrentReward(int) override { return 0; }
-    void AddReward(int, int) override {}
-    float GetCurrentCriticalChanceRodDMG(int) override { return 0.0f; }
-    const std::string& GetSpritePanelShopRod(TypeShopRodPanel) override { return empty_; }
-    const std::vector<DataRodConfig>& GetListByType(TypeRod) override { return rods; }
-
-    std::vector<DataRodConfig> rods;
-    int traction = 0;
-
-private:
-    std::string empty_;
-};
 
 class CharacterRecords : public fishing_test::FakeCharacters {
 public:
@@ -122,7 +95,7 @@ protected:
         hud->holding = false;
     }
 
-    RodRecords rods;
+    testing_support::FakeDataRod rods;
     CharacterRecords characterRecords;
     testing_support::FakeSound music;
     CharBase* player = nullptr;

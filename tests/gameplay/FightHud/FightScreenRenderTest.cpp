@@ -80,7 +80,7 @@ protected:
     MemoryStore store;
     ManualWallClock clock;
     DataGame dataGame;
-    rope_test::FakeRods rods;
+    testing_support::FakeDataRod rods;
     testing_support::FakeDataMap maps;
     testing_support::FakeSound sound;
 };

@@ -64,7 +64,7 @@ protected:
     }
 
     testing_support::TempDir dir;
-    rope_test::FakeRods rods;
+    testing_support::FakeDataRod rods;
     engine::Camera* camera = nullptr;
 };
 

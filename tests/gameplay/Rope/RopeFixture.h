@@ -20,39 +20,13 @@
 #include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
 #include "support/FakeDataMap.h"
+#include "support/FakeDataRod.h"
 #include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace rope_test {
 
 inline constexpr float kDt = 1.0f / 64.0f;
-
-class FakeRods : public IDataRod {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataRodConfig* GetRodConfig(int idRod) override {
-        for (const DataRodConfig& rod : rods)
-            if (rod.rodId == idRod) return &rod;
-        return nullptr;
-    }
-    int GetCurrentTraction(int) override { return 0; }
-    int GetCurrentDamage(int) override { return 0; }
-    bool GetHasUnlock(int) override { return true; }
-    void SetHasUnlock(int) override {}
-    int GetTotalRod() override { return static_cast<int>(rods.size()); }
-    int GetTotalRod(TypeRod) override { return 0; }
-    int64_t GetMaxReward(int) override { return 0; }
-    int64_t GetCurrentReward(int) override { return 0; }
-    void AddReward(int, int) override {}
-    float GetCurrentCriticalChanceRodDMG(int) override { return 0.0f; }
-    const std::string& GetSpritePanelShopRod(TypeShopRodPanel) override { return empty_; }
-    const std::vector<DataRodConfig>& GetListByType(TypeRod) override { return rods; }
-
-    std::vector<DataRodConfig> rods;
-
-private:
-    std::string empty_;
-};
 
 inline DataRodConfig Rod(int id, float lineLength) {
     DataRodConfig rod;
@@ -115,7 +89,7 @@ protected:
     engine::MemoryStore store;
     engine::ManualWallClock clock;
     DataGame dataGame;
-    FakeRods rods;
+    testing_support::FakeDataRod rods;
     testing_support::FakeDataMap maps;
     testing_support::FakeSound sound;
     engine::Transform* tip = nullptr;

@@ -133,7 +133,7 @@ protected:
         return entry ? entry->Name() : "";
     }
 
-    character_test::RodRecords rods;
+    testing_support::FakeDataRod rods;
     character_test::CharacterRecords characterRecords;
     testing_support::FakeSound music;
     RecordingScenes scenes;
