@@ -41,6 +41,7 @@
 #include "gameplay/Fishing/IGameplayHold.h"
 #include "monetisation/Pacing/IMonetService.h"
 #include "support/FakeDataMap.h"
+#include "support/FakePopups.h"
 #include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
@@ -157,40 +158,6 @@ public:
     Journal* journal = nullptr;
 };
 
-// Opens the catch popup one frame after the request, or fails the request when `fail` is set.
-class FakePopups : public IPopupSerive {
-public:
-    explicit FakePopups(Journal& journal) : journal_(journal) {}
-    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
-        journal_.push_back("ShowPopup " + TypePopupName(typePopup));
-        co_return;
-    }
-    void CloseTop() override {}
-    void CloseAll() override {}
-    void RegisterCamera(engine::Camera*) override {}
-    void ReleaseAll() override {}
-    bool HasPopupShow() override { return false; }
-
-    bool fail = false;
-
-protected:
-    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup typePopup, engine::Action,
-                                                       PopupClass) override {
-        journal_.push_back("ShowPopup " + TypePopupName(typePopup));
-        co_await engine::NextFrame();
-        if (fail) throw std::runtime_error("the popup template failed to load");
-        if (!popup) {
-            popup = engine::GameObject::Create("RewardUi")->AddComponent<FakeRewardPopup>();
-            popup->journal = &journal_;
-        }
-        co_return engine::Ref<UiCanvas>(popup);
-    }
-
-private:
-    Journal& journal_;
-    FakeRewardPopup* popup = nullptr;
-};
-
 class RecordingVibrate : public IVibrateService {
 public:
     bool IsEnabled() const override { return true; }
@@ -265,6 +232,12 @@ protected:
         ServiceLocator::Register<IDataFish>(&fish);
         ServiceLocator::Register<IDataCharacter>(&characters);
         ServiceLocator::Register<IDataMap>(&maps);
+        // The catch popup opens one frame after the request.
+        popups.makePopup = [this] {
+            auto* popup = engine::GameObject::Create("RewardUi")->AddComponent<FakeRewardPopup>();
+            popup->journal = &journal;
+            return popup;
+        };
         ServiceLocator::Register<IPopupSerive>(&popups);
         ServiceLocator::Register<ISoundService>(&sound);
         ServiceLocator::Register<IVibrateService>(&vibrate);
@@ -371,7 +344,7 @@ protected:
     FakeFish fish;
     FakeCharacters characters;
     testing_support::FakeDataMap maps;
-    FakePopups popups;
+    testing_support::FakePopups popups;
     testing_support::FakeSound sound;
     RecordingVibrate vibrate;
     RecordingMonet monet;

@@ -25,6 +25,7 @@
 #include "gameplay/SceneFlow/IMapCharacter.h"
 #include "monetisation/Pacing/IMonetService.h"
 #include "support/FakeDataMap.h"
+#include "support/FakePopups.h"
 #include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
@@ -63,47 +64,6 @@ public:
     double uncoveredAt = -1;  // -1: covered
 
 private:
-    Journal& journal_;
-};
-
-class FakePopupService : public IPopupSerive {
-public:
-    explicit FakePopupService(Journal& journal) : journal_(journal) {}
-
-    // When set, each request also notes whether this transition had uncovered the screen by then.
-    ITransitionService* watched = nullptr;
-    std::vector<bool> uncoveredAtShow;
-
-    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
-        Record(typePopup);
-        co_return;
-    }
-    void CloseTop() override {}
-    void CloseAll() override {}
-    void RegisterCamera(engine::Camera* camera) override {
-        journal_.push_back("RegisterCamera");
-        cameras.push_back(camera);
-    }
-    void ReleaseAll() override {}
-    bool HasPopupShow() override { return popupOpen; }
-
-    std::vector<TypePopup> shown;
-    std::vector<engine::Camera*> cameras;
-    bool popupOpen = false;
-
-protected:
-    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup typePopup, engine::Action,
-                                                       PopupClass) override {
-        Record(typePopup);
-        co_return engine::Ref<UiCanvas>();
-    }
-
-private:
-    void Record(TypePopup typePopup) {
-        journal_.push_back("ShowPopup " + TypePopupName(typePopup));
-        shown.push_back(typePopup);
-        if (watched) uncoveredAtShow.push_back(watched->IsLoadingDone());
-    }
     Journal& journal_;
 };
 
@@ -179,7 +139,7 @@ protected:
     DataCoin dataCoin;
     DataUser dataUser;
     FakeTransition transition{journal};
-    FakePopupService popups{journal};
+    testing_support::FakePopups popups{journal};
     testing_support::FakeSound sound{journal};
     FakeMonetService monet;
     FakeSceneService scenes{journal};
