@@ -36,7 +36,6 @@
 #include "gameplay/FightHud/UiDamageVeiw.h"
 #include "gameplay/FightHud/UiFishVeiw.h"
 #include "gameplay/Fish/FishBase.h"
-#include "gameplay/Fish/IRewardFishPopup.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Fishing/IGameplayHold.h"
 #include "monetisation/Pacing/IMonetService.h"
@@ -44,6 +43,7 @@
 #include "support/FakePopups.h"
 #include "support/FakeSound.h"
 #include "support/WorldFixture.h"
+#include "ui/Reward/IRewardFishPopup.h"
 
 namespace fishing_test {
 
