@@ -156,8 +156,8 @@ AssetHandle<T> Assets::LoadAssetAsync(const std::string& address) {
     if (!FindTyped(address, typeid(T))) {
         std::function<std::shared_ptr<void>(const nlohmann::json&)> parse;
         if constexpr (AssetParsesOnWorker<T>::value)
-            parse = [](const nlohmann::json& json) -> std::shared_ptr<void> {
-                return detail::ParseAsset<T>(json);
+            parse = [](const nlohmann::json& document) -> std::shared_ptr<void> {
+                return detail::ParseAsset<T>(document);
             };
         read = StartRead(address, std::move(parse));
     }

@@ -1,7 +1,7 @@
 #pragma once
-// Keyboard and pointer state for the current frame, Unity-style: held, went down this frame, went up this
-// frame. A mouse and the first touch both drive the one pointer, whose position is in the logical screen
-// (Screen: 1080 wide, y up from the bottom-left corner).
+// Keyboard and pointer state for the current frame, each button and key read three ways: held, went down
+// this frame, went up this frame. A mouse and the first touch both drive the one pointer, whose position
+// is in the logical screen (Screen: 1080 wide, y up from the bottom-left corner).
 //
 // Events are queued (by the display's SDL event pump, or by injection from tests and input scripts) and
 // applied by Poll in the frame's input phase. Each Poll applies at most one transition per button and per

@@ -99,9 +99,9 @@ void SequenceTween::MoveTimeline(double to) {
             if (item.tween) {
                 // Items already where they belong stay untouched, so an earlier item does not overwrite a
                 // later one animating the same value.
-                const double target = std::clamp(to - item.start, 0.0, item.span);
-                if (Alive(*item.tween) && item.tween->started_ && item.tween->time_ != target)
-                    item.tween->GoTo(target);
+                const double itemTime = std::clamp(to - item.start, 0.0, item.span);
+                if (Alive(*item.tween) && item.tween->started_ && item.tween->time_ != itemTime)
+                    item.tween->GoTo(itemTime);
             } else if (item.fired && to <= item.start + kEpsilon) {
                 item.fired = false;
                 Fire(item.callback);

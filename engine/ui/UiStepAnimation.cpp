@@ -12,7 +12,7 @@ void UiStepAnimation::Stop() {
     animation.Stop();
 }
 
-void UiStepAnimation::Start(bool reverse) {
+void UiStepAnimation::Play(bool reverse) {
     // The callbacks belong to this play: a later play or a Stop kills it, and them with it.
     auto onEnd = [callbacks = std::exchange(pending_, {})] {
         // A callback may start another play of this component, which kills this one: work from a copy.

@@ -14,8 +14,8 @@ class UiStepAnimation : public Component {
 public:
     StepAnimation animation;  // design time: the steps
 
-    void PlayForward() { Start(false); }
-    void PlayReverse() { Start(true); }
+    void PlayForward() { Play(false); }
+    void PlayReverse() { Play(true); }
     // Runs `callback` once, when the next play ends.
     void AddOnFinishedOnce(std::function<void()> callback);
     void Stop();
@@ -27,7 +27,7 @@ protected:
     void OnDestroy() override { Stop(); }
 
 private:
-    void Start(bool reverse);
+    void Play(bool reverse);
 
     std::vector<std::function<void()>> pending_;
 };

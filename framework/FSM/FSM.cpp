@@ -25,13 +25,13 @@ void ExitProcessor(FSMAction& action) {
 }
 }  // namespace
 
-FSMState* FSM::AddState(int name) {
-    auto [it, added] = stateMap.try_emplace(name);
+FSMState* FSM::AddState(int stateId) {
+    auto [it, added] = stateMap.try_emplace(stateId);
     if (!added) {
-        engine::Log::Warning("The FSM already contains: " + std::to_string(name));
+        engine::Log::Warning("The FSM already contains: " + std::to_string(stateId));
         return nullptr;
     }
-    it->second = std::make_unique<FSMState>(name, this);
+    it->second = std::make_unique<FSMState>(stateId, this);
     return it->second.get();
 }
 

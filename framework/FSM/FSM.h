@@ -17,14 +17,14 @@ public:
     // Applies one hook to one action. The passes use plain functions, so a frame allocates nothing.
     using StateActionProcessor = void (*)(FSMAction& action);
 
-    explicit FSM(std::string name) : name(std::move(name)) {}
+    explicit FSM(std::string _name) : name(std::move(_name)) {}
     FSM(const FSM&) = delete;
     FSM& operator=(const FSM&) = delete;
 
     const std::string& Name() const { return name; }
 
     // The new state, or null (and a warning) when the id is taken.
-    FSMState* AddState(int name);
+    FSMState* AddState(int stateId);
     // Enters the state (leaving the current one first); an unknown id is logged and changes nothing.
     void Start(int stateId);
 

@@ -9,7 +9,7 @@ class FSMState;
 
 class FSMAction {
 public:
-    explicit FSMAction(FSMState* owner) : owner(owner) {}
+    explicit FSMAction(FSMState* _owner) : owner(_owner) {}
     virtual ~FSMAction() = default;
     FSMAction(const FSMAction&) = delete;
     FSMAction& operator=(const FSMAction&) = delete;

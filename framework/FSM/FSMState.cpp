@@ -8,11 +8,11 @@
 
 namespace Common::FSM {
 
-void FSMState::AddTransition(int id, FSMState* destinationState) {
-    auto [it, added] = transitionMap.try_emplace(id, destinationState);
+void FSMState::AddTransition(int eventId, FSMState* destinationState) {
+    auto [it, added] = transitionMap.try_emplace(eventId, destinationState);
     if (!added)
         engine::Log::Error(
-            engine::Str::Format("state {0} already contains transition for {1}", this->id, id));
+            engine::Str::Format("state {0} already contains transition for {1}", id, eventId));
 }
 
 FSMState* FSMState::GetTransition(int eventId) const {

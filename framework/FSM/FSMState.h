@@ -13,12 +13,12 @@ class FSM;
 
 class FSMState {
 public:
-    FSMState(int id, FSM* owner) : id(id), owner(owner) {}
+    FSMState(int _id, FSM* _owner) : id(_id), owner(_owner) {}
     FSMState(const FSMState&) = delete;
     FSMState& operator=(const FSMState&) = delete;
 
-    // Maps event `id` to `destinationState`; a second mapping of the same event is logged and ignored.
-    void AddTransition(int id, FSMState* destinationState);
+    // Maps event `eventId` to `destinationState`; a second mapping of the same event is logged and ignored.
+    void AddTransition(int eventId, FSMState* destinationState);
     FSMState* GetTransition(int eventId) const;
 
     // Appends the action. One already in the list is logged and not added again; one made for another

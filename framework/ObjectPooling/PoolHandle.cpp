@@ -15,8 +15,8 @@ void PoolHandle::Despawn() {
     PoolService::Despawn(template_, instance.Get());
 }
 
-void PoolHandle::Bind(engine::TemplatePtr tmpl, engine::Component* instance) {
+void PoolHandle::Bind(engine::TemplatePtr tmpl, engine::Component* _instance) {
     template_ = std::move(tmpl);
-    this->instance = instance;
+    instance = _instance;
     isDespawned = false;
 }

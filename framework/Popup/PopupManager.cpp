@@ -1,7 +1,6 @@
 #include "framework/Popup/PopupManager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
@@ -75,8 +74,6 @@ engine::Task<> PopupManager::Preload() {
 }
 
 engine::Task<> PopupManager::PrepareAhead(std::vector<engine::TemplatePtr> templates) {
-    // Wall-clock milliseconds of rasterising a frame; a sprite is never split, so one may run over.
-    constexpr double kFrameShareMs = 4.0;
     std::vector<const engine::Sprite*> sprites;
     // Fonts by (device pixel size, style), each with the texts seen at it: a font opens, and its glyphs
     // load, on first use.
@@ -111,26 +108,27 @@ engine::Task<> PopupManager::PrepareAhead(std::vector<engine::TemplatePtr> templ
         }
         engine::Destroy(holder);
     }
-    auto start = std::chrono::steady_clock::now();
+    // Work done this frame, in sprites; a sprite or a font is never split, so the last one may run over.
+    int spent = 0;
     for (const engine::Sprite* sprite : sprites) {
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
-            kFrameShareMs) {
+        if (spent >= kWarmUpSpritesPerFrame) {
             co_await engine::NextFrame();
-            start = std::chrono::steady_clock::now();
+            spent = 0;
         }
         sprite->Pixels();
+        ++spent;
     }
     static const std::string kGlyphs =
         " ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,:;!?%+-*/()[]'\"";
     for (const auto& [font, texts] : fonts) {
-        if (std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
-            kFrameShareMs) {
+        if (spent >= kWarmUpSpritesPerFrame) {
             co_await engine::NextFrame();
-            start = std::chrono::steady_clock::now();
+            spent = 0;
         }
         const engine::TextBlock block =
             engine::TextRasterizer::Layout(kGlyphs + texts, font.first, font.second, 0);
         engine::TextRasterizer::Render(block, font.first, font.second, engine::HorizontalAlign::Left);
+        spent += kWarmUpSpritesPerFont;
     }
 }
 

@@ -8,9 +8,9 @@
 // makes the instance, the others open it. No popup is on the stack twice.
 //
 // With prepareAhead, once every template is in, the preload rasterises the sprites the popups show and
-// opens the fonts their texts use at the size they are drawn (loading the usual glyphs), a few
-// milliseconds' worth a frame, so a popup's first frame does not pay for them. It finds them in a copy
-// built under an inactive holder (nothing in it wakes), destroyed at once.
+// opens the fonts their texts use at the size they are drawn (loading the usual glyphs), a set amount of
+// work a frame (so it takes as many frames on any machine), so a popup's first frame does not pay for
+// them. It finds them in a copy built under an inactive holder (nothing in it wakes), destroyed at once.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,6 +36,10 @@ class Transform;
 class PopupManager : public engine::Component, public IPopupSerive {
 public:
     using TemplateHandle = engine::AsyncOperation<engine::TemplatePtr>;
+    // The rasterising ahead's work a frame, counted in sprites; a font opened at a size, with its usual
+    // glyphs, counts as kWarmUpSpritesPerFont sprites (it takes about that many times as long).
+    static constexpr int kWarmUpSpritesPerFrame = 16;
+    static constexpr int kWarmUpSpritesPerFont = 8;
 
     // Design time.
     std::shared_ptr<const DataPopup> dataPopup;

@@ -32,6 +32,7 @@ public:
     std::optional<std::vector<engine::Ref<UiTextDamage>>> textDamageList;
     std::optional<std::vector<engine::Ref<UiTextCriticalDamage>>> textCriticalDamageList;
 
+    using UiCanvas::Init;  // the popup's own stays callable beside this one
     void Init();
     // Each makes its pool once per panel.
     void InitDamagePool();

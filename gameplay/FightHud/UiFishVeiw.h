@@ -36,6 +36,7 @@ public:
     engine::TweenHandle tweenRed;
     engine::TweenHandle tweenWhite;
 
+    using UiCanvas::Init;  // the popup's own stays callable beside this one
     void Init(const DataFishConfig& dataFishConfig);
     // The fish's health report.
     void OnChangeHealth(double _current, double max);

@@ -8,8 +8,8 @@ class FishBase;
 
 class FishActionBase : public Common::FSM::FSMAction {
 public:
-    FishActionBase(Common::FSM::FSMState* owner, FishBase* fishBase, FishContext* ctx)
-        : FSMAction(owner), ctx(ctx), fishBase(fishBase) {}
+    FishActionBase(Common::FSM::FSMState* _owner, FishBase* _fishBase, FishContext* _ctx)
+        : FSMAction(_owner), ctx(_ctx), fishBase(_fishBase) {}
 
 protected:
     FishContext* ctx;

@@ -23,8 +23,8 @@
 #include "gameplay/Fish/FishExhaustedAction.h"
 #include "gameplay/Fish/FishLineBrokenAction.h"
 #include "gameplay/Fish/FishMoveAction.h"
-#include "gameplay/Fish/IRewardFishPopup.h"
 #include "gameplay/Fishing/FishingController.h"
+#include "ui/Reward/IRewardFishPopup.h"
 
 namespace {
 

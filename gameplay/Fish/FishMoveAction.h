@@ -13,8 +13,8 @@ public:
     static constexpr float WOBBLE_STEP_TIME = 0.1f;  // seconds per side
     static constexpr double SKILL_CHANCE = 0.001;
 
-    FishMoveAction(Common::FSM::FSMState* owner, FishBase* fishBase, FishContext* ctx, bool allowSkill)
-        : FishActionBase(owner, fishBase, ctx), allowSkill(allowSkill) {}
+    FishMoveAction(Common::FSM::FSMState* _owner, FishBase* _fishBase, FishContext* _ctx, bool _allowSkill)
+        : FishActionBase(_owner, _fishBase, _ctx), allowSkill(_allowSkill) {}
 
     bool allowSkill = false;
     engine::TweenHandle seq;  // the wobble

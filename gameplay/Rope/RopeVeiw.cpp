@@ -69,12 +69,12 @@ void RopeVeiw::OnStartFishing(engine::Vector2 _waterPostion, float _kDistance, e
                                            RopeVeiw* view = self.Get();
                                            if (!view) return;
                                            const float u = engine::Clamp(value, 0, 1);
-                                           const engine::Vector3 tip = view->RodTip();
-                                           const engine::Vector3 p = tip + (view->waterPostion - tip) * u;
+                                           const engine::Vector3 from = view->RodTip();
+                                           const engine::Vector3 p = from + (view->waterPostion - from) * u;
                                            if (engine::LineRenderer* line = view->lineRenderer.Get())
                                                line->SetPosition(1, p);
                                            view->ShowPhao(true, p);
-                                           view->initialHeadFollow = tip;
+                                           view->initialHeadFollow = from;
                                        })
                      .SetEase(engine::Ease::Linear)
                      .SetTarget(this)

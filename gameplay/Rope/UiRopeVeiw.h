@@ -26,6 +26,7 @@ public:
     float current = 0;  // the length shown now
     engine::TweenHandle tweenUpdateVeiw;
 
+    using UiCanvas::Init;  // the popup's own stays callable beside this one
     // Shows 0m and an empty bar.
     void Init();
     // The rope's report: the shown length and the rod's line length.

@@ -109,17 +109,17 @@ bool MaxAdsManager::IsInterstitialReady() {
     return Sdk().IsInterstitialReady(MaxKeys::interstitialID);
 }
 
-void MaxAdsManager::ShowInterstitialAds(engine::Action onComplete) {
-    this->onComplete = std::move(onComplete);
+void MaxAdsManager::ShowInterstitialAds(engine::Action _onComplete) {
+    onComplete = std::move(_onComplete);
     if (Sdk().IsInterstitialReady(MaxKeys::interstitialID)) {
         Sdk().ShowInterstitial(MaxKeys::interstitialID);
         adsIsShowing = true;
     }
 }
 
-void MaxAdsManager::ShowRewardedAds(engine::Action onComplete, engine::Action onFail) {
-    this->onComplete = std::move(onComplete);
-    this->onFail = std::move(onFail);
+void MaxAdsManager::ShowRewardedAds(engine::Action _onComplete, engine::Action _onFail) {
+    onComplete = std::move(_onComplete);
+    onFail = std::move(_onFail);
     if (Sdk().IsRewardedAdReady(MaxKeys::rewardedID)) {
         Sdk().ShowRewardedAd(MaxKeys::rewardedID);
         adsIsShowing = true;

@@ -30,8 +30,8 @@ void RemoveAdsPopup::OnDestroy() {
         button->onClick.RemoveListener(engine::Action::Bind(this, &RemoveAdsPopup::OnClickClose));
 }
 
-void RemoveAdsPopup::Init(engine::Action action, engine::Action actionOnClose) {
-    UiCanvas::Init(std::move(action), std::move(actionOnClose));
+void RemoveAdsPopup::Init(engine::Action action, engine::Action _actionOnClose) {
+    UiCanvas::Init(std::move(action), std::move(_actionOnClose));
 }
 
 bool RemoveAdsPopup::IsRemovedAds() {
@@ -43,10 +43,10 @@ bool RemoveAdsPopup::IsRemovedAds() {
     return dataGame->IsRemovedAds();
 }
 
-void RemoveAdsPopup::Show(bool isShow) {
-    if (isShow && IsRemovedAds()) return;
-    UiCanvas::Show(isShow);
-    if (isShow && dataGame) dataGame->AddShowPopupRemoveAds();
+void RemoveAdsPopup::Show(bool _isShow) {
+    if (_isShow && IsRemovedAds()) return;
+    UiCanvas::Show(_isShow);
+    if (_isShow && dataGame) dataGame->AddShowPopupRemoveAds();
 }
 
 void RemoveAdsPopup::OnClickBuy() {

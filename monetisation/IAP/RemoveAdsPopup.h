@@ -25,9 +25,9 @@ public:
     IDataGame* dataGame = nullptr;  // fetched when it wakes
     engine::Action onClose;         // run first after a successful purchase, when set
 
-    void Init(engine::Action action, engine::Action actionOnClose) override;
+    void Init(engine::Action action, engine::Action _actionOnClose) override;
     // A show while the ads are removed does nothing.
-    void Show(bool isShow) override;
+    void Show(bool _isShow) override;
 
     // The popup on a wooden panel (RemoveAdsPopupTemplate.cpp).
     static engine::TemplatePtr CreateTemplate();

@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetisation/NativeAds/NativeAdsSlowUpdate.h"
 #include "monetisation/NativeAds/NativeAdsUnitBase.h"
 
 class BannerNativeAds : public NativeAdsUnitBase {
@@ -18,7 +17,6 @@ public:
     engine::Ref<engine::Text> txtAdsAdvertiser;
     engine::Ref<engine::Text> txtCallToAction;
     engine::Ref<engine::Text> txtStar;
-    NativeAdsSlowUpdate timeSlow;  // unused
 
     // Asks for a new ad of unit 1.
     void LoadAds();

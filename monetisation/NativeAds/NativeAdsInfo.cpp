@@ -1,13 +1,14 @@
 #include "monetisation/NativeAds/NativeAdsInfo.h"
 
-NativeAdsInfo::NativeAdsInfo(int nativeAdsID, std::unique_ptr<INativeAd> nativeAd, engine::DateTime dateTime,
-                             bool recordImpression, int countTimesFillToUI, bool showing)
-    : nativeAdsID(nativeAdsID),
-      nativeAd(std::move(nativeAd)),
-      dateTime(dateTime),
-      recordImpression(recordImpression),
-      countTimesFillToUI(countTimesFillToUI),
-      showing(showing) {}
+NativeAdsInfo::NativeAdsInfo(int _nativeAdsID, std::unique_ptr<INativeAd> _nativeAd,
+                             engine::DateTime _dateTime, bool _recordImpression, int _countTimesFillToUI,
+                             bool _showing)
+    : nativeAdsID(_nativeAdsID),
+      nativeAd(std::move(_nativeAd)),
+      dateTime(_dateTime),
+      recordImpression(_recordImpression),
+      countTimesFillToUI(_countTimesFillToUI),
+      showing(_showing) {}
 
 void NativeAdsInfo::DestroyNativeAds() {
     if (!nativeAd) return;

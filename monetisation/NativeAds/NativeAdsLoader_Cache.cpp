@@ -4,9 +4,9 @@
 #include "monetisation/Consent/AdConsent.h"
 #include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
 
-void NativeAdsLoader_Cache::Init(int id, TirvaneNativeAdsManager* tirvaneNativeAdsManager) {
-    this->id = id;
-    this->tirvaneNativeAdsManager = tirvaneNativeAdsManager;
+void NativeAdsLoader_Cache::Init(int _id, TirvaneNativeAdsManager* _tirvaneNativeAdsManager) {
+    id = _id;
+    tirvaneNativeAdsManager = _tirvaneNativeAdsManager;
     lstNativeAdInfo.clear();
     const float outOfDate = static_cast<float>(timeCheckAdsOutOfDate);
     slowUpdate_CheckAdsOutOfDate = NativeAdsSlowUpdate(
@@ -46,7 +46,7 @@ void NativeAdsLoader_Cache::RequestAdsAddToCache() {
         RequestNativeAd(manager->GetNativeAdsIDByID(id));
 }
 
-void NativeAdsLoader_Cache::RequestNativeAd(const std::string& nativeAdsID) {
+void NativeAdsLoader_Cache::RequestNativeAd(const std::string& adsId) {
     TirvaneNativeAdsManager* manager = tirvaneNativeAdsManager.Get();
     if (!manager) return;
     if (!AdConsent::CanRequestAds()) return;  // the empty-cache check asks again later
@@ -57,7 +57,7 @@ void NativeAdsLoader_Cache::RequestNativeAd(const std::string& nativeAdsID) {
     manager->Log("Load Ads Cache");
     requesting = true;
     retiredLoader_ = std::move(adLoader_);
-    adLoader_ = INativeAdSdk::Current().CreateLoader(manager->RequestIdentifier(nativeAdsID));
+    adLoader_ = INativeAdSdk::Current().CreateLoader(manager->RequestIdentifier(adsId));
     adLoader_->OnNativeAdLoaded = engine::Delegate<void(std::unique_ptr<INativeAd>)>::Bind(
         this, &NativeAdsLoader_Cache::HandleNativeAdLoaded);
     adLoader_->OnAdFailedToLoad = engine::Delegate<void(const std::string&)>::Bind(

@@ -14,12 +14,12 @@ const char* NativeAdsLoaderStateName(NativeAdsLoaderState state) {
     return "Unknown";
 }
 
-void NativeAdsLoader_Realtime::Init(int id, TirvaneNativeAdsManager* tirvaneNativeAdsManager) {
-    this->id = id;
-    this->tirvaneNativeAdsManager = tirvaneNativeAdsManager;
+void NativeAdsLoader_Realtime::Init(int _id, TirvaneNativeAdsManager* _tirvaneNativeAdsManager) {
+    id = _id;
+    tirvaneNativeAdsManager = _tirvaneNativeAdsManager;
     float timeOut = 3;
-    if (tirvaneNativeAdsManager && tirvaneNativeAdsManager->TirvaneNativeAdsSetting)
-        timeOut = tirvaneNativeAdsManager->TirvaneNativeAdsSetting->requestTimeOut;
+    if (_tirvaneNativeAdsManager && _tirvaneNativeAdsManager->TirvaneNativeAdsSetting)
+        timeOut = _tirvaneNativeAdsManager->TirvaneNativeAdsSetting->requestTimeOut;
     slowUpdate_RequestTimeOut = NativeAdsSlowUpdate(
         -1, timeOut, engine::Action::Bind(this, &NativeAdsLoader_Realtime::OnRequestTimeOut), false);
 }

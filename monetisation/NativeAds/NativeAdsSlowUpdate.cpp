@@ -2,9 +2,9 @@
 
 #include "engine/time/Time.h"
 
-NativeAdsSlowUpdate::NativeAdsSlowUpdate(float curTime, float maxTime, engine::Action onComplete,
-                                         bool unscaledTime)
-    : curTime(curTime), maxTime(maxTime), onComplete(std::move(onComplete)), unscaledTime(unscaledTime) {}
+NativeAdsSlowUpdate::NativeAdsSlowUpdate(float _curTime, float _maxTime, engine::Action _onComplete,
+                                         bool _unscaledTime)
+    : curTime(_curTime), maxTime(_maxTime), onComplete(std::move(_onComplete)), unscaledTime(_unscaledTime) {}
 
 void NativeAdsSlowUpdate::Update() {
     if (curTime < 0) return;

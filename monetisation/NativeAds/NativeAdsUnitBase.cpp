@@ -61,16 +61,16 @@ void NativeAdsUnitBase::OnDestroy() {
     }
 }
 
-void NativeAdsUnitBase::Fetch(int id) {
-    this->id = id;
+void NativeAdsUnitBase::Fetch(int _id) {
+    id = _id;
     TirvaneNativeAdsManager* manager = TirvaneNativeAdsManager::Instance();
     if (!manager) {
-        engine::Log::Error("NativeAds: no TirvaneNativeAdsManager to ask for unit " + std::to_string(id));
+        engine::Log::Error("NativeAds: no TirvaneNativeAdsManager to ask for unit " + std::to_string(_id));
         return;
     }
     engine::Ref<NativeAdsUnitBase> self(this);
     manager->RequestNativeAdsByUnit(
-        id, TirvaneNativeAdsManager::NativeAdsCallback([self, id](std::unique_ptr<NativeAdsInfo> record) {
+        _id, TirvaneNativeAdsManager::NativeAdsCallback([self, _id](std::unique_ptr<NativeAdsInfo> record) {
             NativeAdsUnitBase* view = self.Get();
             if (view && !view->IsDestroying()) {
                 view->OnFetched(std::move(record));
@@ -79,7 +79,7 @@ void NativeAdsUnitBase::Fetch(int id) {
             // The view went while the ad was on its way: the ad goes back unshown.
             if (!record) return;
             if (TirvaneNativeAdsManager* owner = TirvaneNativeAdsManager::Instance())
-                owner->CheckAddToCacheOrDestroyOldNativeAds(id, std::move(record));
+                owner->CheckAddToCacheOrDestroyOldNativeAds(_id, std::move(record));
             else
                 record->DestroyNativeAds();
         }));

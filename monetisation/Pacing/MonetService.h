@@ -24,7 +24,6 @@ class ITransitionService;
 class MonetService : public engine::Component, public IMonetService {
 public:
     static constexpr int time_auto_show_popup_rate_us = 240;
-    static constexpr int time_auto_show_popup_remove_ads = 90;  // unused
     static constexpr float kNetworkCheckSeconds = 1.0f;
     static constexpr float kProbeTimeoutSeconds = 5.0f;
     static constexpr int kMinCappingForRateUs = 30;
@@ -47,7 +46,6 @@ public:
     float time_count_inter_auto = 0;
     float time_count_popup_reward = 0;
     float time_count_popup_rateus = 0;
-    float time_count_popup_removeAds = 0;  // unused
     bool canShowInterTrigger = false;
     bool canShowInterAuto = false;
     bool canShowRateUs = true;
@@ -55,7 +53,6 @@ public:
     int countBreakLineCatchFish = 0;
     int countCatchFishDone = 0;
     bool isErrorNetwork = false;  // the no-internet popup is up
-    bool isDebugNetwork = false;  // unused
 
     void StartService() override;
     void OnShowReward() override;

@@ -27,8 +27,6 @@ public:
 
     // Design time.
     Shapes shapePool;                         // the same asset may appear more than once
-    std::vector<BlockColor> availableColors;  // nothing reads it
-    bool useAdvancedOption = false;           // nothing reads it
 
     void Init() {}
 

@@ -2,7 +2,6 @@
 
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/PuzzleEvents.h"
-#include "framework/Popup/PopupManager.h"
 
 namespace {
 using EndGameHandler = engine::Delegate<void(const EventEndGame&)>;

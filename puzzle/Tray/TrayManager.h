@@ -23,7 +23,6 @@ public:
 
     // State.
     std::vector<std::shared_ptr<BlockModel>> currentTrio;  // the trio last dealt; an emptied slot is null
-    float visualScale = 0.6f;                              // nothing reads it
 
     void Init();
     // Null for an index outside the trio.

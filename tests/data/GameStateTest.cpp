@@ -12,6 +12,7 @@
 #include "data/Services/IDataRod.h"
 #include "engine/time/Iso8601.h"
 #include "framework/Services/ServiceLocator.h"
+#include "support/FakeDataRod.h"
 
 namespace {
 
@@ -23,33 +24,6 @@ constexpr int kPlus7 = 7 * 60;
 DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return DateTime::FromCivil(year, month, day, hour, minute, second);
 }
-
-// Rods 0 .. total - 1; only the unlock state matters to the rod trial.
-class FakeRods : public IDataRod {
-public:
-    FakeRods(int total, std::set<int> locked) : total_(total), locked_(std::move(locked)) {}
-
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataRodConfig* GetRodConfig(int) override { return nullptr; }
-    int GetCurrentTraction(int) override { return 0; }
-    int GetCurrentDamage(int) override { return 0; }
-    bool GetHasUnlock(int idRod) override { return !locked_.contains(idRod); }
-    void SetHasUnlock(int idRod) override { locked_.erase(idRod); }
-    int GetTotalRod() override { return total_; }
-    int GetTotalRod(TypeRod) override { return 0; }
-    int64_t GetMaxReward(int) override { return 0; }
-    int64_t GetCurrentReward(int) override { return 0; }
-    void AddReward(int, int) override {}
-    float GetCurrentCriticalChanceRodDMG(int) override { return 0.0f; }
-    const std::string& GetSpritePanelShopRod(TypeShopRodPanel) override { return empty_; }
-    const std::vector<DataRodConfig>& GetListByType(TypeRod) override { return none_; }
-
-private:
-    int total_;
-    std::set<int> locked_;
-    std::string empty_;
-    std::vector<DataRodConfig> none_;
-};
 
 class GameStateTest : public data_test::DataFixture {
 protected:
@@ -66,8 +40,10 @@ protected:
     }
 
     void UseRods(int total, std::set<int> locked) {
-        ServiceLocator::Register<IDataRod>(
-            std::shared_ptr<IDataRod>(std::make_shared<FakeRods>(total, locked)));
+        auto rods = std::make_shared<testing_support::FakeDataRod>();
+        rods->total = total;
+        rods->locked = std::move(locked);
+        ServiceLocator::Register<IDataRod>(std::shared_ptr<IDataRod>(rods));
     }
 
     DataGame game;

@@ -18,8 +18,8 @@ using Common::FSM::FSMState;
 // Records "<tag>.<hook>" for every hook; a test may give it extra work for OnEnter or OnUpdate.
 class RecordingAction : public FSMAction {
 public:
-    RecordingAction(FSMState* owner, std::string tag, std::vector<std::string>& calls)
-        : FSMAction(owner), tag(std::move(tag)), calls(calls) {}
+    RecordingAction(FSMState* _owner, std::string _tag, std::vector<std::string>& _calls)
+        : FSMAction(_owner), tag(std::move(_tag)), calls(_calls) {}
 
     void OnEnter() override { Record("OnEnter", onEnter); }
     void OnUpdate() override { Record("OnUpdate", onUpdate); }

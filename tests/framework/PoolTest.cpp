@@ -312,7 +312,7 @@ TEST_P(PoolSceneTest, ASpawnAfterTheSceneWentAwayGivesALiveCopyInTheNewScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstSpawnParent, PoolSceneTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Given" : "None"; });
+                         [](const auto& p) { return p.param ? "Given" : "None"; });
 
 TEST_F(PoolTest, ACopyKeptAcrossALoadGoesBackUnderANewRootInTheCurrentScene) {
     world().Scenes().RegisterScene("A", [](Scene&) { GameObject::Create("Hud"); });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -100,12 +102,12 @@ protected:
         engine::Templates::Clear();
         for (const std::string& address : {kA, kB, kC}) RegisterTestPopup(address);
         engine::Templates::Register(kNoCanvas,
-                                    std::make_shared<engine::Template>("NoCanvas", [this](GameObject& root) {
+                                    std::make_shared<engine::Template>("NoCanvas", [this](GameObject& top) {
                                         ++stats.built[kNoCanvas];
-                                        GameObject::Create("Child", root.GetTransform());
+                                        GameObject::Create("Child", top.GetTransform());
                                     }));
-        engine::Templates::Register(kOther, std::make_shared<engine::Template>("Other", [](GameObject& root) {
-                                        root.AddComponent<OtherPopup>();
+        engine::Templates::Register(kOther, std::make_shared<engine::Template>("Other", [](GameObject& top) {
+                                        top.AddComponent<OtherPopup>();
                                     }));
         auto table = std::make_shared<DataPopup>();
         table->SetAddress(TypePopup::PopupSetting, kA);
@@ -124,14 +126,14 @@ protected:
     // A TestPopup with a 0.25 s show animation, drawn on top when it shows.
     void RegisterTestPopup(const std::string& address) {
         engine::Templates::Register(
-            address, std::make_shared<engine::Template>(address, [this, address](GameObject& root) {
+            address, std::make_shared<engine::Template>(address, [this, address](GameObject& top) {
                 ++stats.built[address];
-                auto* popup = root.AddComponent<TestPopup>();
+                auto* popup = top.AddComponent<TestPopup>();
                 popup->stats = &stats;
                 popup->label = address;
                 popup->typeSort = TypeSort::Last;
                 auto* show =
-                    GameObject::Create("Show", root.GetTransform())->AddComponent<engine::UiStepAnimation>();
+                    GameObject::Create("Show", top.GetTransform())->AddComponent<engine::UiStepAnimation>();
                 show->animation.AddStep([this, address] {
                     ++stats.showPlays[address];
                     return engine::Tweens::Value(0, 1, 0.25f, [](float) {});
@@ -142,7 +144,7 @@ protected:
     }
 
     // Builds the service as a scene would: its fields are set before it wakes.
-    TestPopupManager* Build() {
+    TestPopupManager* Build(bool prepareAhead = false) {
         GameObject* object = GameObject::Create("PopupManager");
         GameObject* canvasObject = GameObject::Create("Canvas", object->GetTransform());
         canvas = canvasObject->AddComponent<engine::Canvas>();
@@ -153,6 +155,7 @@ protected:
         manager->dataPopup = data;
         manager->popupRoot = root;
         manager->canvas = canvas;
+        manager->prepareAhead = prepareAhead;
         return manager;
     }
     // Lets the preload of the whole table finish.
@@ -444,12 +447,12 @@ TEST_F(PopupManagerTest, RasterizingAheadPaintsThePopupsSpritesWithoutWakingOrKe
     const engine::Sprite* later = engine::Sprites::FromJsonText("test/popup_ahead_later", square);
     const uint64_t namedVersion = named->Version(), laterVersion = later->Version();
     int awakes = 0;
-    engine::Templates::Register(kArt, std::make_shared<engine::Template>("Art", [&](GameObject& root) {
+    engine::Templates::Register(kArt, std::make_shared<engine::Template>("Art", [&](GameObject& top) {
                                     ++stats.built[kArt];
-                                    auto* popup = root.AddComponent<ArtPopup>();
+                                    auto* popup = top.AddComponent<ArtPopup>();
                                     popup->awakes = &awakes;
                                     popup->shownLater = later;
-                                    auto* child = GameObject::Create("Picture", root.GetTransform());
+                                    auto* child = GameObject::Create("Picture", top.GetTransform());
                                     child->AddComponent<engine::Image>()->sprite = named;
                                 }));
     auto table = std::make_shared<DataPopup>();
@@ -488,6 +491,45 @@ TEST_F(PopupManagerTest, RasterizingAheadPaintsThePopupsSpritesWithoutWakingOrKe
     EXPECT_TRUE(show.IsDone());
     EXPECT_NE(manager->CachedInstance(kArt), nullptr);
     EXPECT_EQ(awakes, 1);
+}
+
+// The warm-up paints a fixed number of sprites a frame, so how many frames it takes does not depend on the
+// machine's speed.
+TEST_F(PopupManagerTest, RasterizingAheadPaintsAFixedNumberOfSpritesAFrame) {
+    constexpr int kPerFrame = PopupManager::kWarmUpSpritesPerFrame;
+    const std::string kArt = "Test/ManyArt";
+    const char* square =
+        R"({"size": [8, 8], "shapes": [{"type": "rect", "rect": [0, 0, 8, 8], "fill": "#00FF00"}]})";
+    std::vector<const engine::Sprite*> sprites;
+    std::vector<uint64_t> versions;
+    for (int i = 0; i < 2 * kPerFrame + 1; ++i) {
+        sprites.push_back(engine::Sprites::FromJsonText("test/popup_budget_" + std::to_string(i), square));
+        versions.push_back(sprites.back()->Version());
+    }
+    engine::Templates::Register(
+        kArt, std::make_shared<engine::Template>("ManyArt", [&](GameObject& top) {
+            top.AddComponent<OtherPopup>();
+            for (const engine::Sprite* sprite : sprites)
+                GameObject::Create("Picture", top.GetTransform())->AddComponent<engine::Image>()->sprite =
+                    sprite;
+        }));
+    auto table = std::make_shared<DataPopup>();
+    table->SetAddress(TypePopup::PopupSetting, kArt);
+    data = table;
+
+    Build(true);
+    std::vector<int> painted;  // after each frame
+    for (int frame = 0; frame < 12; ++frame) {
+        StepFrames(1, kDt);
+        int count = 0;
+        for (size_t i = 0; i < sprites.size(); ++i) count += sprites[i]->Version() > versions[i] ? 1 : 0;
+        painted.push_back(count);
+    }
+    const auto first = std::find_if(painted.begin(), painted.end(), [](int count) { return count > 0; });
+    ASSERT_LE(first + 3, painted.end());
+    EXPECT_EQ(std::vector<int>(first, first + 3),
+              (std::vector<int>{kPerFrame, 2 * kPerFrame, 2 * kPerFrame + 1}))
+        << ::testing::PrintToString(painted);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "data/Services/IDataMap.h"
 #include "engine/time/Time.h"
 #include "framework/Scene/ITransitionService.h"
 #include "monetisation/Pacing/IMonetService.h"
@@ -48,23 +47,6 @@ public:
     int GetNumberCatchFishDone() override { return 0; }
 
     std::vector<double> startTimes;
-};
-
-// A map database held in memory.
-class FakeDataMap : public IDataMap {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int idMap) override { return idMap == 0; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override { return {}; }
-
-    std::vector<DataMapConfig> maps;
 };
 
 }  // namespace scene_test

@@ -22,7 +22,7 @@ public:
 // Implements both interfaces; the IScore part is not at offset zero.
 class ScoreService : public ISettings, public IScore {
 public:
-    explicit ScoreService(int score = 7) : score(score) {}
+    explicit ScoreService(int _score = 7) : score(_score) {}
     int Score() const override { return score; }
     int score;
 };

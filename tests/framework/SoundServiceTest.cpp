@@ -20,6 +20,7 @@
 #include "engine/core/Str.h"
 #include "engine/store/MemoryStore.h"
 #include "framework/Services/ServiceLocator.h"
+#include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 using engine::AudioCall;
@@ -43,9 +44,6 @@ protected:
     SoundServiceTest() {
         ServiceLocator::ClearAll();
         engine::KeyValueStore::SetCurrent(&store);
-        std::string pattern = (std::filesystem::temp_directory_path() / "fishing-sound-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root = pattern;
         std::filesystem::create_directories(root / "audio");
         std::filesystem::create_directories(root / "data");
     }
@@ -54,7 +52,6 @@ protected:
         engine::KeyValueStore::SetCurrent(nullptr);
         ServiceLocator::ClearAll();
         engine::Assets::Reset();
-        std::filesystem::remove_all(root);
     }
 
     // Writes the test content and builds the service as a scene would: fields set before it wakes.
@@ -101,7 +98,8 @@ protected:
 
     engine::MemoryStore store;
     std::unique_ptr<engine::AudioSystem> audio = engine::AudioSystem::Create(true);
-    std::filesystem::path root;
+    testing_support::TempDir temp;
+    const std::filesystem::path root = temp.Path();
     engine::GameObject* object = nullptr;
     SoundService* service = nullptr;
 };

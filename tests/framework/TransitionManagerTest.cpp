@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Scene/Loading.h"
 #include "framework/Services/ServiceLocator.h"
+#include "support/FakeDataMap.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ protected:
 
     engine::MemoryStore store;
     DataGame dataGame;
-    scene_test::FakeDataMap maps;
+    testing_support::FakeDataMap maps;
     TransitionManager* manager = nullptr;
     int done = 0;  // calls of the actionDone given
     engine::Action countDone = [this] { ++done; };

@@ -116,6 +116,6 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConsentAnswerTest,
                          ::testing::Values(RefusalCase{"refused", std::nullopt, false, false},
                                            RefusalCase{"granted", std::nullopt, true, true},
                                            RefusalCase{"error", std::string("no answer"), false, true}),
-                         [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<RefusalCase>& p) { return p.param.name; });
 
 }  // namespace

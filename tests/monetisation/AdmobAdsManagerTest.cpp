@@ -6,8 +6,8 @@
 
 #include "AdSdkFixture.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
 #include "monetisation/Ads/AdUnitSettings.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -355,7 +355,7 @@ class BadAdUnitSettingsTest : public AdmobAdsManagerTest,
                               public ::testing::WithParamInterface<BadSettingsCase> {
 protected:
     ~BadAdUnitSettingsTest() override { engine::Assets::Reset(); }
-    engine_tests::TempDir temp;
+    testing_support::TempDir temp;
 };
 
 TEST_P(BadAdUnitSettingsTest, UnreadableSettingsAreLoggedAndTheManagersGoOnWithNoUnits) {

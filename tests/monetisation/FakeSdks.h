@@ -102,7 +102,7 @@ public:
     struct Ad : INativeAd {
         int tag;
         std::vector<int>* destroyed;
-        Ad(int tag, std::vector<int>* destroyed) : tag(tag), destroyed(destroyed) {}
+        Ad(int _tag, std::vector<int>* _destroyed) : tag(_tag), destroyed(_destroyed) {}
         void Destroy() override { destroyed->push_back(tag); }
     };
     class Loader : public INativeAdLoader {

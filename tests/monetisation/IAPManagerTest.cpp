@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Deliveries, IAPDeliveryTest,
                          ::testing::Values(DeliveryCase{"unasked", false, true},
                                            DeliveryCase{"popupGone", true, true},
                                            DeliveryCase{"beforeStartUp", false, false}),
-                         [](const ::testing::TestParamInfo<DeliveryCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<DeliveryCase>& p) { return p.param.name; });
 
 // With no manager left the store's answer still grants the product.
 TEST_F(IAPManagerTest, ADeliveryAfterTheManagerWentStillGrantsTheProduct) {

@@ -31,6 +31,7 @@
 #include "monetisation/Pacing/MonetService.h"
 #include "monetisation/Pacing/ReachabilityProbe.h"
 #include "monetisation/Sdk/AdNetworkSdk.h"
+#include "support/FakeDataRod.h"
 #include "ui/Reward/PopupNotConnected.h"
 #include "ui/Reward/PopupTakeABreak.h"
 
@@ -38,30 +39,6 @@ namespace {
 
 using engine::LogLevel;
 constexpr float kDt = 0.25f;
-
-// Rods 0 .. total-1, the first `unlocked` of them owned.
-class FakeRods : public IDataRod {
-public:
-    int total = 6;
-    int unlocked = 1;
-    std::vector<DataRodConfig> none;
-    std::string empty;
-
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataRodConfig* GetRodConfig(int) override { return nullptr; }
-    int GetCurrentTraction(int) override { return 0; }
-    int GetCurrentDamage(int) override { return 0; }
-    bool GetHasUnlock(int idRod) override { return idRod < unlocked; }
-    void SetHasUnlock(int) override {}
-    int GetTotalRod() override { return total; }
-    int GetTotalRod(TypeRod) override { return total; }
-    int64_t GetMaxReward(int) override { return 0; }
-    int64_t GetCurrentReward(int) override { return 0; }
-    void AddReward(int, int) override {}
-    float GetCurrentCriticalChanceRodDMG(int) override { return 0; }
-    const std::string& GetSpritePanelShopRod(TypeShopRodPanel) override { return empty; }
-    const std::vector<DataRodConfig>& GetListByType(TypeRod) override { return none; }
-};
 
 class FakeTransition : public ITransitionService {
 public:
@@ -142,6 +119,9 @@ public:
 class MonetServiceTest : public monet_test::AdSdkFixture {
 protected:
     MonetServiceTest() {
+        // Rods 0 .. 5, only the first owned.
+        rods.total = rods.totalOfKind = 6;
+        OwnRods(1);
         ServiceLocator::ClearAll();
         EventBus::ClearAll();
         engine::Templates::Clear();
@@ -211,6 +191,11 @@ protected:
         }
         return popups->Requests(type) == before ? -1 : t;
     }
+    // The first `count` rods owned, the rest locked.
+    void OwnRods(int count) {
+        rods.locked.clear();
+        for (int id = count; id < rods.total; ++id) rods.locked.insert(id);
+    }
     void CloseAllPopups() {
         popups->CloseAll();
         StepSeconds(1, kDt);
@@ -222,7 +207,7 @@ protected:
 
     engine::MemoryStore store;
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
-    FakeRods rods;
+    testing_support::FakeDataRod rods;
     FakeTransition transition;
     FakeProbe probe;
     RecordingPopups* popups = nullptr;
@@ -495,7 +480,7 @@ class NoTrialTest : public MonetServiceTest, public ::testing::WithParamInterfac
 
 TEST_P(NoTrialTest, NoOfferDuringATrialOrWithFewerThanTwoLockedRods) {
     const NoTrialCase& c = GetParam();
-    rods.unlocked = c.unlocked;
+    OwnRods(c.unlocked);
     if (c.trialRunning) dataGame->SetTryUseRod(1);
     StartPacing();
     StepSeconds(200, kDt);

@@ -33,7 +33,7 @@ public:
     std::string callToAction = "INSTALL";
     std::vector<std::string> registered;  // "<part> <object name>", in order
 
-    ShownAd(int tag, std::vector<int>* destroyed) : Ad(tag, destroyed) {}
+    ShownAd(int _tag, std::vector<int>* _destroyed) : Ad(_tag, _destroyed) {}
 
     const engine::PixelBuffer* GetIconTexture() const override { return icon.Empty() ? nullptr : &icon; }
     const engine::PixelBuffer* GetAdChoicesLogoTexture() const override {

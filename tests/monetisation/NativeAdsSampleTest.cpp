@@ -28,7 +28,7 @@ class PicturedAd : public ShownAd, public INativeAdImages {
 public:
     std::vector<engine::PixelBuffer> images;
 
-    PicturedAd(int tag, std::vector<int>* destroyed) : ShownAd(tag, destroyed) {}
+    PicturedAd(int _tag, std::vector<int>* _destroyed) : ShownAd(_tag, _destroyed) {}
     std::vector<const engine::PixelBuffer*> GetImageTextures() const override {
         std::vector<const engine::PixelBuffer*> out;
         for (const engine::PixelBuffer& image : images) out.push_back(&image);

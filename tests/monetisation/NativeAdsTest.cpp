@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "monetisation/NativeAds/TirvaneNativeAdsManager.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -344,8 +345,8 @@ TEST_F(NativeAdsTest, AClickRunsTheClickHooksAndStopsTheDelayedCalls) {
 }
 
 TEST_F(NativeAdsTest, WithoutTheSettingsAssetThePackageServesNothing) {
-    const auto root = std::filesystem::temp_directory_path() / "native_ads_no_settings";
-    std::filesystem::create_directories(root);
+    testing_support::TempDir temp;
+    const std::filesystem::path& root = temp.Path();
     { std::ofstream(root / "addresses.json") << "{}"; }
     engine::Assets::SetContentRoot(root);
     Create();

@@ -98,8 +98,8 @@ TEST(GameHelperBoardTest, AnExactBorderGoesToTheEvenCell) {
     };
     for (const Case& k : cases) {
         int x = 99, y = 99;
-        engine::Vector3 world{k.fx + 0.5f - 4, k.fy + 0.5f - 4, 0};
-        bool ok = GameHelper::WorldToGrid(world, root->GetTransform(), 1, 8, 8, x, y);
+        engine::Vector3 point{k.fx + 0.5f - 4, k.fy + 0.5f - 4, 0};
+        bool ok = GameHelper::WorldToGrid(point, root->GetTransform(), 1, 8, 8, x, y);
         EXPECT_EQ(ok, k.ok) << k.fx << "," << k.fy;
         EXPECT_EQ(x, k.x) << k.fx << "," << k.fy;
         EXPECT_EQ(y, k.y) << k.fx << "," << k.fy;

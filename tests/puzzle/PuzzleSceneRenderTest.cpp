@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "PuzzleTestSupport.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/RenderTestSupport.h"
 #include "puzzle/Block/BlockView.h"
+#include "support/TempDir.h"
 
 using namespace puzzle_tests;
 using engine::Rgba8;
@@ -14,7 +17,8 @@ using engine::Rgba8;
 namespace {
 
 // The puzzle scene drawn headless on the software renderer; the frames are also saved as
-// puzzle_scene.png and puzzle_scene_drag.png in the working folder, for a look.
+// puzzle_scene.png, puzzle_scene_drag.png and puzzle_scene_lose.png (to $FISHING_SHOT_DIR when set, so they
+// can be looked at).
 class PuzzleSceneRenderTest : public engine::rendertest::RenderFixture {
 protected:
     PuzzleSceneRenderTest() {
@@ -31,7 +35,12 @@ protected:
         return {s.x, s.y};
     }
     static int Brightness(Rgba8 p) { return (p.r + p.g + p.b) / 3; }
+    std::string ShotPath(const std::string& name) const {
+        const char* shotDir = std::getenv("FISHING_SHOT_DIR");
+        return ((shotDir && *shotDir ? std::filesystem::path(shotDir) : dir.Path()) / name).string();
+    }
 
+    testing_support::TempDir dir;
     GameManager* game = nullptr;
 };
 
@@ -41,7 +50,7 @@ TEST_F(PuzzleSceneRenderTest, ShowsABrightBoardOverThreeTrays) {
     grid->PlaceShape(*Shape({"##", "##"}), BlockColor::Green, 5, 6);
     StepFrames(1);
 
-    std::string path = (std::filesystem::current_path() / "puzzle_scene.png").string();
+    std::string path = ShotPath("puzzle_scene.png");
     engine::ScreenCapture::CaptureScreenshot(path);
     engine::PixelBuffer frame = Frame();
     ASSERT_TRUE(std::filesystem::exists(path));
@@ -107,7 +116,7 @@ TEST_F(PuzzleSceneRenderTest, ShowsTheGhostAndTheLineItCompletesWhileAPieceIsDra
     StepFrames(2);
     ASSERT_EQ(grid->placementPreviewController->spawned.size(), 3u + 8u);
 
-    std::string path = (std::filesystem::current_path() / "puzzle_scene_drag.png").string();
+    std::string path = ShotPath("puzzle_scene_drag.png");
     engine::ScreenCapture::CaptureScreenshot(path);
     engine::PixelBuffer frame = Frame();
     EXPECT_TRUE(std::filesystem::exists(path));
@@ -145,7 +154,7 @@ TEST_F(PuzzleSceneRenderTest, ALostGameShowsTheReplayPopupOverTheBoard) {
     grid->PlaceShape(*Shape({"#"}), BlockColor::Yellow, 3, 0);
     StepSeconds(1);
 
-    std::string path = (std::filesystem::current_path() / "puzzle_scene_lose.png").string();
+    std::string path = ShotPath("puzzle_scene_lose.png");
     engine::ScreenCapture::CaptureScreenshot(path);
     engine::PixelBuffer frame = Frame();
     EXPECT_TRUE(std::filesystem::exists(path));

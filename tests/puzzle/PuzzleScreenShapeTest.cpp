@@ -210,8 +210,8 @@ TEST_P(PuzzleResizedWindowTest, APieceHeldThroughAResizeLandsWhereItIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleScreenShapeTest, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<ScreenShape>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ScreenShape>& p) { return p.param.name; });
 INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleResizedWindowTest, testing::ValuesIn(kShapes),
-                         [](const testing::TestParamInfo<ScreenShape>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ScreenShape>& p) { return p.param.name; });
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The lobby's and the main game's HUD on the real scene builders, drawn headless at 9:16 and at 9:19.5
 // with a notch and a home-bar inset: every panel lies on the screen and inside the safe area, and no
 // panel covers the joystick, the fishing button, the interact and cut-line buttons or the skill column.
-// The frames are saved as hud_<case>_<scene>.png in the working folder, for a look.
+// The frames are saved as hud_<case>_<scene>.png (to $FISHING_SHOT_DIR when set, so they can be looked at).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -24,6 +25,7 @@
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Hud/ISkillBarTarget.h"
 #include "support/GameScenesFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -79,9 +81,10 @@ protected:
 
     void Save(const std::string& scene) {
         StepFrames(1, kDt);
-        const std::string path =
-            (std::filesystem::current_path() / ("hud_" + std::string(GetParam().name) + "_" + scene + ".png"))
-                .string();
+        const char* shotDir = std::getenv("FISHING_SHOT_DIR");
+        const std::string path = ((shotDir && *shotDir ? std::filesystem::path(shotDir) : dir.Path()) /
+                                  ("hud_" + std::string(GetParam().name) + "_" + scene + ".png"))
+                                     .string();
         engine::ScreenCapture::CaptureScreenshot(path);
         StepFrames(1, kDt);
         EXPECT_TRUE(std::filesystem::exists(path));
@@ -109,6 +112,7 @@ protected:
         }
     }
 
+    testing_support::TempDir dir;
 };
 
 TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
@@ -147,8 +151,8 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
 INSTANTIATE_TEST_SUITE_P(Aspects, HudLayoutTest,
                          testing::Values(LayoutCase{"9x16", 540, 960, std::nullopt},
                                          LayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}}),
-                         [](const testing::TestParamInfo<LayoutCase>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<LayoutCase>& p) {
+                             std::string name = p.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');
                              return name;
                          });

@@ -178,6 +178,6 @@ INSTANTIATE_TEST_SUITE_P(EveryMap, MapScreenshotTest,
                                          Shot{3, "English", 540, 960}, Shot{3, "Vietnamese", 540, 1170},
                                          Shot{4, "English", 540, 960}, Shot{4, "Vietnamese", 540, 1170},
                                          Shot{5, "English", 540, 960}, Shot{5, "Vietnamese", 540, 1170}),
-                         [](const testing::TestParamInfo<Shot>& info) { return ShotName(info.param); });
+                         [](const testing::TestParamInfo<Shot>& p) { return ShotName(p.param); });
 
 }  // namespace

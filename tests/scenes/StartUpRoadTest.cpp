@@ -23,7 +23,7 @@
 #include "data/Services/IDataRod.h"
 #include "data/Services/IDataUser.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
+#include "support/TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
@@ -177,7 +177,7 @@ public:
     ~BrokenDatabaseContent() { engine::Assets::Reset(); }
 
 private:
-    engine_tests::TempDir temp;
+    testing_support::TempDir temp;
 };
 
 // A content asset that start-up needs, the start-up error it leads to and the error of its load.
@@ -226,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(Assets, StartUpFailureTest,
                                                        std::string("Start-up stopped: the popup table \"") +
                                                            DataPopup::kAddress + "\" cannot be read",
                                                        "the popup table cannot be read"}),
-                         [](const ::testing::TestParamInfo<BrokenAsset>& info) {
+                         [](const ::testing::TestParamInfo<BrokenAsset>& p) {
                              std::string name;
-                             for (const char* c = info.param.address; *c; ++c)
+                             for (const char* c = p.param.address; *c; ++c)
                                  if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
                              return name;
                          });

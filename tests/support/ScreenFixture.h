@@ -38,25 +38,10 @@
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace testing_support {
-
-// Records the effects it is asked to play.
-class RecordingSound : public ISoundService {
-public:
-    std::vector<AudioKey> sfx;
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool, float) override { sfx.push_back(key); }
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-};
 
 // Records the toasts it is asked for, and the rect each one asked to stand next to.
 class RecordingToast : public IToastService {
@@ -163,7 +148,7 @@ protected:
 
     engine::MemoryStore store;
     engine::ManualWallClock wallClock;
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<FakeSound> sound = std::make_shared<FakeSound>();
     std::shared_ptr<RecordingToast> toast = std::make_shared<RecordingToast>();
     std::shared_ptr<DataPopup> table;  // the popup table, once the popup service is made
     PopupManager* popups = nullptr;

@@ -49,10 +49,6 @@ public:
     IDataCoin* dataCoin = nullptr;
     std::optional<DailyRewardItem> item;  // the current day's record
     DailyRewardResolved finalReward;
-    int64_t bonus = 1000;                          // not read
-    DailyRewardType type = DailyRewardType::Coin;  // not read
-    int day = 0;                                   // not read
-    int64_t amount = 0;                            // not read
 
     // A show also fills the cells in.
     void Show(bool _isShow) override;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/Services/IDataCoin.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/ObjectPooling/PoolService.h"
-#include "framework/Services/ServiceLocator.h"
 #include "ui/Hud/UIFlyCoin.h"
 
 CoinUIFlyManager* CoinUIFlyManager::Instance() {
@@ -21,10 +19,6 @@ CoinUIFlyManager* CoinUIFlyManager::Instance() {
 void CoinUIFlyManager::Awake() {
     instance_ = this;
     if (!canvas) canvas = GetComponentInParent<engine::Canvas>();
-}
-
-void CoinUIFlyManager::Start() {
-    dataCoin = ServiceLocator::TryGet<IDataCoin>();
 }
 
 void CoinUIFlyManager::SpawnMagnetCoinsFromWorld(engine::Vector3 worldPos, int coinAmount, bool coinHasEffect,

@@ -22,8 +22,6 @@ class Canvas;
 class RectTransform;
 }  // namespace engine
 
-class IDataCoin;
-
 class CoinUIFlyManager : public engine::Component {
 public:
     static constexpr float RADIUS = 180;
@@ -53,7 +51,6 @@ public:
     // State.
     engine::Ref<engine::Camera> uiCamera;  // the canvas's camera, taken at the first flight when unset
     engine::TweenHandle punchTween;        // the icon's running punch
-    IDataCoin* dataCoin = nullptr;         // fetched when it starts; nothing reads it
 
     // The live manager of the current scene, or null.
     static CoinUIFlyManager* Instance();
@@ -69,7 +66,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void LaunchCoin(const std::shared_ptr<Flight>& flight, engine::Vector2 start, engine::Vector2 target);

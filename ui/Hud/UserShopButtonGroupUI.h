@@ -14,7 +14,6 @@ class LocalizeParams;
 class Text;
 }  // namespace engine
 
-class IDataCoin;
 class IDataGame;
 class IPopupSerive;
 
@@ -32,7 +31,6 @@ public:
     // State.
     IPopupSerive* popupSerive = nullptr;
     IDataGame* dataGame = nullptr;
-    IDataCoin* dataCoin = nullptr;                                    // not used
     engine::Ref<engine::LocalizeParams> localizationAccumulatedCoin;  // on totalAccumulatedCoinTxt, if any
 
     void OnUpdateChangeFish(int fishId, int amount);

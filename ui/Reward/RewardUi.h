@@ -6,7 +6,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
 #include "framework/Popup/UiCanvas.h"
-#include "gameplay/Fish/IRewardFishPopup.h"
+#include "ui/Reward/IRewardFishPopup.h"
 
 namespace engine {
 class Button;

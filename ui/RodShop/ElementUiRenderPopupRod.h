@@ -54,7 +54,6 @@ public:
     engine::Ref<engine::Button> btnUnlockGold;
     engine::Ref<engine::Button> btnUnlockReward;
     engine::Ref<engine::Text> textUnlockGold;
-    float indexDeltaSize = 0.1f;  // not used
 
     // State.
     engine::Ref<PopupRod> popupRod;

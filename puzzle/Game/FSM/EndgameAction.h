@@ -6,8 +6,8 @@ class GameManager;
 
 class EndgameAction : public Common::FSM::FSMAction {
 public:
-    EndgameAction(GameManager* _gameController, Common::FSM::FSMState* owner)
-        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    EndgameAction(GameManager* _gameController, Common::FSM::FSMState* _owner)
+        : Common::FSM::FSMAction(_owner), gameManager(_gameController) {}
     void OnEnter() override { FSMAction::OnEnter(); }
     void OnExit() override { FSMAction::OnExit(); }
     void ProcessWinLose(int gold) { (void)gold; }

@@ -6,8 +6,8 @@ class GameManager;
 
 class InGameAction : public Common::FSM::FSMAction {
 public:
-    InGameAction(GameManager* _gameController, Common::FSM::FSMState* owner)
-        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    InGameAction(GameManager* _gameController, Common::FSM::FSMState* _owner)
+        : Common::FSM::FSMAction(_owner), gameManager(_gameController) {}
 
     GameManager* gameManager;
 };

@@ -6,8 +6,8 @@ class GameManager;
 
 class LobbyAction : public Common::FSM::FSMAction {
 public:
-    LobbyAction(GameManager* _gameController, Common::FSM::FSMState* owner)
-        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    LobbyAction(GameManager* _gameController, Common::FSM::FSMState* _owner)
+        : Common::FSM::FSMAction(_owner), gameManager(_gameController) {}
     void OnEnter() override { FSMAction::OnEnter(); }
     void OnExit() override { FSMAction::OnExit(); }
     void ShowChestKey() {}

@@ -6,8 +6,8 @@ class GameManager;
 
 class PreStartAction : public Common::FSM::FSMAction {
 public:
-    PreStartAction(GameManager* _gameController, Common::FSM::FSMState* owner)
-        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    PreStartAction(GameManager* _gameController, Common::FSM::FSMState* _owner)
+        : Common::FSM::FSMAction(_owner), gameManager(_gameController) {}
     void OnEnter() override { FSMAction::OnEnter(); }
     void OnExit() override { FSMAction::OnExit(); }
 

@@ -6,12 +6,11 @@ class GameManager;
 
 class ReviveAction : public Common::FSM::FSMAction {
 public:
-    ReviveAction(GameManager* _gameController, Common::FSM::FSMState* owner)
-        : Common::FSM::FSMAction(owner), gameManager(_gameController) {}
+    ReviveAction(GameManager* _gameController, Common::FSM::FSMState* _owner)
+        : Common::FSM::FSMAction(_owner), gameManager(_gameController) {}
     void OnEnter() override { FSMAction::OnEnter(); }
     void OnExit() override { FSMAction::OnExit(); }
     static constexpr float timeCountDown = 3.0f;
-    float timeCountDownLeft = 0;  // nothing reads it
 
     GameManager* gameManager;
 };

@@ -6,7 +6,7 @@
 
 #include "engine/anim/AnimTestSupport.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
+#include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace engine::animtest {
@@ -15,7 +15,7 @@ namespace {
 class SkeletonDataTest : public testing_support::WorldFixture {
 protected:
     ~SkeletonDataTest() override { Assets::Reset(); }
-    engine_tests::TempDir content;
+    testing_support::TempDir content;
 };
 
 TEST_F(SkeletonDataTest, ReadsBonesSlotsSkinsEventsMixesAndDurations) {

@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/task/Task.h"
+#include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -90,7 +90,7 @@ protected:
         return false;
     }
 
-    engine_tests::TempDir content_;
+    testing_support::TempDir content_;
 };
 
 TEST_F(AssetsTest, LoadsTheManifestsFileOnTheNextFrame) {
@@ -306,7 +306,7 @@ TEST_F(AssetsTest, SynchronousLoadSharesTheCache) {
 
 TEST_F(AssetsTest, ChangingTheContentRootDropsManifestAndCache) {
     auto first = Assets::LoadJsonNow(kCharacters);
-    engine_tests::TempDir other;
+    testing_support::TempDir other;
     other.Write("addresses.json", R"({")" + kCharacters + R"(": "elsewhere/c.json"})");
     other.Write("elsewhere/c.json", R"({"name": "Cid"})");
     Assets::SetContentRoot(other.Path());
@@ -332,7 +332,7 @@ TEST_F(AssetsTest, ABadManifestIsLoggedOnceAndLeavesAddressesUnknown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        engine_tests::TempDir root;
+        testing_support::TempDir root;
         if (c.manifest) root.Write("addresses.json", c.manifest);
         Assets::SetContentRoot(root.Path());
         log().Clear();
@@ -345,7 +345,7 @@ TEST_F(AssetsTest, ABadManifestIsLoggedOnceAndLeavesAddressesUnknown) {
 }
 
 TEST_F(AssetsTest, AManifestEntryThatIsNotAPathIsSkippedAlone) {
-    engine_tests::TempDir root;
+    testing_support::TempDir root;
     root.Write("addresses.json", R"({"good": "g.json", "bad": 12})");
     root.Write("g.json", "true");
     Assets::SetContentRoot(root.Path());

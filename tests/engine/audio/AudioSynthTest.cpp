@@ -11,6 +11,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "support/TempDir.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -263,9 +264,6 @@ TEST(AudioSynthTest, AMeasuredClipLastsAsLongAsTheRenderedOne) {
 class AudioClipAssetTest : public testing_support::WorldFixture {
 protected:
     AudioClipAssetTest() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fishing-audio-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
         std::filesystem::create_directories(root_ / "audio");
         Write("addresses.json", R"({"Audio/ping":"audio/ping.json","Audio/broken":"audio/broken.json"})");
         Write("audio/ping.json", R"({"name":"ping","layers":[{"type":"tone","freq":880,"duration":0.1}]})");
@@ -274,11 +272,11 @@ protected:
     }
     ~AudioClipAssetTest() override {
         Assets::Reset();
-        std::filesystem::remove_all(root_);
     }
     void Write(const std::string& file, const std::string& text) { std::ofstream(root_ / file) << text; }
 
-    std::filesystem::path root_;
+    testing_support::TempDir temp_;
+    const std::filesystem::path root_ = temp_.Path();
 };
 
 TEST_F(AudioClipAssetTest, AClipLoadsByAddressOnALaterFrame) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/TempDir.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/platform/Application.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using Kind = InputScript::Kind;
@@ -121,7 +121,7 @@ TEST(InputScriptTest, ABadLineFailsTheScriptNamingTheLine) {
 }
 
 TEST(InputScriptTest, LoadReadsAFileAndReportsAMissingOne) {
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     dir.Write("ok.script", "1 tap 5 6\r\n2 quit\r\n");
     auto script = InputScript::Load((dir.Path() / "ok.script").string());
     ASSERT_TRUE(script.has_value());

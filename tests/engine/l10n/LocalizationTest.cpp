@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../assets/TempDir.h"
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -355,7 +355,7 @@ TEST_F(LocalizationTest, SystemLanguageReadsTheProcessEnvironment) {
 
 class LocalizationFilesTest : public LocalizationTest {
 protected:
-    engine_tests::TempDir dir_;
+    testing_support::TempDir dir_;
 };
 
 TEST_F(LocalizationFilesTest, VietnameseTextRoundTripsAsUtf8) {

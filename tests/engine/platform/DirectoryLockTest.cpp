@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "../store/StoreTestSupport.h"
 #include "engine/platform/DirectoryLock.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 using Result = DirectoryLock::Result;
 
 TEST(DirectoryLockTest, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
-    storetest::TempDir dir;
+    testing_support::TempDir dir;
     std::unique_ptr<DirectoryLock> first;
     std::unique_ptr<DirectoryLock> second;
     std::string error;
@@ -44,7 +44,7 @@ TEST(DirectoryLockTest, OneHolderAtATimeAndTheLockGoesWithItsHolder) {
 }
 
 TEST(DirectoryLockTest, AFolderThatCannotHoldTheLockFileFails) {
-    storetest::TempDir dir;
+    testing_support::TempDir dir;
     std::unique_ptr<DirectoryLock> lock;
     std::string error;
     EXPECT_EQ(DirectoryLock::Acquire(dir.File("missing"), &lock, &error), Result::Failed);

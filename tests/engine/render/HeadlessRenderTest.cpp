@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace engine::rendertest;
@@ -69,7 +69,7 @@ TEST_F(HeadlessRenderTest, AnOverlayImageCoversItsRectWithYUp) {
 TEST_F(HeadlessRenderTest, AScreenshotIsThePngOfTheFrameDrawn) {
     Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
     Box(canvas, {800, 1600}, {300, 300}, {0, 0, 1, 1});
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     std::string path = (dir.Path() / "shot.png").string();
     ScreenCapture::CaptureScreenshot(path);
     EXPECT_EQ(ScreenCapture::PendingCount(), 1u);
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"FartherZBehind", "Default", 0, 2, "Default", 0, 0, 'B'},
                       SortCase{"OrderBeatsZ", "Default", 1, 5, "Default", 0, -5, 'A'},
                       SortCase{"UnknownLayerSortsAsDefault", "Nowhere", 1, 0, "Default", 0, 0, 'A'}),
-    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SortCase>& p) { return std::string(p.param.name); });
 
 TEST_F(HeadlessRenderTest, AnUnknownSortingLayerWarnsOnce) {
     MakeCamera({0, 0, 0, 1});

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for the store tests: a temporary folder, a scoped log capture, and value checks.
+// Helpers for the store tests: a scoped log capture and value checks (and the shared temporary folder).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,30 +16,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/TempDir.h"
 
 namespace engine::storetest {
 
-// A fresh folder under the system temporary folder, removed with its contents at destruction.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fishing-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code error;
-        std::filesystem::remove_all(path_, error);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using testing_support::TempDir;
 
 // Captures the log for the lifetime of the object.
 class ScopedCapture {

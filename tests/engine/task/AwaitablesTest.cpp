@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{
             "WaitUntilIsFirstCheckedAtTheNextPhaseSix", [] { return AwaitTrue(); }, 0.25f, false, {1, 6}},
         WaitCase{"WaitUntilBegunInUpdate", [] { return AwaitTrue(); }, 0.25f, true, {1, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 using AwaitableTest = TaskFixture;
 

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, CancelPointTest,
                          ::testing::Values(CancelPointCase{"BetweenFrames", CancelAt::BetweenFrames, {1, 6}},
                                            CancelPointCase{"InUpdate", CancelAt::InUpdate, {1, 6}},
                                            CancelPointCase{"InLateUpdate", CancelAt::InLateUpdate, {1, 11}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct CancelWaitCase {
     const char* name;
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                            co_await NextFrame();
                            co_await WaitAndMark(f, RunOnWorker([] { return 1; }));
                        }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 using CancellationTest = TaskFixture;
 

@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"DestroyComponent", [](Counter* c, GameObject*, CancelToken&) { Destroy(c); }},
         StopCase{"DestroyGameObject", [](Counter*, GameObject* o, CancelToken&) { Destroy(o); }},
         StopCase{"DeactivateGameObject", [](Counter*, GameObject* o, CancelToken&) { o->SetActive(false); }},
-        StopCase{"CancelTheReturnedToken", [](Counter*, GameObject*, CancelToken& t) { t.Cancel(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+        StopCase{"CancelTheReturnedToken", [](Counter*, GameObject*, CancelToken& tok) { tok.Cancel(); }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(RoutineTest, TasksStartedByARoutineStopWithIt) {
     Counter* counter = MakeCounter();

@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, ForgottenTaskExceptionTest,
                                                           throw TaskCanceled();
                                                       },
                                                       1, nullptr}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TaskTest, AFailedTaskDroppedUnawaitedLogsItsException) {
     Task<int> task = ThrowAfter(0.25f, "ignored");

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Eases, EaseTableTest,
                                            EaseCase{"InBack", Ease::InBack, -0.0876975f},
                                            EaseCase{"OutBack", Ease::OutBack, 1.0876975f},
                                            EaseCase{"InOutSine", Ease::InOutSine, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST(Ease, OutCurvesMirrorInCurvesAndInOutCurvesArePointSymmetric) {
     for (float t = 0.0f; t <= 1.0f; t += 1.0f / 16.0f) {

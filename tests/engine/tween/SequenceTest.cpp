@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.5f, 1, 2, 3},
                    {0, 0, 0, 0},
                    {0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SequenceTest, AnEmptySequenceCompletesInItsFirstStep) {
     int completes = 0;
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Sequence, SequenceLoopTest,
                                                             {0, 0, 0.5f, 1, 0, 0, 0.5f, 1, 0, 0, 0.5f, 1},
                                                             3,
                                                             0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct AdditionCase {
     const char* name;
@@ -291,16 +291,16 @@ TEST_P(SequenceAdditionTest, IsRefusedOnceTheSequenceHasStarted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequence, SequenceAdditionTest,
-    ::testing::Values(AdditionCase{"Append", [](Sequence s, TweenHandle t, int&) { s.Append(t); }},
-                      AdditionCase{"Join", [](Sequence s, TweenHandle t, int&) { s.Join(t); }},
-                      AdditionCase{"Insert", [](Sequence s, TweenHandle t, int&) { s.Insert(0.25f, t); }},
+    ::testing::Values(AdditionCase{"Append", [](Sequence s, TweenHandle h, int&) { s.Append(h); }},
+                      AdditionCase{"Join", [](Sequence s, TweenHandle h, int&) { s.Join(h); }},
+                      AdditionCase{"Insert", [](Sequence s, TweenHandle h, int&) { s.Insert(0.25f, h); }},
                       AdditionCase{"AppendInterval",
                                    [](Sequence s, TweenHandle, int&) { s.AppendInterval(1); }},
                       AdditionCase{"AppendCallback",
                                    [](Sequence s, TweenHandle, int& n) { s.AppendCallback([&n] { ++n; }); }},
                       AdditionCase{"InsertCallback", [](Sequence s, TweenHandle,
                                                         int& n) { s.InsertCallback(0, [&n] { ++n; }); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SequenceTest, RefusesTweensThatCannotBeNested) {
     Animated a, b;
@@ -480,8 +480,8 @@ TEST_P(SequenceKillAllCompleteTest, CompletingATargetsSequenceEndsItsNestedTween
     EXPECT_EQ(tweens().ActiveCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequence, SequenceKillAllCompleteTest, ::testing::Bool(), [](const auto& info) {
-    return std::string(info.param ? "NestedMadeFirst" : "SequenceMadeFirst");
+INSTANTIATE_TEST_SUITE_P(Sequence, SequenceKillAllCompleteTest, ::testing::Bool(), [](const auto& p) {
+    return std::string(p.param ? "NestedMadeFirst" : "SequenceMadeFirst");
 });
 
 struct SequenceScaleCase {
@@ -507,7 +507,7 @@ INSTANTIATE_TEST_SUITE_P(Sequence, SequenceTimeScaleTest,
                                            SequenceScaleCase{"ScaledWithAnUnscaledTweenInside", false, true,
                                                              0},
                                            SequenceScaleCase{"Unscaled", true, false, 0.25f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct InnerCallbackCase {
     const char* name;
@@ -544,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InnerCallbackCase{"Complete", [](Sequence s) { s.Complete(); }, 1, 1},
                       InnerCallbackCase{"KillAll", [](Sequence) { TweenManager::Current()->KillAll(); }, 0,
                                         0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace engine::tweentest

@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ForwardsWithLoops", LoopingSteps, false, 0, 0, {0.5f, 1, 0.5f, 1, 1, 1}, {1, 2, 2, 2, 2, 2}},
         PlayCase{
             "ReversedWithLoops", LoopingSteps, true, 1, 2, {0.5f, 0, 0.5f, 0, 0, 0}, {2, 2, 1, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StepAnimationTest, ShowsThenHidesBackToTheStartValues) {
     StepAnimation animation(StaggeredSteps(a, b));
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"Destroy", [](std::optional<StepAnimation>& s) { s.reset(); }},
                       EndCase{"MoveAssignedOver",
                               [](std::optional<StepAnimation>& s) { *s = StepAnimation(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StepAnimationTest, AMovedAnimationKeepsItsPlay) {
     std::optional<StepAnimation> from(std::in_place, StaggeredSteps(a, b));

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"InQuadLongerThanAStep", Ease::InQuad, 3, -3, 0.125f, 0.5f, 1},
                       EndCase{"ZeroDuration", Ease::OutQuad, 0, 5, 0, 0.25f, 1},
                       EndCase{"NegativeDuration", Ease::OutQuad, 0, 5, -1, 0.25f, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenTest, DelayWritesNothingAndTheStartValueIsReadWhenItIsOver) {
     Animated a;
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"ZeroLoopsPlaysOnce", 0, LoopType::Restart, 0.5f, {0.5f, 1, 1, 1}, 2},
         LoopCase{"EndlessRestart", -1, LoopType::Restart, 0.5f, {0.5f, 1, 0.5f, 1, 0.5f, 1, 0.5f, 1}, 0},
         LoopCase{"EndlessYoyo", -1, LoopType::Yoyo, 0.5f, {0.5f, 1, 0.5f, 0, 0.5f, 1, 0.5f, 0}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenTest, EndlessTweenKeepsRunning) {
     Animated a;
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenTimeScaleTest,
                                            ScaleCase{"ScaledAtHalf", 0.5f, false, 0.125f},
                                            ScaleCase{"UnscaledAtHalf", 0.5f, true, 0.25f},
                                            ScaleCase{"ScaledAtDouble", 2, false, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 struct StopCase {
     const char* name;
@@ -246,21 +246,21 @@ TEST_P(TweenStopTest, StopsAtOnceAndForGood) {
 INSTANTIATE_TEST_SUITE_P(
     Tween, TweenStopTest,
     ::testing::Values(
-        StopCase{"Kill", 1, LoopType::Restart, 0, 1, [](TweenHandle t) { t.Kill(); }, 0.25f, 0},
-        StopCase{"KillCompleting", 1, LoopType::Restart, 0, 1, [](TweenHandle t) { t.Kill(true); }, 1, 1},
-        StopCase{"Complete", 1, LoopType::Restart, 0, 1, [](TweenHandle t) { t.Complete(); }, 1, 1},
+        StopCase{"Kill", 1, LoopType::Restart, 0, 1, [](TweenHandle h) { h.Kill(); }, 0.25f, 0},
+        StopCase{"KillCompleting", 1, LoopType::Restart, 0, 1, [](TweenHandle h) { h.Kill(true); }, 1, 1},
+        StopCase{"Complete", 1, LoopType::Restart, 0, 1, [](TweenHandle h) { h.Complete(); }, 1, 1},
         StopCase{"CompleteBeforeTheFirstStep", 1, LoopType::Restart, 0, 0,
-                 [](TweenHandle t) { t.Complete(); }, 1, 1},
-        StopCase{"CompleteDuringTheDelay", 1, LoopType::Restart, 1, 2, [](TweenHandle t) { t.Complete(); }, 1,
+                 [](TweenHandle h) { h.Complete(); }, 1, 1},
+        StopCase{"CompleteDuringTheDelay", 1, LoopType::Restart, 1, 2, [](TweenHandle h) { h.Complete(); }, 1,
                  1},
-        StopCase{"KillDuringTheDelay", 1, LoopType::Restart, 1, 2, [](TweenHandle t) { t.Kill(); }, 0, 0},
+        StopCase{"KillDuringTheDelay", 1, LoopType::Restart, 1, 2, [](TweenHandle h) { h.Kill(); }, 0, 0},
         StopCase{"CompleteLoopsJumpsToTheLastCycleEnd", 2, LoopType::Yoyo, 0, 1,
-                 [](TweenHandle t) { t.Complete(); }, 0, 1},
+                 [](TweenHandle h) { h.Complete(); }, 0, 1},
         StopCase{"CompleteEndlessEndsTheCurrentCycle", -1, LoopType::Yoyo, 0, 5,
-                 [](TweenHandle t) { t.Complete(); }, 0, 1},
+                 [](TweenHandle h) { h.Complete(); }, 0, 1},
         StopCase{"CompleteEndlessInAForwardCycle", -1, LoopType::Yoyo, 0, 9,
-                 [](TweenHandle t) { t.Complete(); }, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+                 [](TweenHandle h) { h.Complete(); }, 1, 1}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenTest, KillAllByTargetStopsOnlyThatTargetsTweens) {
     GameObject* fish = GameObject::Create("fish");
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenDelayedCallTest,
                                            CallCase{"ScaledNeverAtZero", 0.5f, false, 0, 0},
                                            CallCase{"UnscaledAtZero", 0.5f, true, 0, 2},
                                            CallCase{"UnscaledAtDouble", 0.5f, true, 2, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(TweenTest, AKilledDelayedCallNeverFiresACompletedOneFiresAtOnce) {
     int killed = 0, completed = 0;

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, CanvasLayoutTest,
     ::testing::Values(ScreenCase{"Reference", 1080, 1920}, ScreenCase{"HalfSizeWindow", 540, 960},
                       ScreenCase{"TallPhone", 540, 1170}, ScreenCase{"Tablet", 768, 1024}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ScreenCase>& p) { return std::string(p.param.name); });
 
 class RectTransformTest : public UiFixture {};
 

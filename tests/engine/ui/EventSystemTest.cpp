@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassThroughCase{"InactiveBox", [](Image* b, GameObject*) { b->GetGameObject()->SetActive(false); },
                         "A"},
         PassThroughCase{"DisabledImage", [](Image* b, GameObject*) { b->SetEnabled(false); }, "A"}),
-    [](const ::testing::TestParamInfo<PassThroughCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PassThroughCase>& p) { return std::string(p.param.name); });
 
 TEST_F(EventSystemTest, AHigherSortingOrderCanvasIsOnTopWhateverTheCreationOrder) {
     Canvas* front = UiBuilder::CreateCanvas("Front", 5);

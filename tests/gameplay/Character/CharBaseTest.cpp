@@ -40,8 +40,8 @@ TEST_F(CharBaseTest, ACastBiteAndCatchRunTheCharacterThroughItsStates) {
     EXPECT_EQ(controller->posRootWater.Get(), fishing->fishingWaterPos.Get());
     world().Tasks().WaitForWorkers();
 
-    FishBase* fish = StepUntilBite();
-    ASSERT_NE(fish, nullptr);
+    FishBase* hooked = StepUntilBite();
+    ASSERT_NE(hooked, nullptr);
     EXPECT_TRUE(fishing->isFishing);
     EXPECT_EQ(Animation(), "FishBite");
     EXPECT_THAT(journal, Not(Contains("Shake 0")));  // fish 0: no big-fish effects

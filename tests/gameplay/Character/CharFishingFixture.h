@@ -14,39 +14,12 @@
 #include "gameplay/Character/CharVeiw.h"
 #include "gameplay/Fishing/FishingFixture.h"
 #include "gameplay/Rope/Rope.h"
+#include "support/FakeDataRod.h"
 
 namespace character_test {
 
 using fishing_test::Journal;
 inline constexpr float kStep = 1.0f / 64.0f;
-
-class RodRecords : public IDataRod {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataRodConfig* GetRodConfig(int idRod) override {
-        for (const DataRodConfig& rod : rods)
-            if (rod.rodId == idRod) return &rod;
-        return nullptr;
-    }
-    int GetCurrentTraction(int) override { return traction; }
-    int GetCurrentDamage(int) override { return 0; }
-    bool GetHasUnlock(int) override { return true; }
-    void SetHasUnlock(int) override {}
-    int GetTotalRod() override { return static_cast<int>(rods.size()); }
-    int GetTotalRod(TypeRod) override { return 0; }
-    int64_t GetMaxReward(int) override { return 0; }
-    int64_t GetCurrentReward(int) override { return 0; }
-    void AddReward(int, int) override {}
-    float GetCurrentCriticalChanceRodDMG(int) override { return 0.0f; }
-    const std::string& GetSpritePanelShopRod(TypeShopRodPanel) override { return empty_; }
-    const std::vector<DataRodConfig>& GetListByType(TypeRod) override { return rods; }
-
-    std::vector<DataRodConfig> rods;
-    int traction = 0;
-
-private:
-    std::string empty_;
-};
 
 class CharacterRecords : public fishing_test::FakeCharacters {
 public:
@@ -59,37 +32,6 @@ public:
 
     std::vector<DataCharacterConfig> characters;
     int traction = 0;
-};
-
-// Journals "PlaySFX <key> once|loop", "StopSFX <key>" and "PlayMusic <key> once|loop"; PlayOut runs the
-// completion of the single track playing, as its end would.
-class MusicSound : public ISoundService {
-public:
-    explicit MusicSound(Journal& journal) : journal_(journal) {}
-    void PlayMusic(AudioKey key, bool loop, engine::Action done) override {
-        journal_.push_back("PlayMusic " + AudioKeyName(key) + (loop ? " loop" : " once"));
-        pending_ = loop ? engine::Action() : done;
-    }
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool isLoop, float) override {
-        journal_.push_back("PlaySFX " + AudioKeyName(key) + (isLoop ? " loop" : " once"));
-    }
-    void StopSFX(AudioKey key) override { journal_.push_back("StopSFX " + AudioKeyName(key)); }
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-    void PlayOut() {
-        engine::Action done = pending_;
-        pending_ = engine::Action();
-        if (done) done();
-    }
-
-private:
-    Journal& journal_;
-    engine::Action pending_;
 };
 
 class CharFishingFixture : public fishing_test::FishingFixture {
@@ -153,9 +95,9 @@ protected:
         hud->holding = false;
     }
 
-    RodRecords rods;
+    testing_support::FakeDataRod rods;
     CharacterRecords characterRecords;
-    MusicSound music;
+    testing_support::FakeSound music;
     CharBase* player = nullptr;
     CharFishing* fishing = nullptr;
     CharVeiw* view = nullptr;

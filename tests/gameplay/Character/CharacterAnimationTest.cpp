@@ -308,7 +308,7 @@ TEST_F(CharacterAnimationTest, TheRepeatingSkillSoundAndTheTimerFollowScaledTime
     engine::Time::SetTimeScale(1);
     StepSeconds(4.0, kDt);
     std::vector<double> at;
-    for (const RecordingSound::Play& p : sound.played) {
+    for (const testing_support::FakeSound::Sfx& p : sound.played) {
         EXPECT_EQ(p.key, AudioKey::Sfx_04_skill_01);
         at.push_back(p.time - start);
     }

@@ -14,6 +14,7 @@
 #include "framework/EventBus/GameEvent.h"
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Sound/ISoundService.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace character_test {
@@ -22,26 +23,6 @@ inline constexpr float kDt = 1.0f / 64.0f;
 inline constexpr const char* kFisherAddress = "Assets/Characters/Fisher.skeleton";
 
 using Journal = std::vector<std::string>;
-
-class RecordingSound : public ISoundService {
-public:
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool, float) override { played.push_back({key, engine::Time::Now()}); }
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-
-    struct Play {
-        AudioKey key;
-        double time;
-    };
-    std::vector<Play> played;
-};
 
 class CharacterFixture : public testing_support::WorldFixture {
 protected:
@@ -81,7 +62,7 @@ protected:
     engine::MemoryStore store;
     engine::ManualWallClock clock;
     DataGame dataGame;
-    RecordingSound sound;
+    testing_support::FakeSound sound;
 };
 
 }  // namespace character_test

@@ -10,7 +10,6 @@
 #include "data/Services/DataGame.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "gameplay/Character/CharacterAnimation.h"
 #include "gameplay/Character/CharacterLobby.h"
+#include "support/TempDir.h"
 
 namespace character_test {
 namespace {
@@ -75,7 +75,7 @@ protected:
         return n;
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     MemoryStore store;
     ManualWallClock clock;
     DataGame dataGame;

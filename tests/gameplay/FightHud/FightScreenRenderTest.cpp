@@ -8,7 +8,6 @@
 #include <string>
 
 #include "data/Services/DataGame.h"
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
@@ -29,6 +28,7 @@
 #include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using namespace engine::rendertest;
@@ -48,6 +48,7 @@ protected:
         WallClock::SetCurrent(&clock);
         rods.rods = {rope_test::Rod(0, 5.0f)};
         maps.maps = {rope_test::Map(0, TypeDirectionMap::RightWater)};
+        maps.allUnlocked = true;
         ServiceLocator::Register<IDataGame>(&dataGame);
         ServiceLocator::Register<IDataRod>(&rods);
         ServiceLocator::Register<IDataMap>(&maps);
@@ -75,13 +76,13 @@ protected:
         return (shotDir && *shotDir ? std::filesystem::path(shotDir) : dir.Path()) / name;
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     MemoryStore store;
     ManualWallClock clock;
     DataGame dataGame;
-    rope_test::FakeRods rods;
-    rope_test::FakeMaps maps;
-    rope_test::RecordingSound sound;
+    testing_support::FakeDataRod rods;
+    testing_support::FakeDataMap maps;
+    testing_support::FakeSound sound;
 };
 
 TEST_F(FightScreenRenderTest, TheCastAndTheFightShowTheLineThePanelsAndTheDamageNumbers) {

@@ -35,10 +35,10 @@ protected:
     // A fish made from its template and started as the controller starts a bitten fish.
     FishBase* Spawn(const DataFishConfig& record, TypeDirectionMap direction = TypeDirectionMap::RightWater,
                     float playerForce = 100, float maxRope = 8) {
-        FishBase* fish = FishBase::CreateTemplate()->Instantiate<FishBase>();
-        fish->Initialize(controller, record, 0.7f, maxRope, water->Position(), tip->Position(), playerForce,
-                         direction);
-        return fish;
+        FishBase* spawned = FishBase::CreateTemplate()->Instantiate<FishBase>();
+        spawned->Initialize(controller, record, 0.7f, maxRope, water->Position(), tip->Position(),
+                            playerForce, direction);
+        return spawned;
     }
 };
 
@@ -53,23 +53,24 @@ TEST_F(FishBaseTest, SpawnPlacesMirrorsAndBindsTheFightHud) {
         DataFishConfig record = Fish(3, TypeFish::Ten, 60, 0.6f);
         record.Icon = "Icons/Fish/Goby";
         record.indexSize = 0.75f;
-        FishBase* fish = Spawn(record, c.direction);
-        EXPECT_EQ(fish->GetTransform()->Position(), water->Position());
-        EXPECT_EQ(fish->GetTransform()->LocalScale(), (engine::Vector3{c.sign * 0.75f, 0.75f, 0.75f}));
-        EXPECT_EQ(fish->iconRenderer->sprite, engine::Sprites::Get("Icons/Fish/Goby"));
-        EXPECT_FLOAT_EQ(fish->ctx.ropeLength, 0.7f / 1.2f);  // the first step lifts it to the shortest rope
-        EXPECT_EQ(fish->ctx.hp, 60);
-        EXPECT_EQ(fish->FishID(), 3);
+        FishBase* spawned = Spawn(record, c.direction);
+        EXPECT_EQ(spawned->GetTransform()->Position(), water->Position());
+        EXPECT_EQ(spawned->GetTransform()->LocalScale(), (engine::Vector3{c.sign * 0.75f, 0.75f, 0.75f}));
+        EXPECT_EQ(spawned->iconRenderer->sprite, engine::Sprites::Get("Icons/Fish/Goby"));
+        EXPECT_FLOAT_EQ(spawned->ctx.ropeLength,
+                        0.7f / 1.2f);  // the first step lifts it to the shortest rope
+        EXPECT_EQ(spawned->ctx.hp, 60);
+        EXPECT_EQ(spawned->FishID(), 3);
         EXPECT_TRUE(fishVeiw->isShow);
         EXPECT_THAT(fishVeiw->textDesFish->text, HasSubstr("0.6"));
         EXPECT_TRUE(damageVeiw->textDamageList.has_value());
         EXPECT_TRUE(damageVeiw->textCriticalDamageList.has_value());
-        EXPECT_EQ(fish->changeHealth.ListenerCount(), 1);
-        EXPECT_EQ(fish->takeDamaged.ListenerCount(), 1);
-        EXPECT_EQ(fish->fsm->Name(), "FishFSM");
-        EXPECT_EQ(fish->fsm->GetCurrentState(), static_cast<int>(EFishState::Move));
-        EXPECT_FALSE(fish->HasSkill());
-        fish->StopFishing();
+        EXPECT_EQ(spawned->changeHealth.ListenerCount(), 1);
+        EXPECT_EQ(spawned->takeDamaged.ListenerCount(), 1);
+        EXPECT_EQ(spawned->fsm->Name(), "FishFSM");
+        EXPECT_EQ(spawned->fsm->GetCurrentState(), static_cast<int>(EFishState::Move));
+        EXPECT_FALSE(spawned->HasSkill());
+        spawned->StopFishing();
         StepFrames(1, kDt);
     }
 }
@@ -81,43 +82,43 @@ TEST_F(FishBaseTest, TheRopeModelMovesTheFishOutOverTheWater) {
         const float side = direction == TypeDirectionMap::RightWater ? 1.0f : -1.0f;
         SCOPED_TRACE(side);
         PutWaterOn(direction);
-        FishBase* fish = Spawn(Fish(5, TypeFish::OneHundred, 80, 20), direction);
+        FishBase* spawned = Spawn(Fish(5, TypeFish::OneHundred, 80, 20), direction);
         float velocity = 0;
-        float rope = fish->ctx.ropeLength;
+        float rope = spawned->ctx.ropeLength;
         float lastSpeed = -1;
         for (int i = 0; i < 64; ++i) {
             StepFrames(1, kDt);
             velocity = FishMoveAction::CalculateVelocity(velocity, rope, 0.7f, 8, 0, 20, TypeFish::OneHundred,
                                                          5, kDt);
             rope = std::max(rope + velocity * kDt, 0.7f);
-            ASSERT_EQ(fish->ctx.velocity, velocity);
-            ASSERT_EQ(fish->ctx.ropeLength, rope);
-            ASSERT_GT(fish->ctx.velocity, lastSpeed);
-            lastSpeed = fish->ctx.velocity;
+            ASSERT_EQ(spawned->ctx.velocity, velocity);
+            ASSERT_EQ(spawned->ctx.ropeLength, rope);
+            ASSERT_GT(spawned->ctx.velocity, lastSpeed);
+            lastSpeed = spawned->ctx.velocity;
         }
         // D = |0 - 2| x 1.2 = 2.4; world units per rope unit = 2.4 / 0.7.
         const float span = 2.4f;
         const float expectedX = water->Position().x + side * (rope * (span / 0.7f) - span);
-        EXPECT_FLOAT_EQ(fish->GetTransform()->Position().x, expectedX);
-        EXPECT_EQ(fish->GetTransform()->Position().y, water->Position().y);
-        EXPECT_GT(side * (fish->GetTransform()->Position().x - water->Position().x), 0);
-        EXPECT_LE(std::abs(fish->GetTransform()->LocalEulerZ()), 10.0f);  // the wobble
-        fish->StopFishing();
+        EXPECT_FLOAT_EQ(spawned->GetTransform()->Position().x, expectedX);
+        EXPECT_EQ(spawned->GetTransform()->Position().y, water->Position().y);
+        EXPECT_GT(side * (spawned->GetTransform()->Position().x - water->Position().x), 0);
+        EXPECT_LE(std::abs(spawned->GetTransform()->LocalEulerZ()), 10.0f);  // the wobble
+        spawned->StopFishing();
         StepFrames(1, kDt);
     }
 }
 
 // A rope exactly at the line length holds; the break needs a longer one, and is reported to the controller.
 TEST_F(FishBaseTest, ARopeAtTheLineLengthHoldsAndALongerOneBreaks) {
-    FishBase* fish = Spawn(Fish(6, TypeFish::OneHundred, 90, 30));
-    const engine::Ref<engine::GameObject> object(fish->GetGameObject());
+    FishBase* spawned = Spawn(Fish(6, TypeFish::OneHundred, 90, 30));
+    const engine::Ref<engine::GameObject> object(spawned->GetGameObject());
     StepFrames(1, kDt);
-    const float velocity = FishMoveAction::CalculateVelocity(fish->ctx.velocity, fish->ctx.ropeLength, 0.7f,
-                                                             8, 0, 30, TypeFish::OneHundred, 6, kDt);
-    fish->ctx.maxRope = fish->ctx.ropeLength + velocity * kDt;
+    const float velocity = FishMoveAction::CalculateVelocity(spawned->ctx.velocity, spawned->ctx.ropeLength,
+                                                             0.7f, 8, 0, 30, TypeFish::OneHundred, 6, kDt);
+    spawned->ctx.maxRope = spawned->ctx.ropeLength + velocity * kDt;
     StepFrames(1, kDt);
-    ASSERT_EQ(fish->ctx.ropeLength, fish->ctx.maxRope);
-    EXPECT_EQ(fish->fsm->GetCurrentState(), static_cast<int>(EFishState::Move));
+    ASSERT_EQ(spawned->ctx.ropeLength, spawned->ctx.maxRope);
+    EXPECT_EQ(spawned->fsm->GetCurrentState(), static_cast<int>(EFishState::Move));
     EXPECT_FALSE(Logged("GetBreakLine"));
     StepFrames(1, kDt);
     EXPECT_EQ(object.Get(), nullptr);
@@ -128,14 +129,14 @@ TEST_F(FishBaseTest, ARopeAtTheLineLengthHoldsAndALongerOneBreaks) {
 // At the shortest rope the player's pull does nothing: the rope never shortens and the speed after the
 // clamp is never negative.
 TEST_F(FishBaseTest, AtTheShortestRopePullingCannotReelTheFishIn) {
-    FishBase* fish = Spawn(Fish(0, TypeFish::Ten, 30, 1.2f), TypeDirectionMap::RightWater, 500);
+    FishBase* spawned = Spawn(Fish(0, TypeFish::Ten, 30, 1.2f), TypeDirectionMap::RightWater, 500);
     StepFrames(1, kDt);
-    fish->SetPulling(true);
+    spawned->SetPulling(true);
     for (int i = 0; i < 200; ++i) {
         StepFrames(1, kDt);
-        ASSERT_GE(fish->ctx.ropeLength, 0.7f);
-        if (fish->ctx.ropeLength == 0.7f) {
-            ASSERT_GE(fish->ctx.velocity, 0.0f);
+        ASSERT_GE(spawned->ctx.ropeLength, 0.7f);
+        if (spawned->ctx.ropeLength == 0.7f) {
+            ASSERT_GE(spawned->ctx.velocity, 0.0f);
         }
     }
 }
@@ -143,54 +144,54 @@ TEST_F(FishBaseTest, AtTheShortestRopePullingCannotReelTheFishIn) {
 // Hits lower the health, report each hit and the health to the HUD; exactly 0 catches nothing, the next
 // hit catches, and hits after the catch only warn.
 TEST_F(FishBaseTest, HitsReportToTheHudAndOnlyAHitBelowZeroCatches) {
-    FishBase* fish = Spawn(Fish(2, TypeFish::Ten, 100, 0.9f));
+    FishBase* spawned = Spawn(Fish(2, TypeFish::Ten, 100, 0.9f));
     std::vector<double> health;
-    fish->changeHealth.AddListener([&health](double hp, double max) {
+    spawned->changeHealth.AddListener([&health](double hp, double max) {
         EXPECT_EQ(max, 100);
         health.push_back(hp);
     });
     const size_t freeLabels = damageVeiw->textDamageList->size();
-    fish->Damage(50, TypeDamage::Rod);
+    spawned->Damage(50, TypeDamage::Rod);
     EXPECT_EQ(damageVeiw->textDamageList->size(), freeLabels - 1);  // a number flies
-    fish->Damage(50, TypeDamage::Skill);
+    spawned->Damage(50, TypeDamage::Skill);
     EXPECT_THAT(health, ElementsAre(50, 0));
-    EXPECT_EQ(fish->fsm->GetCurrentState(), static_cast<int>(EFishState::Move));
+    EXPECT_EQ(spawned->fsm->GetCurrentState(), static_cast<int>(EFishState::Move));
     StepFrames(20, kDt);
     EXPECT_DOUBLE_EQ(fishVeiw->current, 0);
-    fish->Damage(1, TypeDamage::Critical);
-    EXPECT_EQ(fish->fsm->GetCurrentState(), static_cast<int>(EFishState::Exhausted));
+    spawned->Damage(1, TypeDamage::Critical);
+    EXPECT_EQ(spawned->fsm->GetCurrentState(), static_cast<int>(EFishState::Exhausted));
     EXPECT_THAT(health, ElementsAre(50, 0, 0));
     EXPECT_FALSE(fishVeiw->isShow);
-    fish->Damage(5, TypeDamage::Rod);
+    spawned->Damage(5, TypeDamage::Rod);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "has no transition for event 100"));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnCatchedFish"), 1);
 }
 
 TEST_F(FishBaseTest, ASecondSkillPullReplacesTheFirstAndEitherEndClearsBoth) {
-    FishBase* fish = Spawn(Fish(1, TypeFish::Ten, 40, 1.8f));
-    fish->AddForceSkill(50);
-    fish->AddForceSkill(80);
-    EXPECT_EQ(fish->ctx.forceSkill, 80);
-    EXPECT_TRUE(fish->ctx.isSkillForcing);
-    fish->SubForceSkill(50);
-    EXPECT_EQ(fish->ctx.forceSkill, 0);
-    EXPECT_FALSE(fish->ctx.isSkillForcing);
+    FishBase* spawned = Spawn(Fish(1, TypeFish::Ten, 40, 1.8f));
+    spawned->AddForceSkill(50);
+    spawned->AddForceSkill(80);
+    EXPECT_EQ(spawned->ctx.forceSkill, 80);
+    EXPECT_TRUE(spawned->ctx.isSkillForcing);
+    spawned->SubForceSkill(50);
+    EXPECT_EQ(spawned->ctx.forceSkill, 0);
+    EXPECT_FALSE(spawned->ctx.isSkillForcing);
 }
 
 // The caught fish spins, jumps to the landing point (up to 3 units above or below), stops its bubbles,
 // lies on the ground, and opens the catch popup when it lands; then the rewards follow.
 TEST_F(FishBaseTest, ACaughtFishJumpsToTheGroundAndOpensThePopup) {
-    FishBase* fish = Spawn(Fish(4, TypeFish::Ten, 70, 0.4f));
+    FishBase* spawned = Spawn(Fish(4, TypeFish::Ten, 70, 0.4f));
     StepFrames(1, kDt);
-    fish->Damage(100, TypeDamage::Rod);
-    EXPECT_FALSE(fish->particleSystemEffect->GetGameObject()->ActiveSelf());
-    EXPECT_THAT(dataGame.GetFishOnGround(), ElementsAre(fish));
+    spawned->Damage(100, TypeDamage::Rod);
+    EXPECT_FALSE(spawned->particleSystemEffect->GetGameObject()->ActiveSelf());
+    EXPECT_THAT(dataGame.GetFishOnGround(), ElementsAre(spawned));
     StepSeconds(0.75, kDt);
-    EXPECT_FLOAT_EQ(fish->GetTransform()->LocalEulerZ(), 1080);
+    EXPECT_FLOAT_EQ(spawned->GetTransform()->LocalEulerZ(), 1080);
     EXPECT_FALSE(Logged("ShowPopup PopupGetFish"));
     StepSeconds(0.25, kDt);
     StepFrames(2, kDt);
-    const engine::Vector3 landed = fish->GetTransform()->Position();
+    const engine::Vector3 landed = spawned->GetTransform()->Position();
     EXPECT_FLOAT_EQ(landed.x, -3);
     EXPECT_LE(std::abs(landed.y - 1), 3.0f);
     EXPECT_THAT(From("ShowPopup PopupGetFish"), ElementsAre("ShowPopup PopupGetFish", "GetReward 4"));
@@ -202,8 +203,8 @@ TEST_F(FishBaseTest, ACaughtFishJumpsToTheGroundAndOpensThePopup) {
 // A catch popup that cannot open is logged, and the fish still reaches the inventory.
 TEST_F(FishBaseTest, ACatchPopupThatFailsCostsNoReward) {
     popups.fail = true;
-    FishBase* fish = Spawn(Fish(4, TypeFish::Ten, 70, 0.4f));
-    fish->Damage(100, TypeDamage::Rod);
+    FishBase* spawned = Spawn(Fish(4, TypeFish::Ten, 70, 0.4f));
+    spawned->Damage(100, TypeDamage::Rod);
     StepSeconds(1.25, kDt);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "the catch popup did not open"));
     EXPECT_EQ(dataGame.GetFishCount(4), 1);
@@ -214,9 +215,9 @@ TEST_F(FishBaseTest, ACatchPopupThatFailsCostsNoReward) {
 TEST_F(FishBaseTest, TheGroundKeepsTheLastFiveCaughtFish) {
     std::vector<engine::Ref<engine::GameObject>> caught;
     for (int i = 0; i < 6; ++i) {
-        FishBase* fish = Spawn(Fish(i % 5, TypeFish::Ten, 10, 1));
-        fish->Damage(20, TypeDamage::Rod);
-        caught.emplace_back(fish->GetGameObject());
+        FishBase* spawned = Spawn(Fish(i % 5, TypeFish::Ten, 10, 1));
+        spawned->Damage(20, TypeDamage::Rod);
+        caught.emplace_back(spawned->GetGameObject());
     }
     StepFrames(1, kDt);
     EXPECT_EQ(caught[0].Get(), nullptr);

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
@@ -25,6 +24,7 @@
 #include "gameplay/Rope/RopeFixture.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "support/TempDir.h"
 
 namespace fishing_test {
 namespace {
@@ -63,8 +63,8 @@ protected:
         return (shotDir && *shotDir ? std::filesystem::path(shotDir) : dir.Path()) / name;
     }
 
-    engine_tests::TempDir dir;
-    rope_test::FakeRods rods;
+    testing_support::TempDir dir;
+    testing_support::FakeDataRod rods;
     engine::Camera* camera = nullptr;
 };
 

@@ -19,9 +19,9 @@ using ::testing::Not;
 class FishingControllerTest : public FishingFixture {
 protected:
     // Every hit the fish takes, as "<kind> <damage>".
-    void RecordHits(FishBase* fish) {
+    void RecordHits(FishBase* hooked) {
         Journal* j = &hits;
-        fish->takeDamaged.AddListener([j](float damage, TypeDamage type, engine::Vector2) {
+        hooked->takeDamaged.AddListener([j](float damage, TypeDamage type, engine::Vector2) {
             const char* kind = type == TypeDamage::Critical ? "Critical"
                                : type == TypeDamage::Skill  ? "Skill"
                                                             : "Rod";
@@ -44,21 +44,21 @@ TEST_F(FishingControllerTest, AWholeAttemptLandsTheFishAndPaysItsRewards) {
     EXPECT_TRUE(controller->idFishCanFishing.empty());  // the simulation is still running
     world().Tasks().WaitForWorkers();
 
-    FishBase* fish = StepUntilBite();
-    ASSERT_NE(fish, nullptr);
-    EXPECT_EQ(fish->FishID(), 0);  // no catch yet: always the first fish
+    FishBase* hooked = StepUntilBite();
+    ASSERT_NE(hooked, nullptr);
+    EXPECT_EQ(hooked->FishID(), 0);  // no catch yet: always the first fish
     EXPECT_THAT(From("SetFishBite 0"),
-                ElementsAre("SetFishBite 0", "OnFishBiteHook", "PlaySFX Sfx_DayCau loop 1"));
+                ElementsAre("SetFishBite 0", "OnFishBiteHook", "PlaySFX Sfx_DayCau loop"));
     EXPECT_EQ(controller->stateFishing, StateFishing::FishBite);
     EXPECT_FLOAT_EQ(controller->timeToDamageSecond, 0.125f);  // 1 / line length 8
     EXPECT_EQ(controller->damageEach, 3);                     // 25 / 8 = 3.125, truncated
     EXPECT_TRUE(fishVeiw->isShow);
-    RecordHits(fish);
+    RecordHits(hooked);
 
     // Health 30, hits of 6: the first tick falls on the first held frame, then one every ninth frame.
     hud->holding = true;
     StepFrames(1, kDt);
-    EXPECT_TRUE(fish->ctx.isPulling);
+    EXPECT_TRUE(hooked->ctx.isPulling);
     EXPECT_THAT(hits, ElementsAre("Rod 6"));
     StepFrames(8, kDt);
     EXPECT_EQ(hits.size(), 1u);
@@ -66,7 +66,7 @@ TEST_F(FishingControllerTest, AWholeAttemptLandsTheFishAndPaysItsRewards) {
     EXPECT_EQ(hits.size(), 2u);
     StepFrames(27, kDt);
     EXPECT_EQ(hits.size(), 5u);
-    EXPECT_DOUBLE_EQ(fish->ctx.hp, 0);  // exactly 0: not caught yet
+    EXPECT_DOUBLE_EQ(hooked->ctx.hp, 0);  // exactly 0: not caught yet
     EXPECT_EQ(controller->stateFishing, StateFishing::FishBite);
     StepFrames(9, kDt);
     ASSERT_EQ(hits.size(), 6u);
@@ -86,8 +86,8 @@ TEST_F(FishingControllerTest, AWholeAttemptLandsTheFishAndPaysItsRewards) {
     EXPECT_EQ(dataGame.GetFishCount(0), 1);
     EXPECT_EQ(dataGame.GetTotalFishBite(), 1);
     EXPECT_EQ(dataUser.GetCurrentXp(), 5);
-    EXPECT_THAT(dataGame.GetFishOnGround(), ElementsAre(fish));
-    EXPECT_EQ(controller->GetFishInteract(), fish);  // kept until the next cast
+    EXPECT_THAT(dataGame.GetFishOnGround(), ElementsAre(hooked));
+    EXPECT_EQ(controller->GetFishInteract(), hooked);  // kept until the next cast
     EXPECT_FALSE(Logged("CatchFishDone"));
     StepSeconds(2.0, kDt);
     EXPECT_TRUE(Logged("CatchFishDone"));  // 3 s after the catch
@@ -96,7 +96,7 @@ TEST_F(FishingControllerTest, AWholeAttemptLandsTheFishAndPaysItsRewards) {
     Cast();
     EXPECT_EQ(controller->stateFishing, StateFishing::Wait);
     EXPECT_EQ(controller->GetFishInteract(), nullptr);
-    EXPECT_THAT(dataGame.GetFishOnGround(), ElementsAre(fish));  // it stays on the ground
+    EXPECT_THAT(dataGame.GetFishOnGround(), ElementsAre(hooked));  // it stays on the ground
 }
 
 // Critical hits: six times the base damage with a short vibration, at the summed chance of the character
@@ -117,9 +117,9 @@ TEST_F(FishingControllerTest, CriticalHitsFollowTheCappedChance) {
         dataGame.SaveCurrentCharacter(2);
         vibrate.shorts = 0;
         hits.clear();
-        FishBase* fish = CastAndBite();
-        ASSERT_NE(fish, nullptr);
-        RecordHits(fish);
+        FishBase* hooked = CastAndBite();
+        ASSERT_NE(hooked, nullptr);
+        RecordHits(hooked);
         hud->holding = true;
         StepFrames(4000, kDt);
         hud->holding = false;
@@ -146,16 +146,16 @@ TEST_F(FishingControllerTest, HoldingCountsOnlyWithAFishAndReleasingKeepsTheCoun
     StepFrames(10, kDt);
     EXPECT_EQ(controller->countTimeToDamageSecond, 1.0f);  // still the previous period: nothing counted
     hud->holding = false;
-    FishBase* fish = StepUntilBite();
-    ASSERT_NE(fish, nullptr);
-    RecordHits(fish);
+    FishBase* hooked = StepUntilBite();
+    ASSERT_NE(hooked, nullptr);
+    RecordHits(hooked);
     hud->holding = true;
     StepFrames(5, kDt);  // a tick, then four frames counted
     EXPECT_EQ(hits.size(), 1u);
     EXPECT_FLOAT_EQ(controller->countTimeToDamageSecond, 4 * kDt);
     hud->holding = false;
     StepFrames(20, kDt);
-    EXPECT_FALSE(fish->ctx.isPulling);
+    EXPECT_FALSE(hooked->ctx.isPulling);
     EXPECT_FLOAT_EQ(controller->countTimeToDamageSecond, 4 * kDt);
     hud->holding = true;
     StepFrames(4, kDt);
@@ -311,7 +311,7 @@ TEST_F(FishingControllerTest, ABiteThatCannotMakeItsFishIsLoggedAndTheAttemptCan
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "fish 0 could not be created"));
     EXPECT_EQ(controller->stateFishing, StateFishing::FishBite);
     EXPECT_EQ(controller->GetFishInteract(), nullptr);
-    EXPECT_FALSE(Logged("PlaySFX Sfx_DayCau loop 1"));
+    EXPECT_FALSE(Logged("PlaySFX Sfx_DayCau loop"));
     hud->holding = true;
     StepFrames(10, kDt);  // nothing to pull
     controller->OnFishStop.Invoke();

@@ -36,11 +36,14 @@
 #include "gameplay/FightHud/UiDamageVeiw.h"
 #include "gameplay/FightHud/UiFishVeiw.h"
 #include "gameplay/Fish/FishBase.h"
-#include "gameplay/Fish/IRewardFishPopup.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Fishing/IGameplayHold.h"
 #include "monetisation/Pacing/IMonetService.h"
+#include "support/FakeDataMap.h"
+#include "support/FakePopups.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
+#include "ui/Reward/IRewardFishPopup.h"
 
 namespace fishing_test {
 
@@ -150,25 +153,6 @@ public:
     int askedCritOf = -1;
 };
 
-class FakeMaps : public IDataMap {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int) override { return true; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
-        auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
-        failed.Fail("no maps here");
-        return failed;
-    }
-    std::vector<DataMapConfig> maps;
-};
-
 // The catch popup: fills itself for a fish.
 class FakeRewardPopup : public UiCanvas, public IRewardFishPopup {
 public:
@@ -176,61 +160,6 @@ public:
         if (journal) journal->push_back("GetReward " + std::to_string(IdFish));
     }
     Journal* journal = nullptr;
-};
-
-// Opens the catch popup one frame after the request, or fails the request when `fail` is set.
-class FakePopups : public IPopupSerive {
-public:
-    explicit FakePopups(Journal& journal) : journal_(journal) {}
-    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
-        journal_.push_back("ShowPopup " + TypePopupName(typePopup));
-        co_return;
-    }
-    void CloseTop() override {}
-    void CloseAll() override {}
-    void RegisterCamera(engine::Camera*) override {}
-    void ReleaseAll() override {}
-    bool HasPopupShow() override { return false; }
-
-    bool fail = false;
-
-protected:
-    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup typePopup, engine::Action,
-                                                       PopupClass) override {
-        journal_.push_back("ShowPopup " + TypePopupName(typePopup));
-        co_await engine::NextFrame();
-        if (fail) throw std::runtime_error("the popup template failed to load");
-        if (!popup) {
-            popup = engine::GameObject::Create("RewardUi")->AddComponent<FakeRewardPopup>();
-            popup->journal = &journal_;
-        }
-        co_return engine::Ref<UiCanvas>(popup);
-    }
-
-private:
-    Journal& journal_;
-    FakeRewardPopup* popup = nullptr;
-};
-
-class RecordingSound : public ISoundService {
-public:
-    explicit RecordingSound(Journal& journal) : journal_(journal) {}
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool isLoop, float volume) override {
-        journal_.push_back("PlaySFX " + AudioKeyName(key) + (isLoop ? " loop " : " once ") +
-                           std::to_string(static_cast<int>(volume)));
-    }
-    void StopSFX(AudioKey key) override { journal_.push_back("StopSFX " + AudioKeyName(key)); }
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-
-private:
-    Journal& journal_;
 };
 
 class RecordingVibrate : public IVibrateService {
@@ -307,6 +236,12 @@ protected:
         ServiceLocator::Register<IDataFish>(&fish);
         ServiceLocator::Register<IDataCharacter>(&characters);
         ServiceLocator::Register<IDataMap>(&maps);
+        // The catch popup opens one frame after the request.
+        popups.makePopup = [this] {
+            auto* popup = engine::GameObject::Create("RewardUi")->AddComponent<FakeRewardPopup>();
+            popup->journal = &journal;
+            return popup;
+        };
         ServiceLocator::Register<IPopupSerive>(&popups);
         ServiceLocator::Register<ISoundService>(&sound);
         ServiceLocator::Register<IVibrateService>(&vibrate);
@@ -318,6 +253,7 @@ protected:
         map.mapId = 0;
         map.directionMap = TypeDirectionMap::RightWater;
         maps.maps = {map};
+        maps.allUnlocked = true;
         fish.tiers = {{TypeFish::Ten,
                        {Fish(0, TypeFish::Ten, 30, 1.2f), Fish(1, TypeFish::Ten, 40, 1.8f),
                         Fish(2, TypeFish::Ten, 50, 0.9f), Fish(3, TypeFish::Ten, 60, 0.6f),
@@ -411,9 +347,9 @@ protected:
     DataUser dataUser;
     FakeFish fish;
     FakeCharacters characters;
-    FakeMaps maps;
-    FakePopups popups;
-    RecordingSound sound;
+    testing_support::FakeDataMap maps;
+    testing_support::FakePopups popups;
+    testing_support::FakeSound sound;
     RecordingVibrate vibrate;
     RecordingMonet monet;
 

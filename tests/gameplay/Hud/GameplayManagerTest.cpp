@@ -168,11 +168,11 @@ TEST_F(GameplayManagerTest, StartsWithItsCanvasesSetUpAndOnlyTheFishingButtonSho
 
 // The fishing controller reads the hold through the HUD once it is bound to the map.
 TEST_F(GameplayManagerTest, AnswersTheFishingControllersHoldQuestion) {
-    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
-    ASSERT_NE(controller, nullptr);
-    EXPECT_EQ(controller->gamplayManager.Get(), manager);
+    auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(fishing, nullptr);
+    EXPECT_EQ(fishing->gamplayManager.Get(), manager);
     EXPECT_EQ(manager->playerController.Get(), avatar);
-    auto* hold = dynamic_cast<IGameplayHold*>(controller->gamplayManager.Get());
+    auto* hold = dynamic_cast<IGameplayHold*>(fishing->gamplayManager.Get());
     ASSERT_NE(hold, nullptr);
 
     Teleport({-4, -8, 0});  // outside every zone: a press only warns
@@ -229,22 +229,22 @@ TEST_F(GameplayManagerTest, TheLabelFollowsAWholeAttempt) {
 // A real catch from the map: once the HUD has freed the avatar it stands idle, and the line still comes in
 // when the landing animation ends; it is not left tied to the fish on the ground.
 TEST_F(GameplayManagerTest, TheLineComesInWhenTheCatchEnds) {
-    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
-    ASSERT_NE(controller, nullptr);
+    auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(fishing, nullptr);
     CastFromTheZone();
-    for (int i = 0; i < 2 * 64 && controller->stateFishing != StateFishing::Wait; ++i) StepFrames(1, kStep);
+    for (int i = 0; i < 2 * 64 && fishing->stateFishing != StateFishing::Wait; ++i) StepFrames(1, kStep);
     world().Tasks().WaitForWorkers();
-    for (int i = 0; i < 8 * 64 && !controller->loadFishDone; ++i) StepFrames(1, kStep);
-    ASSERT_TRUE(controller->loadFishDone);
+    for (int i = 0; i < 8 * 64 && !fishing->loadFishDone; ++i) StepFrames(1, kStep);
+    ASSERT_TRUE(fishing->loadFishDone);
     Rope* rope = avatar->charBase->charFishing->rope.Get();
     ASSERT_NE(rope, nullptr);
     EXPECT_TRUE(rope->ropeVeiw->lineRenderer->IsEnabled());
 
     Press(kFishingButton);
-    for (int i = 0; i < 20 * 64 && controller->stateFishing == StateFishing::FishBite; ++i)
+    for (int i = 0; i < 20 * 64 && fishing->stateFishing == StateFishing::FishBite; ++i)
         StepFrames(1, kStep);
     Lift(kFishingButton);
-    ASSERT_EQ(controller->stateFishing, StateFishing::GetFish);
+    ASSERT_EQ(fishing->stateFishing, StateFishing::GetFish);
     EXPECT_FALSE(avatar->IsFishing());  // freed by the HUD
 
     StepSeconds(2.0, kStep);

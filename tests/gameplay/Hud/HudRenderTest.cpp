@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
@@ -15,6 +14,7 @@
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/World/MapWorldFixture.h"
+#include "support/TempDir.h"
 
 namespace hud_test {
 namespace {
@@ -44,7 +44,7 @@ protected:
         return path;
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     GameplayManager* manager = nullptr;
 };
 
@@ -60,11 +60,11 @@ TEST_F(HudRenderTest, TheHudThroughAFightInBothLanguages) {
     StepFrames(1, kStep);
     engine::Input::InjectPointerUp(kFishingButton.x, kFishingButton.y);
     StepFrames(1, kStep);
-    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
-    ASSERT_NE(controller, nullptr);
-    for (int i = 0; i < 8 * 64 && !controller->loadFishDone; ++i) StepFrames(1, kStep);
+    auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(fishing, nullptr);
+    for (int i = 0; i < 8 * 64 && !fishing->loadFishDone; ++i) StepFrames(1, kStep);
     world().Tasks().WaitForWorkers();
-    ASSERT_TRUE(controller->loadFishDone) << "no fish bit";
+    ASSERT_TRUE(fishing->loadFishDone) << "no fish bit";
     for (int i = 0; i < 8 * 64 && manager->currentFisingState != FishingState::ReelIn; ++i)
         StepFrames(1, kStep);
     ASSERT_EQ(manager->currentFisingState, FishingState::ReelIn);

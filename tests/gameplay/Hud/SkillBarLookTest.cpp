@@ -8,7 +8,6 @@
 
 #include "../Skills/SkillFixture.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
@@ -20,6 +19,7 @@
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/World/MapWorldFixture.h"
+#include "support/TempDir.h"
 
 namespace hud_test {
 namespace {
@@ -43,7 +43,7 @@ protected:
     ~SkillBarLookTest() override { engine::Localization::Reset(); }
 
     skills_test::ShippedCharacters shipped;
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     GameplayManager* manager = nullptr;
     SkillButtonController* bar = nullptr;
 };
@@ -60,10 +60,10 @@ TEST_F(SkillBarLookTest, ABiteShowsTheUnlockedSkillsAboveTheInteractButton) {
 
     // The column stays clear of the interact button below it.
     engine::Vector3 column[4];
-    engine::Vector3 interact[4];
+    engine::Vector3 button[4];
     engine::RectTransform::Of(bar->GetGameObject())->GetWorldCorners(column);
-    engine::RectTransform::Of(manager->interactButton->GetGameObject())->GetWorldCorners(interact);
-    EXPECT_GT(column[0].y, interact[1].y);  // bottom of the column above the top of the button
+    engine::RectTransform::Of(manager->interactButton->GetGameObject())->GetWorldCorners(button);
+    EXPECT_GT(column[0].y, button[1].y);  // bottom of the column above the top of the button
 
     const char* shotDir = std::getenv("FISHING_SHOT_DIR");
     const std::filesystem::path path =

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/TempDir.h"
 #include "engine/l10n/Localization.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Display.h"
@@ -21,6 +20,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/TextRasterizer.h"
 #include "gameplay/Mission/MissionFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
     }
 
     std::unique_ptr<engine::Display> display;
-    engine_tests::TempDir temp;
+    testing_support::TempDir temp;
     std::filesystem::path shots;
 };
 

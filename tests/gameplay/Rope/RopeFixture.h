@@ -19,81 +19,14 @@
 #include "gameplay/Rope/Rope.h"
 #include "gameplay/Rope/RopeVeiw.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
+#include "support/FakeDataMap.h"
+#include "support/FakeDataRod.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace rope_test {
 
 inline constexpr float kDt = 1.0f / 64.0f;
-
-class FakeRods : public IDataRod {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataRodConfig* GetRodConfig(int idRod) override {
-        for (const DataRodConfig& rod : rods)
-            if (rod.rodId == idRod) return &rod;
-        return nullptr;
-    }
-    int GetCurrentTraction(int) override { return 0; }
-    int GetCurrentDamage(int) override { return 0; }
-    bool GetHasUnlock(int) override { return true; }
-    void SetHasUnlock(int) override {}
-    int GetTotalRod() override { return static_cast<int>(rods.size()); }
-    int GetTotalRod(TypeRod) override { return 0; }
-    int64_t GetMaxReward(int) override { return 0; }
-    int64_t GetCurrentReward(int) override { return 0; }
-    void AddReward(int, int) override {}
-    float GetCurrentCriticalChanceRodDMG(int) override { return 0.0f; }
-    const std::string& GetSpritePanelShopRod(TypeShopRodPanel) override { return empty_; }
-    const std::vector<DataRodConfig>& GetListByType(TypeRod) override { return rods; }
-
-    std::vector<DataRodConfig> rods;
-
-private:
-    std::string empty_;
-};
-
-class FakeMaps : public IDataMap {
-public:
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int) override { return true; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
-        auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
-        failed.Fail("no maps in these tests");
-        return failed;
-    }
-
-    std::vector<DataMapConfig> maps;
-};
-
-class RecordingSound : public ISoundService {
-public:
-    struct Sfx {
-        AudioKey key;
-        bool loop;
-        float volume;
-    };
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool isLoop, float volume) override {
-        played.push_back({key, isLoop, volume});
-    }
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-
-    std::vector<Sfx> played;
-};
 
 inline DataRodConfig Rod(int id, float lineLength) {
     DataRodConfig rod;
@@ -117,6 +50,7 @@ protected:
         engine::WallClock::SetCurrent(&clock);
         rods.rods = {Rod(0, 5.0f), Rod(1, 1.0f)};
         maps.maps = {Map(0, TypeDirectionMap::RightWater), Map(1, TypeDirectionMap::LeftWater)};
+        maps.allUnlocked = true;
         ServiceLocator::Register<IDataGame>(&dataGame);
         ServiceLocator::Register<IDataRod>(&rods);
         ServiceLocator::Register<IDataMap>(&maps);
@@ -155,9 +89,9 @@ protected:
     engine::MemoryStore store;
     engine::ManualWallClock clock;
     DataGame dataGame;
-    FakeRods rods;
-    FakeMaps maps;
-    RecordingSound sound;
+    testing_support::FakeDataRod rods;
+    testing_support::FakeDataMap maps;
+    testing_support::FakeSound sound;
     engine::Transform* tip = nullptr;
     engine::Transform* water = nullptr;
     UiRopeVeiw* panel = nullptr;

@@ -24,6 +24,9 @@
 #include "framework/Sound/ISoundService.h"
 #include "gameplay/SceneFlow/IMapCharacter.h"
 #include "monetisation/Pacing/IMonetService.h"
+#include "support/FakeDataMap.h"
+#include "support/FakePopups.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace sceneflow_test {
@@ -59,68 +62,6 @@ public:
 
     std::vector<float> stopDelays;
     double uncoveredAt = -1;  // -1: covered
-
-private:
-    Journal& journal_;
-};
-
-class FakePopupService : public IPopupSerive {
-public:
-    explicit FakePopupService(Journal& journal) : journal_(journal) {}
-
-    // When set, each request also notes whether this transition had uncovered the screen by then.
-    ITransitionService* watched = nullptr;
-    std::vector<bool> uncoveredAtShow;
-
-    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
-        Record(typePopup);
-        co_return;
-    }
-    void CloseTop() override {}
-    void CloseAll() override {}
-    void RegisterCamera(engine::Camera* camera) override {
-        journal_.push_back("RegisterCamera");
-        cameras.push_back(camera);
-    }
-    void ReleaseAll() override {}
-    bool HasPopupShow() override { return popupOpen; }
-
-    std::vector<TypePopup> shown;
-    std::vector<engine::Camera*> cameras;
-    bool popupOpen = false;
-
-protected:
-    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup typePopup, engine::Action,
-                                                       PopupClass) override {
-        Record(typePopup);
-        co_return engine::Ref<UiCanvas>();
-    }
-
-private:
-    void Record(TypePopup typePopup) {
-        journal_.push_back("ShowPopup " + TypePopupName(typePopup));
-        shown.push_back(typePopup);
-        if (watched) uncoveredAtShow.push_back(watched->IsLoadingDone());
-    }
-    Journal& journal_;
-};
-
-class FakeSoundService : public ISoundService {
-public:
-    explicit FakeSoundService(Journal& journal) : journal_(journal) {}
-
-    void PlayMusic(AudioKey key, bool loop, engine::Action) override {
-        journal_.push_back("PlayMusic " + AudioKeyName(key) + (loop ? " loop" : " once"));
-    }
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey, bool, float) override {}
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
 
 private:
     Journal& journal_;
@@ -169,37 +110,6 @@ private:
     Journal& journal_;
 };
 
-// Maps made from registered templates; `failing` maps fail as an unknown record does.
-class FakeDataMap : public IDataMap {
-public:
-    explicit FakeDataMap(Journal& journal) : journal_(journal) {}
-
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int idMap) override { return idMap == 0; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int idMap) override {
-        journal_.push_back("LoadMap " + std::to_string(idMap));
-        const DataMapConfig* map = GetMapConfig(idMap);
-        if (!map) {
-            auto failed = engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("map");
-            failed.Fail("no map record with id " + std::to_string(idMap));
-            return failed;
-        }
-        return engine::Templates::InstantiateAsync(map->TemplateMap);
-    }
-
-    std::vector<DataMapConfig> maps;
-
-private:
-    Journal& journal_;
-};
-
 // A scene object's initialisable, or a map's fishing controller: writes "<name>.Initialize".
 class RecordingInitializable : public engine::Component, public IInitializable {
 public:
@@ -229,11 +139,11 @@ protected:
     DataCoin dataCoin;
     DataUser dataUser;
     FakeTransition transition{journal};
-    FakePopupService popups{journal};
-    FakeSoundService sound{journal};
+    testing_support::FakePopups popups{journal};
+    testing_support::FakeSound sound{journal};
     FakeMonetService monet;
     FakeSceneService scenes{journal};
-    FakeDataMap maps{journal};
+    testing_support::FakeDataMap maps{journal};
 };
 
 }  // namespace sceneflow_test

@@ -213,7 +213,7 @@ TEST_F(ButtonSkillTest, TheFaceGrowsWhileHoveredAndClicksOnlyWhenInteractable) {
     started.clear();
     face->OnPointerClick(pointer);
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(Logged("PlaySFX Sfx_Button once 1"));
+    EXPECT_TRUE(Logged("PlaySFX Sfx_Button once"));
 }
 
 }  // namespace

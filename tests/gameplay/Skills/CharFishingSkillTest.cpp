@@ -156,8 +156,8 @@ struct EventCase {
 
 class SkillEventTest : public SkillFixture, public ::testing::WithParamInterface<EventCase> {
 protected:
-    const engine::Ref<engine::ParticleSystem>& EventEffect(int character) {
-        switch (character) {
+    const engine::Ref<engine::ParticleSystem>& EventEffect(int characterId) {
+        switch (characterId) {
             case 2:
                 return fishing->particleSystemChar_2_Skill_2_explosition;
             case 3:

@@ -54,7 +54,7 @@ public:
     int level = 1;  // of every character
 };
 
-class DamageRods : public character_test::RodRecords {
+class DamageRods : public testing_support::FakeDataRod {
 public:
     int GetCurrentDamage(int) override { return damage; }
     int damage = 10;

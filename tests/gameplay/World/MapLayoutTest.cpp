@@ -127,16 +127,16 @@ TEST_P(MapLayoutTest, ACaughtFishLandsOnOpenGround) {
     // A real catch: the fish bites, is caught and lands inside that area.
     Teleport({water * 1.0f, 0, 0});
     avatar->MoveToFishing(nullptr);
-    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
-    ASSERT_NE(controller, nullptr);
-    for (int i = 0; i < 8 * 64 && !controller->loadFishDone; ++i) StepFrames(1, kStep);
+    auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(fishing, nullptr);
+    for (int i = 0; i < 8 * 64 && !fishing->loadFishDone; ++i) StepFrames(1, kStep);
     world().Tasks().WaitForWorkers();
-    ASSERT_TRUE(controller->loadFishDone) << "no fish bit";
-    auto* fish = dynamic_cast<FishBase*>(controller->fishInteract.Get());
-    ASSERT_NE(fish, nullptr);
-    fish->Damage(1000000, TypeDamage::Rod);  // the catch, in the fish's next step
+    ASSERT_TRUE(fishing->loadFishDone) << "no fish bit";
+    auto* landed = dynamic_cast<FishBase*>(fishing->fishInteract.Get());
+    ASSERT_NE(landed, nullptr);
+    landed->Damage(1000000, TypeDamage::Rod);  // the catch, in the fish's next step
     StepSeconds(FishBase::JUMP_TIME + 0.5, kStep);
-    const engine::Vector3 lying = fish->GetTransform()->Position();
+    const engine::Vector3 lying = landed->GetTransform()->Position();
     EXPECT_TRUE(area.Contains({lying.x, lying.y}))
         << lying.x << ", " << lying.y << " outside " << Describe(area);
 }
@@ -220,8 +220,8 @@ TEST_P(MapLayoutTest, PropsKeepThePlayersPlacesFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMap, MapLayoutTest, testing::Range(0, 6),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "map" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& p) {
+                             return "map" + std::to_string(p.param);
                          });
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "MapWorldFixture.h"
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
+#include "support/TempDir.h"
 
 namespace world_test {
 namespace {
@@ -37,7 +37,7 @@ protected:
         return engine::rendertest::Near(c, sand, 40);
     }
 
-    engine_tests::TempDir dir;
+    testing_support::TempDir dir;
     engine::Camera* camera = nullptr;
     engine::PixelBuffer empty;
 };
@@ -60,11 +60,11 @@ TEST_F(MapRenderTest, TheAvatarWalksAndFishesOnTheMap) {
     Teleport({1.0f, 0, 0});
     ASSERT_TRUE(avatar->IsInFishingZone());
     avatar->MoveToFishing(nullptr);
-    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
-    ASSERT_NE(controller, nullptr);
-    for (int i = 0; i < 8 * 64 && !controller->loadFishDone; ++i) StepFrames(1, kStep);
+    auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(fishing, nullptr);
+    for (int i = 0; i < 8 * 64 && !fishing->loadFishDone; ++i) StepFrames(1, kStep);
     world().Tasks().WaitForWorkers();
-    ASSERT_TRUE(controller->loadFishDone) << "no fish bit";
+    ASSERT_TRUE(fishing->loadFishDone) << "no fish bit";
     hud->holding = true;
     StepSeconds(0.25, kStep);
     hud->holding = false;

@@ -133,9 +133,9 @@ protected:
         return entry ? entry->Name() : "";
     }
 
-    character_test::RodRecords rods;
+    testing_support::FakeDataRod rods;
     character_test::CharacterRecords characterRecords;
-    character_test::MusicSound music;
+    testing_support::FakeSound music;
     RecordingScenes scenes;
     engine::EventSystem events;
     MapManager* map = nullptr;

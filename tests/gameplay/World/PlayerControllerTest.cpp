@@ -99,10 +99,10 @@ TEST_F(PlayerControllerTest, TheWalkToTheNearestSpotEndsInACast) {
     EXPECT_EQ(Velocity().x, 0.0f);
     EXPECT_EQ(camera, 1);  // at most once per walk
 
-    auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get());
-    ASSERT_NE(controller, nullptr);
-    for (int i = 0; i < 64 && controller->stateFishing != StateFishing::Wait; ++i) StepFrames(1, kStep);
-    EXPECT_EQ(controller->stateFishing, StateFishing::Wait);
+    auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
+    ASSERT_NE(fishing, nullptr);
+    for (int i = 0; i < 64 && fishing->stateFishing != StateFishing::Wait; ++i) StepFrames(1, kStep);
+    EXPECT_EQ(fishing->stateFishing, StateFishing::Wait);
     world().Tasks().WaitForWorkers();
 
     avatar->CastOut();

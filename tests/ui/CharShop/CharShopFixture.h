@@ -41,7 +41,7 @@
 
 namespace charshop_test {
 
-using testing_support::RecordingSound;
+using testing_support::FakeSound;
 using testing_support::RecordingToast;
 
 class CharShopFixture : public testing_support::ScreenFixture {

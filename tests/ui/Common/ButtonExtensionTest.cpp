@@ -81,7 +81,7 @@ TEST_F(ButtonExtensionTest, AFrameLongerThanTheSpeedAllowsLandsExactlyOnTheTarge
 
 TEST_F(ButtonExtensionTest, ClickRunsListenersThenPlaysTheButtonSoundOnce) {
     std::vector<std::string> journal;
-    auto sound = std::make_shared<uitest::RecordingSoundService>();
+    auto sound = std::make_shared<testing_support::FakeSound>();
     sound->journal = &journal;
     ServiceLocator::Register<ISoundService>(sound);
 
@@ -89,7 +89,7 @@ TEST_F(ButtonExtensionTest, ClickRunsListenersThenPlaysTheButtonSoundOnce) {
     button->onClick.AddListener([&] { journal.push_back("listener"); });
     button->OnPointerClick(press);
 
-    EXPECT_EQ(journal, (std::vector<std::string>{"listener", "sfx Sfx_Button"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"listener", "PlaySFX Sfx_Button once"}));
     EXPECT_EQ(sound->sfx, (std::vector<AudioKey>{AudioKey::Sfx_Button}));
 }
 
@@ -101,7 +101,7 @@ TEST_F(ButtonExtensionTest, ClickWithoutSoundServiceStillRunsListeners) {
     EXPECT_EQ(clicks, 1);
 
     // A service registered after the button started is found at the next click.
-    auto sound = std::make_shared<uitest::RecordingSoundService>();
+    auto sound = std::make_shared<testing_support::FakeSound>();
     ServiceLocator::Register<ISoundService>(sound);
     button->OnPointerClick(press);
     EXPECT_EQ(clicks, 2);

@@ -9,31 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Sound/ISoundService.h"
+#include "support/FakeSound.h"
 #include "support/WorldFixture.h"
 
 namespace uitest {
 
 inline constexpr float kDt = 1.0f / 64.0f;
-
-class RecordingSoundService : public ISoundService {
-public:
-    std::vector<AudioKey> sfx;
-    std::vector<std::string>* journal = nullptr;  // shared with a test's other recorders when set
-
-    void PlayMusic(AudioKey, bool, engine::Action) override {}
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey key, bool, float) override {
-        sfx.push_back(key);
-        if (journal) journal->push_back("sfx " + AudioKeyName(key));
-    }
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-};
 
 class UiCommonFixture : public testing_support::WorldFixture {
 protected:

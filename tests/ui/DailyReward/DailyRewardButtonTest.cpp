@@ -10,31 +10,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/Popup/IPopupSerive.h"
+#include "support/FakePopups.h"
 
 namespace {
 
 constexpr float kDt = 1.0f / 64.0f;
-
-// Records which popups it was asked to open.
-class RecordingPopups : public IPopupSerive {
-public:
-    std::vector<TypePopup> opened;
-    using IPopupSerive::ShowAsync;
-    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
-        opened.push_back(typePopup);
-        co_return;
-    }
-    void CloseTop() override {}
-    void CloseAll() override {}
-    void RegisterCamera(engine::Camera*) override {}
-    void ReleaseAll() override {}
-    bool HasPopupShow() override { return false; }
-
-protected:
-    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup, engine::Action, PopupClass) override {
-        co_return engine::Ref<UiCanvas>();
-    }
-};
 
 class DailyRewardButtonTest : public daily_test::DailyFixture {
 protected:
@@ -47,7 +27,7 @@ protected:
     float Alpha() { return button->buttonGroup->alpha; }
     bool Dot() { return button->noti->ActiveSelf(); }
 
-    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    std::shared_ptr<testing_support::FakePopups> popups = std::make_shared<testing_support::FakePopups>();
     DailyRewardButton* button = nullptr;
 };
 
@@ -71,13 +51,13 @@ TEST_F(DailyRewardButtonTest, WhileInvisibleItTakesNoInput) {
     EXPECT_FALSE(button->buttonGroup->blocksRaycasts);
     button->removeAdsBtn->Press();
     StepFrames(1);
-    EXPECT_TRUE(popups->opened.empty());
+    EXPECT_TRUE(popups->shown.empty());
 
     EventBus::Raise(GameEvent::OnCatchedFish{});
     EXPECT_TRUE(button->buttonGroup->interactable);
     EXPECT_TRUE(button->buttonGroup->blocksRaycasts);
     button->removeAdsBtn->Press();
-    EXPECT_EQ(popups->opened, std::vector<TypePopup>{TypePopup::PopupDailyReward});
+    EXPECT_EQ(popups->shown, std::vector<TypePopup>{TypePopup::PopupDailyReward});
 }
 
 TEST_F(DailyRewardButtonTest, IsVisibleFromTheStartOnceAFishHasBeenCaught) {
@@ -104,7 +84,7 @@ TEST_F(DailyRewardButtonTest, OpensTheDailyPopupAndLetsGoOfEverythingWhenDestroy
     dataGame->MarkFirstTimeGetFish();
     Create();
     button->removeAdsBtn->Press();
-    EXPECT_EQ(popups->opened, std::vector<TypePopup>{TypePopup::PopupDailyReward});
+    EXPECT_EQ(popups->shown, std::vector<TypePopup>{TypePopup::PopupDailyReward});
 
     engine::Button* press = button->removeAdsBtn.Get();
     const size_t catchListeners = EventBus::ListenerCount<GameEvent::OnCatchedFish>();
@@ -115,7 +95,7 @@ TEST_F(DailyRewardButtonTest, OpensTheDailyPopupAndLetsGoOfEverythingWhenDestroy
     EXPECT_EQ(EventBus::ListenerCount<GameEvent::OnCatchedFish>(), catchListeners - 1);
     EXPECT_EQ(EventBus::ListenerCount<GameEvent::OnUpdateDaily>(), dailyListeners - 1);
     press->Press();
-    EXPECT_EQ(popups->opened.size(), 1u);
+    EXPECT_EQ(popups->shown.size(), 1u);
 }
 
 }  // namespace

@@ -64,9 +64,9 @@ protected:
 
         engine::Templates::Register(kShopAddress, PopupFishShop::CreateTemplate());
         engine::Templates::Register(kOfferAddress, FishShopCoinOfferPopup::CreateTemplate());
-        auto table = std::make_shared<DataPopup>();
-        table->SetAddress(TypePopup::PopupFishShop, kShopAddress);
-        table->SetAddress(TypePopup::PopupFishCoinOffer, kOfferAddress);
+        auto popupTable = std::make_shared<DataPopup>();
+        popupTable->SetAddress(TypePopup::PopupFishShop, kShopAddress);
+        popupTable->SetAddress(TypePopup::PopupFishCoinOffer, kOfferAddress);
 
         engine::Canvas* canvas = engine::UiBuilder::CreateCanvas("PopupCanvas", 500);
         engine::RectTransform* root = engine::UiBuilder::CreateRect("PopupRoot", canvas->GetTransform());
@@ -74,7 +74,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create("PopupManager");
         engine::World::ConstructionScope scope(this->world());
         this->popups = object->AddComponent<PopupManager>();
-        this->popups->dataPopup = table;
+        this->popups->dataPopup = popupTable;
         this->popups->popupRoot = root->GetGameObject()->GetTransform();
         this->popups->canvas = canvas;
     }
@@ -133,7 +133,7 @@ protected:
     std::shared_ptr<DataFish> dataFish = std::make_shared<DataFish>();
     std::shared_ptr<DataCoin> dataCoin = std::make_shared<DataCoin>();
     // Journals what it plays with the tests' other recorders; it stands in for the fixture's own.
-    std::shared_ptr<uitest::RecordingSoundService> sound = std::make_shared<uitest::RecordingSoundService>();
+    std::shared_ptr<testing_support::FakeSound> sound = std::make_shared<testing_support::FakeSound>();
 
     PopupFishShop* shop = nullptr;
 };

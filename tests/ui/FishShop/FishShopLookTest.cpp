@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/assets/TempDir.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/TempDir.h"
 #include "ui/FishShop/FishShopFixture.h"
 
 namespace {
@@ -51,7 +51,7 @@ protected:
         return out;
     }
 
-    engine_tests::TempDir temp;
+    testing_support::TempDir temp;
 };
 
 TEST_F(FishShopLookTest, TheShopAndTheOfferReadCleanlyInBothLanguages) {

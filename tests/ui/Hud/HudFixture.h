@@ -44,7 +44,7 @@ namespace hud_test {
 
 inline constexpr float kDt = 1.0f / 64.0f;
 
-using testing_support::RecordingSound;
+using testing_support::FakeSound;
 using testing_support::RecordingToast;
 
 class HudFixture : public testing_support::ScreenFixture {

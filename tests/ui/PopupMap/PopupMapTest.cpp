@@ -32,6 +32,7 @@
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "support/FakeDataMap.h"
 #include "support/LookCamera.h"
 #include "support/ScreenFixture.h"
 #include "ui/PopupMap/ElementMap.h"
@@ -39,27 +40,6 @@
 namespace {
 
 constexpr float kDt = 1.0f / 64.0f;
-
-// Records the music it is asked for into a journal shared with the test's other recorders.
-class JournalSound : public ISoundService {
-public:
-    explicit JournalSound(std::vector<std::string>& journal) : journal_(journal) {}
-    void PlayMusic(AudioKey key, bool loop, engine::Action) override {
-        journal_.push_back("music " + AudioKeyName(key) + (loop ? " looped" : " once"));
-    }
-    void StopMusic() override {}
-    void SetMusicMute(bool) override {}
-    void SetMusicVolume(float) override {}
-    bool IsMusicMuted() const override { return false; }
-    void PlaySFX(AudioKey, bool, float) override {}
-    void StopSFX(AudioKey) override {}
-    void SetSfxMute(bool) override {}
-    void SetSfxVolume(float) override {}
-    bool IsSfxMuted() const override { return false; }
-
-private:
-    std::vector<std::string>& journal_;
-};
 
 // The screen fixture with the real map, user and game services and the game's own map database.
 class PopupMapTest : public testing_support::ScreenFixture {
@@ -102,7 +82,7 @@ protected:
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
     std::vector<std::string> journal;
     // Journals the music with the bus's events; it stands in for the fixture's own.
-    std::shared_ptr<JournalSound> sound = std::make_shared<JournalSound>(journal);
+    std::shared_ptr<testing_support::FakeSound> sound = std::make_shared<testing_support::FakeSound>(journal);
     PopupMap* popup = nullptr;
 };
 
@@ -161,7 +141,7 @@ TEST_F(PopupMapTest, LevelFiveUnlocksForGoodEveryMapUpToLevelFive) {
 TEST_F(PopupMapTest, ChoosingAnUnlockedMapStoresItBeforeTheLobbyHearsAndStartsTheDriveOffMusic) {
     Open(5);
     Cell(1).btnMap->Press();
-    EXPECT_EQ(journal, (std::vector<std::string>{"music Bgm_XeVutDi once", "selected current=1 shown=0"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"PlayMusic Bgm_XeVutDi once", "selected current=1 shown=0"}));
     EXPECT_EQ(dataGame->GetCurrentMap(), 1);
     EXPECT_TRUE(InterRequests().empty());
     EXPECT_TRUE(toast->shown.empty());
@@ -255,26 +235,8 @@ TEST_F(PopupMapTest, BackClosesAndAsksForATriggerInterstitial) {
     EXPECT_TRUE(journal.empty());
 }
 
-// A map database with a record listed twice.
-class DuplicateMaps : public IDataMap {
-public:
-    std::vector<DataMapConfig> maps;
-    engine::Task<bool> LoadDatabaseIfNeeded() override { co_return true; }
-    const DataMapConfig* GetMapConfig(int idMap) override {
-        for (const DataMapConfig& map : maps)
-            if (map.mapId == idMap) return &map;
-        return nullptr;
-    }
-    bool GetUnlockMap(int idMap) override { return idMap == 0; }
-    void SetUnlockMap(int) override {}
-    const std::vector<DataMapConfig>& GetTotalMap() override { return maps; }
-    engine::AsyncOperation<engine::Ref<engine::GameObject>> LoadMap(int) override {
-        return engine::AsyncOperation<engine::Ref<engine::GameObject>>::Start("unused");
-    }
-};
-
 TEST_F(PopupMapTest, AMapListedTwiceIsShownOnceAndLogged) {
-    auto broken = std::make_shared<DuplicateMaps>();
+    auto broken = std::make_shared<testing_support::FakeDataMap>();
     for (int id : {0, 1, 1}) {
         DataMapConfig map;
         map.mapId = id;

@@ -29,7 +29,7 @@ namespace rewardtest {
 
 inline constexpr float kDt = 1.0f / 64.0f;
 
-using testing_support::RecordingSound;
+using testing_support::FakeSound;
 
 class RewardFixture : public testing_support::ScreenFixture {
 protected:

@@ -40,7 +40,7 @@ namespace rodshop_test {
 
 inline constexpr float kDt = 1.0f / 64.0f;
 
-using testing_support::RecordingSound;
+using testing_support::FakeSound;
 using testing_support::RecordingToast;
 
 class RodShopFixture : public testing_support::ScreenFixture {

@@ -24,6 +24,7 @@
 #include "framework/Vibrate/VibrateService.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/IAP/IAPManager.h"
+#include "support/FakePopups.h"
 #include "support/LookCamera.h"
 #include "support/WorldFixture.h"
 #include "ui/Setting/SettingButton.h"
@@ -219,29 +220,8 @@ TEST_F(SettingPopupTest, RestoreCallsTheAttachedPurchaseManagerAndNothingWithout
     EXPECT_TRUE(popup->isShow);
 }
 
-// Records which popups it was asked to open.
-class RecordingPopups : public IPopupSerive {
-public:
-    std::vector<TypePopup> opened;
-    using IPopupSerive::ShowAsync;
-    engine::Task<> ShowAsync(TypePopup typePopup, engine::Action) override {
-        opened.push_back(typePopup);
-        co_return;
-    }
-    void CloseTop() override {}
-    void CloseAll() override {}
-    void RegisterCamera(engine::Camera*) override {}
-    void ReleaseAll() override {}
-    bool HasPopupShow() override { return false; }
-
-protected:
-    engine::Task<engine::Ref<UiCanvas>> ShowPopupAsync(TypePopup, engine::Action, PopupClass) override {
-        co_return engine::Ref<UiCanvas>();
-    }
-};
-
 TEST_F(SettingPopupTest, TheSettingsButtonOpensTheSettingsPopupUntilItIsDestroyed) {
-    auto popups = std::make_shared<RecordingPopups>();
+    auto popups = std::make_shared<testing_support::FakePopups>();
     ServiceLocator::Register<IPopupSerive>(popups);
     engine::GameObject* object = engine::GameObject::CreateWith<engine::RectTransform>("BtnSetting");
     auto* button = object->AddComponent<engine::Button>();
@@ -249,12 +229,12 @@ TEST_F(SettingPopupTest, TheSettingsButtonOpensTheSettingsPopupUntilItIsDestroye
     opener->settingBtn = button;
     StepFrames(1);
     button->Press();
-    EXPECT_EQ(popups->opened, std::vector<TypePopup>{TypePopup::PopupSetting});
+    EXPECT_EQ(popups->shown, std::vector<TypePopup>{TypePopup::PopupSetting});
 
     engine::Destroy(opener);
     StepFrames(1);
     button->Press();
-    EXPECT_EQ(popups->opened.size(), 1u);
+    EXPECT_EQ(popups->shown.size(), 1u);
     EXPECT_EQ(button->onClick.ListenerCount(), 0);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh directory under the system's temporary folder, removed with everything in it at destruction.
+// A fresh folder under the system's temporary folder, removed with everything in it at destruction.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -7,8 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-namespace engine_tests {
+namespace testing_support {
 
 class TempDir {
 public:
@@ -25,8 +26,9 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
 
-    // Writes `text` byte for byte to a file relative to the directory, creating folders on the way.
+    // Writes `text` byte for byte to a file relative to the folder, creating folders on the way.
     void Write(const std::string& relative, std::string_view text) const {
         const auto file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
@@ -39,4 +41,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace engine_tests
+}  // namespace testing_support
