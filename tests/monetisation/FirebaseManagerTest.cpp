@@ -358,6 +358,6 @@ INSTANTIATE_TEST_SUITE_P(
             true},
         ValuesFileCase{"Broken", R"({"camp_time_inter": )", false},
         ValuesFileCase{"NotAnObject", "[1, 2]", false}),
-    [](const ::testing::TestParamInfo<ValuesFileCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ValuesFileCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, NativeAdsInScenesTest,
                          ::testing::Values(NativeCase{"Shown", false, true, true},
                                            NativeCase{"AdsRemoved", true, true, true},
                                            NativeCase{"Defaults", false, false, false}),
-                         [](const ::testing::TestParamInfo<NativeCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<NativeCase>& p) { return p.param.name; });
 
 // The catch popup and the break popup carry a medium-rectangle slot: opening one asks the mediation SDK
 // for the medium rectangle over it, closing it hides the medium rectangle again.
@@ -299,9 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, MrecOnScreenTest,
                          ::testing::Values(MrecScreenCase{"Reference", 540, 960, 1},
                                            MrecScreenCase{"Tall", 540, 1170, 1},
                                            MrecScreenCase{"Square", 540, 540, 60}),
-                         [](const ::testing::TestParamInfo<MrecScreenCase>& info) {
-                             return info.param.name;
-                         });
+                         [](const ::testing::TestParamInfo<MrecScreenCase>& p) { return p.param.name; });
 
 // The main game's gear opens the settings, which pause the game until their close button.
 TEST_F(SceneWiringTest, TheMainGameSettingsButtonPausesTheGameWhileTheSettingsAreOpen) {

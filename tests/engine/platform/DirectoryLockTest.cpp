@@ -53,7 +53,7 @@ TEST(DirectoryLockTest, AFolderThatCannotHoldTheLockFileFails) {
 }
 
 TEST(DirectoryLockTest, ALockFileThatIsAFolderOrALinkFails) {
-    storetest::TempDir dir;
+    testing_support::TempDir dir;
     std::filesystem::create_directories(dir.Path() / "folder" / DirectoryLock::kFileName);
     std::filesystem::create_directories(dir.Path() / "link");
     std::filesystem::create_symlink(dir.File("elsewhere"), dir.Path() / "link" / DirectoryLock::kFileName);
@@ -67,7 +67,7 @@ TEST(DirectoryLockTest, ALockFileThatIsAFolderOrALinkFails) {
 }
 
 TEST(DirectoryLockTest, AFolderThatCannotBeWrittenIsReadOnly) {
-    storetest::TempDir dir;
+    testing_support::TempDir dir;
     ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
     // Root writes through any mode: the check runs in a child as nobody.
     const pid_t child = fork();
