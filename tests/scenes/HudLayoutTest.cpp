@@ -133,10 +133,12 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
     engine::GameObject::Find("UiFishVeiw")->SetActive(true);
     StepSeconds(0.5, kDt);
     Save("main_game");
+    // The counters and the daily reward show while the player walks, and are hidden while fishing; the
+    // line length shows throughout, the fish panel and the fight's buttons while fishing.
     CheckLayout({"UserInfoUI", "CurrencyUI", "UserShopButtonGroupUI", "DailyReward", "UiRopeVeiw"},
+                {"Joystick", "FishingButton", "FishingLabel", "InteractButton"});
+    CheckLayout({"UiFishVeiw", "UiRopeVeiw"},
                 {"Joystick", "FishingButton", "FishingLabel", "InteractButton", "BrokeRopeButton", "SkillBar"});
-    // The fish panel shows while the counters are hidden; it keeps clear of the controls too.
-    CheckLayout({"UiFishVeiw"}, {"Joystick", "FishingButton", "InteractButton", "BrokeRopeButton", "SkillBar"});
 }
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of
