@@ -39,7 +39,7 @@ constexpr int kFocusFxOrder = 60;
 // reward under the line length, which stands under the coin counter; all clear of the joystick, the
 // fishing button and the skill column.
 constexpr float kShopsScale = 0.8f;
-constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};  // under the player info
+constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};   // under the player info
 constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -402};  // under the line length
 constexpr engine::Vector2 kDailySize{180, 200};
 

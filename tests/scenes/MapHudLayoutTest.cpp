@@ -1,9 +1,9 @@
 // The main game's world against its HUD, on the real scene builders, for every map in both languages at
 // 9:16 and 9:19.5 (with a notch and a home bar): at the spawn point, along the walk to each mission
 // giver and to the car, and with the joystick held towards each edge of the land, every giver, bubble,
-// the car and the avatar are on the screen and under no HUD panel or button; in a fight, at 1:1 too, the fish panel,
-// the line length, the skill column and the buttons cover neither the avatar nor the hooked fish, and the
-// skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
+// the car and the avatar are on the screen and under no HUD panel or button; in a fight, at 1:1 too, the fish
+// panel, the line length, the skill column and the buttons cover neither the avatar nor the hooked fish, and
+// the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,15 +26,15 @@
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextMesh.h"
-#include "engine/ui/Text.h"
 #include "engine/task/Task.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Mission/MissionGivers.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/Skills/WarningMessage.h"
@@ -60,8 +60,8 @@ void PrintTo(const MapLayoutCase& c, std::ostream* os) {
 }
 
 // The HUD while the player walks, and while a fish is on the line.
-const std::vector<std::string> kWalkHud = {"UserInfoUI",  "CurrencyUI",    "UserShopButtonGroupUI",
-                                           "DailyReward", "UiRopeVeiw",    "Joystick",
+const std::vector<std::string> kWalkHud = {"UserInfoUI",    "CurrencyUI",   "UserShopButtonGroupUI",
+                                           "DailyReward",   "UiRopeVeiw",   "Joystick",
                                            "FishingButton", "FishingLabel", "InteractButton"};
 const std::vector<std::string> kFightHud = {"UiFishVeiw",    "UiRopeVeiw",   "SkillBar",       "Joystick",
                                             "FishingButton", "FishingLabel", "BrokeRopeButton"};
@@ -77,9 +77,9 @@ protected:
         engine::PixelBuffer frame;
         ASSERT_TRUE(display->ReadPixels(frame));
         std::filesystem::create_directories(dir);
-        frame.SavePng((std::filesystem::path(dir) / ("layout_" + std::string(GetParam().name) + "_" +
-                                                     GetParam().language + "_map" + std::to_string(mapId_) +
-                                                     "_" + what + ".png"))
+        frame.SavePng((std::filesystem::path(dir) /
+                       ("layout_" + std::string(GetParam().name) + "_" + GetParam().language + "_map" +
+                        std::to_string(mapId_) + "_" + what + ".png"))
                           .string());
     }
 
@@ -87,7 +87,7 @@ protected:
         mapId_ = mapId;
         ServiceLocator::Get<IDataGame>()->SetCurrentMap(mapId);
         engine::Forget(ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
-                                                                             TypeLoading::LobbyToInGame));
+                                                                            TypeLoading::LobbyToInGame));
         auto* transition = ServiceLocator::Get<ITransitionService>();
         StepSeconds(0.5, kDt);
         for (int i = 0; i < 600 && !transition->IsLoadingDone(); ++i) StepFrames(1, kDt);
@@ -107,15 +107,16 @@ protected:
                     const std::string& where, bool whole = true) {
         const float width = engine::Screen::Width(), height = engine::Screen::Height();
         for (const std::string& name : objects) {
-            std::optional<ScreenRect> drawn = testing_support::WorldDrawnOnScreen(engine::GameObject::Find(name));
+            std::optional<ScreenRect> drawn =
+                testing_support::WorldDrawnOnScreen(engine::GameObject::Find(name));
             if (!drawn || !drawn->Overlaps({0, 0, width, height})) continue;
             if (whole && !drawn->Inside(0, 0, width, height))
                 Report(name + " off the screen", where + ": " + name + " at " + drawn->Describe());
             for (const std::string& panel : hud) {
                 std::optional<ScreenRect> covering = testing_support::UiDrawnOnScreen(panel);
                 if (covering && covering->Overlaps(*drawn))
-                    Report(name + " under " + panel, where + ": " + name + " " + drawn->Describe() + " under " +
-                                                         panel + " " + covering->Describe());
+                    Report(name + " under " + panel, where + ": " + name + " " + drawn->Describe() +
+                                                         " under " + panel + " " + covering->Describe());
             }
         }
     }
@@ -170,11 +171,12 @@ protected:
             const engine::Vector3 at = Feet();
             const engine::Vector2 to{goal.x - at.x, goal.y - at.y};
             if (to.Magnitude() <= within) return;
-            Push(to, 0.5, [&] { return engine::Vector3::Distance(Feet(), goal) <= within; },
-                 [&] { CheckClear(objects, kWalkHud, "walking to " + target, !entering); });
+            Push(
+                to, 0.5, [&] { return engine::Vector3::Distance(Feet(), goal) <= within; },
+                [&] { CheckClear(objects, kWalkHud, "walking to " + target, !entering); });
         }
-        EXPECT_LE(engine::Vector3::Distance(Feet(), goal), within) << "map " << mapId_ << ": never reached "
-                                                                    << target;
+        EXPECT_LE(engine::Vector3::Distance(Feet(), goal), within)
+            << "map " << mapId_ << ": never reached " << target;
     }
 
     void CheckMap() {
@@ -208,15 +210,16 @@ protected:
         // The joystick held towards the land's edges and corners: the avatar stops at the map's walls,
         // in view and clear of the HUD. (Towards the water it falls in and respawns.)
         const std::vector<std::pair<std::string, engine::Vector2>> edges = {
-            {"land", {-water_, 0}},       {"top", {0, 1}},         {"bottom", {0, -1}},
-            {"land_top", {-water_, 1}},   {"land_bottom", {-water_, -1}},
+            {"land", {-water_, 0}},         {"top", {0, 1}}, {"bottom", {0, -1}}, {"land_top", {-water_, 1}},
+            {"land_bottom", {-water_, -1}},
         };
         for (const auto& [edge, direction] : edges) {
             BackToSpawn();
-            Push(direction, 3.0, [] { return false; },
-                 [&] {
-                     if (!player_->isDead) CheckClear({"PlayerChar"}, kWalkHud, "walking to the " + edge);
-                 });
+            Push(
+                direction, 3.0, [] { return false; },
+                [&] {
+                    if (!player_->isDead) CheckClear({"PlayerChar"}, kWalkHud, "walking to the " + edge);
+                });
             Save("4_edge_" + edge);
         }
     }
@@ -278,16 +281,16 @@ protected:
                     const float pixels = testing_support::DrawnPixelSize(*text);
                     if (pixels < kMinPixels - 0.01f)
                         Report("small text " + text->GetGameObject()->GetName(),
-                               where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() + ") is " +
-                                   std::to_string(pixels) + " px");
+                               where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
+                                   ") is " + std::to_string(pixels) + " px");
                 }
                 for (engine::TextMesh* text : root->GetComponentsInChildren<engine::TextMesh>()) {
                     if (text->text.empty() || !text->IsEnabled()) continue;
                     const float pixels = testing_support::DrawnPixelSize(*text);
                     if (pixels < kMinPixels - 0.01f)
                         Report("small text " + text->GetGameObject()->GetName(),
-                               where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() + ") is " +
-                                   std::to_string(pixels) + " px");
+                               where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
+                                   ") is " + std::to_string(pixels) + " px");
                 }
             }
     }
@@ -331,12 +334,13 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
 // the places of the world are laid out for the portrait shapes).
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MapHudLayoutTest,
-    testing::Values(MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true},
-                    MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true},
-                    MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true},
-                    MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
-                    MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "English", false},
-                    MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "Vietnamese", false}),
+    testing::Values(
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true},
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
+        MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "English", false},
+        MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "Vietnamese", false}),
     [](const testing::TestParamInfo<MapLayoutCase>& info) {
         return std::string(info.param.name) + "_" + info.param.language;
     });

@@ -29,7 +29,8 @@ namespace {
 engine::Canvas* RootCanvasOf(const engine::GameObject* object) {
     engine::Canvas* root = nullptr;
     for (engine::Transform* t = object->GetTransform(); t; t = t->GetParent())
-        if (auto* canvas = t->GetGameObject()->GetComponent<engine::Canvas>(); canvas && canvas->IsRootCanvas())
+        if (auto* canvas = t->GetGameObject()->GetComponent<engine::Canvas>();
+            canvas && canvas->IsRootCanvas())
             root = canvas;
     return root;
 }
@@ -156,7 +157,8 @@ std::optional<ScreenRect> WorldDrawnOnScreen(const engine::GameObject* object) {
             engine::TextRasterizer::Layout(text->text, text->fontSize, text->fontStyle, 0, text->lineSpacing);
         const float k = text->characterSize / 10.0f;
         const float w = static_cast<float>(block.width) * k, h = static_cast<float>(block.height) * k;
-        const engine::Rect local{-engine::AnchorX(text->anchor) * w, -engine::AnchorY(text->anchor) * h, w, h};
+        const engine::Rect local{-engine::AnchorX(text->anchor) * w, -engine::AnchorY(text->anchor) * h, w,
+                                 h};
         Join(drawn, Box(toScreen * engine::Affine2D::WorldOf(text->GetTransform()), local));
     }
     std::vector<engine::SkeletonAnimation*> skeletons =
@@ -186,7 +188,8 @@ float DrawnPixelSize(const engine::Text& text) {
 float DrawnPixelSize(const engine::TextMesh& text) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return 0;
-    const engine::Affine2D toScreen = camera->WorldToScreenMatrix() * engine::Affine2D::WorldOf(text.GetTransform());
+    const engine::Affine2D toScreen =
+        camera->WorldToScreenMatrix() * engine::Affine2D::WorldOf(text.GetTransform());
     return static_cast<float>(text.fontSize) * text.characterSize / 10.0f * toScreen.ScaleY() *
            engine::Screen::PixelScale();
 }

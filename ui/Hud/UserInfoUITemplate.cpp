@@ -59,7 +59,7 @@ engine::TemplatePtr UserInfoUI::CreateTemplate() {
             // Lifetime weight.
             HudTemplateParts::CreateTopLeftImage("IconWeight", rootTransform, "ui/hud/icon_weight", {24, 264},
                                                  {44, 44});
-            // Two lines when one does not hold it at 12 pixels in a 540 x 960 window (the panel is drawn at 0.9).
+            // Two lines when one cannot hold it at 12 pixels in a 540 x 960 window (the panel is at 0.9).
             Text* weight = HudTemplateParts::CreateTopLeftText("TotalFishWeightInfoTxt", rootTransform, 30,
                                                                caption, {76, 254}, {kSize.x - 92, 70});
             weight->resizeTextMinSize = 27;

@@ -201,9 +201,10 @@ TEST_P(MapLayoutTest, PropsKeepThePlayersPlacesFree) {
         {"spawn", engine::Rect::MinMax(kSpawn.x - 1, kSpawn.y - 0.5f, kSpawn.x + 1, kSpawn.y + 2.5f)},
         {"giver", engine::Rect::MinMax(kGiver.x + kGiverDrawn.xMin(), kGiver.y + kGiverDrawn.yMin(),
                                        kGiver.x + kGiverDrawn.xMax(), kGiver.y + kGiverDrawn.yMax())},
-        {"second giver",
-         engine::Rect::MinMax(kGiver.x + kNextGiver.x + kGiverDrawn.xMin(), kGiver.y + kNextGiver.y + kGiverDrawn.yMin(),
-                              kGiver.x + kNextGiver.x + kGiverDrawn.xMax(), kGiver.y + kNextGiver.y + kGiverDrawn.yMax())},
+        {"second giver", engine::Rect::MinMax(kGiver.x + kNextGiver.x + kGiverDrawn.xMin(),
+                                              kGiver.y + kNextGiver.y + kGiverDrawn.yMin(),
+                                              kGiver.x + kNextGiver.x + kGiverDrawn.xMax(),
+                                              kGiver.y + kNextGiver.y + kGiverDrawn.yMax())},
     };
     engine::Transform* props = Find("Props");
     ASSERT_NE(props, nullptr);

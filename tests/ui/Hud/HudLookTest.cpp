@@ -41,8 +41,9 @@ protected:
         StepFrames(1, kDt);
         camera.Shoot(name);
         EXPECT_GE(testing_support::LookCamera::ExpectTextsWhole(hud->GetGameObject(), name,
-                                                                      {"TotalFishWeightInfoTxt"}),
-                  10) << name;
+                                                                {"TotalFishWeightInfoTxt"}),
+                  10)
+            << name;
         for (engine::Image* image : hud->GetGameObject()->GetComponentsInChildren<engine::Image>())
             EXPECT_FALSE(image->sprite && image->sprite->IsPlaceholder())
                 << name << ": '" << image->GetGameObject()->GetName() << "' has no art";
