@@ -23,7 +23,6 @@ constexpr engine::Vector2 kPlateSize{260, 96};
 constexpr int kCountdownFont = 84;
 constexpr int kNameFont = 36;
 constexpr int kCostFont = 32;
-constexpr float kWarningOffsetX = -330;  // from the button's left edge: half a warning's width and a gap
 
 void Rim(engine::Text* text) {
     auto* outline = text->GetGameObject()->AddComponent<engine::Outline>();
@@ -90,10 +89,10 @@ engine::TemplatePtr ButtonSkill::CreateTemplate() {
             cost->GetGameObject()->AddComponent<LocalizeParams>();
             UiBuilder::LocalizeText(cost, "Hud/Skill/StaminaCost");
 
-            // The bar stands at the screen's right edge: the warnings show beside the button, towards the
-            // middle, where a short screen has room for them too.
+            // Beside the button, towards the middle of the screen (the bar turns it to its side), where a
+            // short screen has room for them too.
             RectTransform* warnings = UiBuilder::CreateRect("WarningRoot", t, {0, 0});
-            UiBuilder::Place(warnings, {0, 0.5f}, {0.5f, 0.5f}, {kWarningOffsetX, 0});
+            UiBuilder::Place(warnings, {0, 0.5f}, {0.5f, 0.5f}, {-ButtonSkill::kWarningOffsetX, 0});
 
             auto* skill = root.AddComponent<ButtonSkill>();
             skill->button = face;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/Map/DataMapConfig.h"
+#include "data/Services/IDataCharacter.h"
 #include "data/Services/IDataGame.h"
 #include "data/Services/IDataMap.h"
 #include "engine/core/GameObject.h"
@@ -318,8 +319,11 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
     ASSERT_TRUE(engine::Localization::SetCurrentLanguage(GetParam().language) ||
                 engine::Localization::CurrentLanguage() == GetParam().language);
     CheckTextSizes("in the lobby");
-    // A player who has caught a fish: the daily gift shows under the coins.
-    ServiceLocator::Get<IDataGame>()->MarkFirstTimeGetFish();
+    // A player who has caught a fish (the daily gift shows) and whose character has every skill (the
+    // skill column is at its longest).
+    auto* dataGame = ServiceLocator::Get<IDataGame>();
+    dataGame->MarkFirstTimeGetFish();
+    ServiceLocator::Get<IDataCharacter>()->SetCurrentLevel(dataGame->LoadCurrentCharacter(), 20);
     for (int mapId = 0; mapId < 6; ++mapId) {
         EnterMap(mapId);
         if (HasFatalFailure()) return;
