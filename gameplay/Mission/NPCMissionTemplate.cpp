@@ -14,7 +14,7 @@
 
 namespace {
 // In world units, from the giver's feet.
-constexpr engine::Vector3 kBubblePosition{0.2f, 1.8f, 0};  // the tip of its tail, at the giver's shoulder
+constexpr engine::Vector3 kBubblePosition{0.2f, 1.6f, 0};  // the tip of its tail, at the giver's shoulder
 constexpr engine::Vector3 kTextPosition{1.26f, 1.08f, 0};  // the middle of the bubble's body
 constexpr int kTextFontSize = 19;
 // About the tail's tip: the text reads at 12 pixels in a 540 x 960 window.

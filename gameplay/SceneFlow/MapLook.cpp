@@ -146,7 +146,7 @@ std::vector<MapLook> BuildLooks() {
         Prop("seashell", -8.6f, 8.2f, 1.0f, kOnGround),
         Prop("seashell", -0.9f, 7.6f, 0.9f, kOnGround),
         Prop("palm_tree", -9.0f, 4.8f, 1.4f, kStanding),
-        Prop("palm_tree", -8.0f, -10.0f, 1.3f, kStanding, true),
+        Prop("palm_tree", -8.0f, -10.4f, 1.3f, kStanding, true),
     };
     looks.push_back(reef);
 

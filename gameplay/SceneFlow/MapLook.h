@@ -62,9 +62,9 @@ inline constexpr engine::Vector2 kFishLanding{-1.6f, 2.6f};
 // the bottom of the land's edge, out of the view from the spawn point. Their bubbles open to the right, so
 // on a map with the water on the left the template mirrors the space they take up (kGiverDrawn, from a
 // giver's feet), not their feet.
-inline constexpr engine::Vector2 kGiver{-6.0f, -4.6f};
+inline constexpr engine::Vector2 kGiver{-6.0f, -4.8f};
 inline constexpr engine::Vector2 kNextGiver{-7.6f, 0};
-inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 4.2f);
+inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 3.9f);
 inline constexpr float kCompanionOffsetX = -1.2f;  // behind the player, away from the water
 inline constexpr float kCompanionStartX = -1.9f;   // where it stands at the start, beside the spawn point
 }  // namespace MapLayout
