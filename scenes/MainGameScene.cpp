@@ -38,14 +38,15 @@ constexpr float kCameraSize = 9.6f;  // half the 1920-pixel reference height, at
 constexpr engine::Color kWater{0.18f, 0.66f, 0.88f, 1};
 constexpr float kCameraBlend = 0.5f;      // the switch time between the virtual cameras
 constexpr float kSkillCameraSize = 7.5f;  // the skill camera comes closer
-constexpr float kFishingOffsetX = 2.6f;   // keeps the player at the edge and the water in view
+constexpr float kFishingOffsetX = 0.6f;   // the water in view, the player clear of the skill column
 constexpr float kFocusFxScale = 12;
 constexpr int kFocusFxOrder = 60;
 // The HUD's panels: the counters at the top corners, the shop buttons under the player's info, the daily
-// reward under the coin counter; all clear of the joystick, the fishing button and the skill column.
+// reward under the line length, which stands under the coin counter; all clear of the joystick, the
+// fishing button and the skill column.
 constexpr float kShopsScale = 0.8f;
-constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};  // under the player info
-constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -158};
+constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};   // under the player info
+constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -402};  // under the line length
 constexpr engine::Vector2 kDailySize{180, 200};
 // The settings button on the left, under the line-length panel and above the joystick, where the fight's
 // fish panel leaves it in view: it stays while fishing, so that a fight can be paused.

@@ -1,5 +1,8 @@
 #include "gameplay/Hud/GameplayManager.h"
 
+#include "data/Map/DataMapConfig.h"
+#include "data/Services/IDataGame.h"
+#include "data/Services/IDataMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -13,6 +16,7 @@
 #include "framework/EventBus/EventBus.h"
 #include "framework/Helpers/PauseReason.h"
 #include "framework/ObjectPooling/PoolService.h"
+#include "framework/Services/ServiceLocator.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/FightHud/UiDamageVeiw.h"
@@ -112,6 +116,24 @@ void GameplayManager::Update() {
     if (LevelManager* level = levelManager.Get()) BindMap(level->GetMapManager());
 }
 
+// The skill column stands at the screen's edge on the land side, where neither the avatar (kept near the
+// middle by the fishing camera) nor the hooked fish (out in the water) comes: the right edge as built, the
+// left one on a map with the water on the right.
+void GameplayManager::PlaceSkillBarOnTheLand() {
+    engine::Component* bar = skillButtonController.Get();
+    engine::RectTransform* rect = bar ? engine::RectTransform::Of(bar->GetGameObject()) : nullptr;
+    IDataMap* dataMap = ServiceLocator::TryGet<IDataMap>();
+    IDataGame* dataGame = ServiceLocator::TryGet<IDataGame>();
+    const DataMapConfig* record =
+        dataMap && dataGame ? dataMap->GetMapConfig(dataGame->GetCurrentMap()) : nullptr;
+    if (!rect || !record || record->directionMap != TypeDirectionMap::RightWater) return;
+    const engine::Vector2 anchor = rect->AnchorMin();
+    if (anchor.x < 0.5f) return;
+    rect->SetAnchors({1 - anchor.x, anchor.y}, {1 - anchor.x, anchor.y});
+    const engine::Vector2 at = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({-at.x, at.y});
+}
+
 void GameplayManager::OnDestroy() {
     if (!subscribed) return;
     subscribed = false;
@@ -121,6 +143,7 @@ void GameplayManager::OnDestroy() {
 void GameplayManager::BindMap(MapManager* map) {
     if (!map) return;
     mapBound = true;
+    PlaceSkillBarOnTheLand();
     if (!playerController.Get()) {
         if (auto* character = dynamic_cast<CharBase*>(map->character.Get()))
             playerController = character->playerController;

@@ -87,6 +87,7 @@ public:
     // the fight panels to the controller and the line-length panel to the player's rope. The manager calls
     // it itself once levelManager has built its map.
     void BindMap(MapManager* map);
+    void PlaceSkillBarOnTheLand();
 
     // The HUD of the main game, with this manager at its root (GameplayManagerTemplate.cpp).
     static engine::TemplatePtr CreateTemplate();

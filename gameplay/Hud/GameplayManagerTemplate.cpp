@@ -40,21 +40,25 @@ constexpr engine::Vector2 kLabelPosition{-220, 190};
 constexpr int kLabelFontSize = 48;
 constexpr float kSmallButtonSize = 180;
 constexpr engine::Vector2 kInteractPosition{-220, 700};
-constexpr engine::Vector2 kBrokeRopePosition{-450, 600};
-// The skill bar: a column of skill buttons (260 x 262 each) above the interact button, drawn smaller; its
-// labels are sized for this scale (ButtonSkillTemplate.cpp).
+// The cut-line button shows in a fight, above the fishing button, where the interact button shows (near a
+// giver or the car, never on the pier).
+constexpr engine::Vector2 kBrokeRopePosition{-220, 660};
+// The skill bar: a column of skill buttons (260 x 262 each) above the cut-line button, drawn smaller; its
+// top stays under a square screen's top edge; its labels are sized for this scale (ButtonSkillTemplate.cpp).
 constexpr float kSkillBarScale = 0.8f;
 constexpr float kSkillBarSpacing = 16;
 constexpr engine::Vector2 kSkillBarSize{260, 3 * 262 + 2 * kSkillBarSpacing};
-constexpr engine::Vector2 kSkillBarPosition{-150, 1138};  // its lower edge 48 above the interact button
+constexpr engine::Vector2 kSkillBarPosition{-122, 1078};  // its lower edge above the cut-line button
 constexpr engine::Vector2 kWarningRootSize{900, 200};
 constexpr engine::Vector2 kWarningRootPosition{0, 180};  // above the screen's centre
 // The fight panels: the fish's name and health at the top centre (the counters there are hidden while
-// fishing), the line length on the left, between the shop buttons and the joystick.
+// fishing), the line length at the top right, under the coin counter and beside the player's info, where
+// it leaves the middle of the screen to the world.
 constexpr engine::Vector2 kTopCentre{0.5f, 1};
 constexpr engine::Vector2 kFishPanelPosition{0, -40};
-constexpr engine::Vector2 kTopLeft{0, 1};
-constexpr engine::Vector2 kRopePanelPosition{24, -600};
+constexpr engine::Vector2 kTopRight{1, 1};
+constexpr engine::Vector2 kRopePanelPosition{-24, -250};
+constexpr float kRopePanelScale = 0.85f;
 
 // A full-screen holder fitted to the screen's safe area from top to bottom; the panel in it keeps clear of
 // the sides' insets itself (SafeAreaUi).
@@ -75,8 +79,9 @@ void BuildFightPanels(GameplayManager& manager, engine::Canvas& fishDamage, engi
     fish->GetGameObject()->SetActive(false);
     auto* damage = UiDamageVeiw::CreateTemplate()->Instantiate<UiDamageVeiw>(fishDamage.GetTransform());
     auto* rope = UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>(SafeHolder("RopeSafeArea", ropeLength));
-    engine::UiBuilder::Place(engine::RectTransform::Of(rope->GetGameObject()), kTopLeft, kTopLeft,
-                             kRopePanelPosition);
+    engine::RectTransform* ropeRect = engine::RectTransform::Of(rope->GetGameObject());
+    engine::UiBuilder::Place(ropeRect, kTopRight, kTopRight, kRopePanelPosition);
+    ropeRect->SetLocalScale({kRopePanelScale, kRopePanelScale, 1});
     rope->GetGameObject()->AddComponent<SafeAreaUi>();
     manager.uiFishVeiw = fish;
     manager.uiDamageVeiw = damage;

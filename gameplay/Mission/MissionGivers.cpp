@@ -17,7 +17,6 @@ const std::array<std::vector<std::string>, 3> kMissionsByMap{{
     {"Assets/Data/Mission/Mission_CommonCarp.asset", "Assets/Data/Mission/Mission_Snakehead.asset"},
     {"Assets/Data/Mission/Mission_Cobia.asset"},
 }};
-constexpr engine::Vector3 kNextGiverOffset{0, -2.4f, 0};
 }  // namespace
 
 std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
@@ -26,7 +25,7 @@ std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
 }
 
 std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, FishingController& controller,
-                                            int mapId, engine::Vector3 position) {
+                                            int mapId, engine::Vector3 position, engine::Vector3 next) {
     std::vector<NPCMission*> givers;
     for (const std::string& address : MissionAddresses(mapId)) {
         auto* giver = NPCMission::CreateTemplate(address)->Instantiate<NPCMission>(mapRoot.GetTransform());
@@ -37,7 +36,7 @@ std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, Fishing
         area->radius = kTriggerRadius;
         controller.npcMissions.emplace_back(giver);
         givers.push_back(giver);
-        position = position + kNextGiverOffset;
+        position = position + next;
     }
     return givers;
 }

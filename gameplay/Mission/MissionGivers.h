@@ -20,8 +20,8 @@ public:
 
     // The mission assets of a map, by id; a map without its own list shares the last one.
     static std::vector<std::string> MissionAddresses(int mapId);
-    // Places the map's givers under `mapRoot`, the first at `position` (the map's frame), any further one
-    // beside it, and adds them to the controller's npcMissions.
+    // Places the map's givers under `mapRoot`, the first at `position` (the map's frame), each further one
+    // `next` beyond the one before, and adds them to the controller's npcMissions.
     static std::vector<NPCMission*> Add(engine::GameObject& mapRoot, FishingController& controller, int mapId,
-                                        engine::Vector3 position);
+                                        engine::Vector3 position, engine::Vector3 next);
 };

@@ -14,10 +14,11 @@
 
 namespace {
 // In world units, from the giver's feet.
-constexpr engine::Vector3 kBubblePosition{0.7f, 2.45f, 0};  // the tip of its tail
-constexpr engine::Vector3 kTextPosition{1.26f, 1.08f, 0};   // the middle of the bubble's body
+constexpr engine::Vector3 kBubblePosition{0.2f, 1.6f, 0};  // the tip of its tail, at the giver's shoulder
+constexpr engine::Vector3 kTextPosition{1.26f, 1.08f, 0};  // the middle of the bubble's body
 constexpr int kTextFontSize = 19;
-constexpr float kBubbleScale = 1.4f;  // about the tail's tip: the text reads at half the reference size
+// About the tail's tip: the text reads at 12 pixels in a 540 x 960 window.
+constexpr float kBubbleScale = 1.3f;
 
 // Sorting orders, back to front.
 constexpr int kCharacterOrder = 0;

@@ -35,10 +35,15 @@ struct MapLook {
     static const MapLook& For(int mapId);
 };
 
-// The layout every map shares.
+// The layout every map shares. The places a player walks to lie where the follow camera shows them whole
+// and clear of the HUD, on a 9:16 screen and on a tall 9:19.5 one: below the counters and shop buttons at
+// the top, beside the joystick and the fishing button at the bottom.
 namespace MapLayout {
 // The whole map: ground on the land side, water on the other. The cameras never show past it.
 inline constexpr engine::Rect kBounds = engine::Rect::MinMax(-16, -13, 20, 13);
+// Where the player can walk on land: walls stand at its land edge, top and bottom. The follow camera stops
+// at the map's bounds; from these walls the avatar still stands clear of the HUD.
+inline constexpr engine::Rect kWalk = engine::Rect::MinMax(-12.8f, -6.8f, 20, 3.0f);
 // The pier: a walkway from the shore into the water, its deck spanning these x and y.
 inline constexpr float kPierRootX = -0.6f;
 inline constexpr float kPierEndX = 3.4f;
@@ -48,12 +53,18 @@ inline constexpr float kPierHalfWidth = 1.0f;
 inline constexpr engine::Vector2 kSpot{kPierEndX + 1.2f, 0};
 // The fishing zone covers the deck over the water.
 inline constexpr engine::Rect kZone = engine::Rect::MinMax(0.3f, -kPierHalfWidth, kPierEndX, kPierHalfWidth);
-inline constexpr engine::Vector2 kSpawn{-4.0f, -2.0f};
-inline constexpr engine::Vector2 kCar{-3.2f, 4.0f};  // the dialog object's foot
-// Where caught fish land: the open ground beside the pier's root, up to 3 units above or below.
-inline constexpr engine::Vector2 kFishLanding{-2.0f, -0.4f};
-// A clearing kept free of props, where a character of the map can stand.
-inline constexpr engine::Vector2 kClearing{-7.5f, 0.5f};
+inline constexpr engine::Vector2 kSpawn{-3.5f, -1.0f};
+// The parked car, beyond the view from the spawn point, at the land's edge (the dialog object's foot).
+inline constexpr engine::Vector2 kCar{-12.4f, -0.2f};
+// Where caught fish land: the open ground above the pier's root, up to 3 units above or below.
+inline constexpr engine::Vector2 kFishLanding{-1.6f, 2.6f};
+// The first mission giver stands below and left of the spawn point, a second one kNextGiver beyond it, at
+// the bottom of the land's edge, out of the view from the spawn point. Their bubbles open to the right, so
+// on a map with the water on the left the template mirrors the space they take up (kGiverDrawn, from a
+// giver's feet), not their feet.
+inline constexpr engine::Vector2 kGiver{-6.0f, -4.8f};
+inline constexpr engine::Vector2 kNextGiver{-7.6f, 0};
+inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 3.9f);
 inline constexpr float kCompanionOffsetX = -1.2f;  // behind the player, away from the water
 inline constexpr float kCompanionStartX = -1.9f;   // where it stands at the start, beside the spawn point
 }  // namespace MapLayout

@@ -42,7 +42,7 @@ constexpr float kDeadZoneEndGap = 0.3f;  // between the deck's end and the dead 
 constexpr float kWallThickness = 1.0f;
 constexpr float kDialogRadius = 2.0f;  // in the car's units
 constexpr float kDialogScale = 0.7f;
-constexpr float kBubbleHeight = 3.2f;  // in the car's units
+constexpr float kBubbleHeight = 2.9f;  // in the car's units
 constexpr float kJoystickDiameter = 320;
 constexpr engine::Vector2 kJoystickPosition{300, 420};  // from the screen's lower-left corner
 constexpr int kJoystickCanvasOrder = 10;
@@ -197,11 +197,12 @@ FishingZone* BuildPier(engine::GameObject& root, const MapLook& look, float wate
     for (const engine::Rect& area : deadAreas)
         AddBox(root, "DeadZone_" + std::to_string(++dead), Mirrored(area, water), true)->SetTag("DeadZone");
 
-    // The map's edges on land: the player cannot walk past them.
+    // The walkable land's edges: the player cannot walk past them.
+    const engine::Rect& walk = kWalk;
     const engine::Rect walls[] = {
-        engine::Rect::MinMax(bounds.xMin() - kWallThickness, bounds.yMin(), bounds.xMin(), bounds.yMax()),
-        engine::Rect::MinMax(bounds.xMin(), bounds.yMax(), bounds.xMax(), bounds.yMax() + kWallThickness),
-        engine::Rect::MinMax(bounds.xMin(), bounds.yMin() - kWallThickness, bounds.xMax(), bounds.yMin()),
+        engine::Rect::MinMax(walk.xMin() - kWallThickness, walk.yMin(), walk.xMin(), walk.yMax()),
+        engine::Rect::MinMax(walk.xMin(), walk.yMax(), bounds.xMax() + kTile, walk.yMax() + kWallThickness),
+        engine::Rect::MinMax(walk.xMin(), walk.yMin() - kWallThickness, bounds.xMax() + kTile, walk.yMin()),
     };
     int wall = 0;
     for (const engine::Rect& area : walls)
@@ -248,8 +249,15 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
     engine::GameObject* characters = Child("Characters", root);
     auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
-    // The mission givers stand in the clearing kept free for them.
-    MissionGivers::Add(root, *controller, map.mapId, {water * MapLayout::kClearing.x, MapLayout::kClearing.y, 0});
+    // The mission givers stand in the row kept free for them; their bubbles open to the right whatever the
+    // water's side, so the row is mirrored as drawn.
+    {
+        using namespace MapLayout;
+        const float giverX =
+            water > 0 ? kGiver.x : -kGiver.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
+        MissionGivers::Add(root, *controller, map.mapId, {giverX, kGiver.y, 0},
+                           {water * kNextGiver.x, kNextGiver.y, 0});
+    }
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
     player->charFishing->fishingController = controller;

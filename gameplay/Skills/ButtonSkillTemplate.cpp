@@ -89,8 +89,10 @@ engine::TemplatePtr ButtonSkill::CreateTemplate() {
             cost->GetGameObject()->AddComponent<LocalizeParams>();
             UiBuilder::LocalizeText(cost, "Hud/Skill/StaminaCost");
 
+            // Beside the button, towards the middle of the screen (the bar turns it to its side), where a
+            // short screen has room for them too.
             RectTransform* warnings = UiBuilder::CreateRect("WarningRoot", t, {0, 0});
-            UiBuilder::Place(warnings, {0.5f, 1}, {0.5f, 0.5f}, {0, 40});
+            UiBuilder::Place(warnings, {0, 0.5f}, {0.5f, 0.5f}, {-ButtonSkill::kWarningOffsetX, 0});
 
             auto* skill = root.AddComponent<ButtonSkill>();
             skill->button = face;

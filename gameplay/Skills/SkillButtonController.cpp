@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "framework/Services/ServiceLocator.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/Skills/ButtonSkill.h"
 
 void SkillButtonController::Start() {
@@ -29,6 +30,15 @@ void SkillButtonController::OnDestroy() {
 
 void SkillButtonController::ShowSkillBar(bool show) {
     GetGameObject()->SetActive(show);
+}
+
+void SkillButtonController::PlaceWarnings(ButtonSkill& button) {
+    engine::RectTransform* bar = engine::RectTransform::Of(GetGameObject());
+    engine::RectTransform* root = button.warningRoot.Get();
+    if (!bar || !root) return;
+    const bool onTheLeft = bar->AnchorMin().x < 0.5f;
+    root->SetAnchors({onTheLeft ? 1.0f : 0.0f, 0.5f}, {onTheLeft ? 1.0f : 0.0f, 0.5f});
+    root->SetAnchoredPosition({onTheLeft ? ButtonSkill::kWarningOffsetX : -ButtonSkill::kWarningOffsetX, 0});
 }
 
 void SkillButtonController::LoadSkill() {
@@ -66,5 +76,6 @@ void SkillButtonController::LoadSkill() {
         }
         button->GetGameObject()->SetActive(true);
         button->LoadSkill(characterId, *skillCharacterConfigs[i]);
+        PlaceWarnings(*button);
     }
 }

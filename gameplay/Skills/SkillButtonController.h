@@ -36,5 +36,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A button's warnings open towards the middle of the screen, on the side away from the bar's edge.
+    void PlaceWarnings(ButtonSkill& button);
+
     bool listening_ = false;
 };

@@ -137,13 +137,14 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
     engine::GameObject::Find("UiFishVeiw")->SetActive(true);
     StepSeconds(0.5, kDt);
     Save("main_game");
-    CheckLayout(
-        {"UserInfoUI", "CurrencyUI", "UserShopButtonGroupUI", "DailyReward", "UiRopeVeiw", "SettingButton"},
-        {"Joystick", "FishingButton", "FishingLabel", "InteractButton", "BrokeRopeButton", "SkillBar"});
-    // The fish panel shows while the counters are hidden; it keeps clear of the controls too, the settings
-    // button among them (it pauses a fight).
-    CheckLayout({"UiFishVeiw"}, {"Joystick", "FishingButton", "InteractButton", "BrokeRopeButton", "SkillBar",
-                                 "SettingButton"});
+    // The counters and the daily reward show while the player walks, and are hidden while fishing; the
+    // line length and the settings button show throughout, the fish panel and the fight's buttons while
+    // fishing. The settings button keeps clear of the fight's panels too (it pauses a fight).
+    CheckLayout({"UserInfoUI", "CurrencyUI", "UserShopButtonGroupUI", "DailyReward", "UiRopeVeiw", "SettingButton"},
+                {"Joystick", "FishingButton", "FishingLabel", "InteractButton"});
+    CheckLayout({"UiFishVeiw", "UiRopeVeiw", "SettingButton"},
+                {"Joystick", "FishingButton", "FishingLabel", "InteractButton", "BrokeRopeButton", "SkillBar"});
+    CheckLayout({"UiFishVeiw", "UiRopeVeiw"}, {"SettingButton"});
 }
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of

@@ -11,7 +11,7 @@
 #include "ui/Hud/UserInfoUI.h"
 
 namespace {
-constexpr engine::Vector2 kSize{540, 316};
+constexpr engine::Vector2 kSize{540, 330};
 constexpr float kIconSize = 100;
 constexpr float kColumn = 134;  // left edge of the captions and bars
 constexpr engine::Vector2 kCaptionSize{386, 54};
@@ -57,11 +57,12 @@ engine::TemplatePtr UserInfoUI::CreateTemplate() {
             Text* staminaText = HudTemplateParts::CreateBarText(staminaFill, kBarFont);
 
             // Lifetime weight.
-            HudTemplateParts::CreateTopLeftImage("IconWeight", rootTransform, "ui/hud/icon_weight", {24, 262},
+            HudTemplateParts::CreateTopLeftImage("IconWeight", rootTransform, "ui/hud/icon_weight", {24, 264},
                                                  {44, 44});
+            // Two lines when one cannot hold it at 12 pixels in a 540 x 960 window (the panel is at 0.9).
             Text* weight = HudTemplateParts::CreateTopLeftText("TotalFishWeightInfoTxt", rootTransform, 30,
-                                                               caption, {76, 260}, {kSize.x - 92, 48});
-            weight->resizeTextMinSize = 18;
+                                                               caption, {76, 254}, {kSize.x - 92, 70});
+            weight->resizeTextMinSize = 27;
             LocalizeParams* weightParams =
                 HudTemplateParts::LocalizedWithParameter(weight, "Hud/TotalWeight", kParameter, "0");
 

@@ -42,7 +42,7 @@ using world_test::kStep;
 // Where the HUD template puts its buttons on the screen (y up).
 constexpr engine::Vector2 kFishingButton{860, 400};
 constexpr engine::Vector2 kInteractButton{860, 700};
-constexpr engine::Vector2 kBrokeRopeButton{630, 600};
+constexpr engine::Vector2 kBrokeRopeButton{860, 660};
 constexpr engine::Vector3 kInZone{1.0f, 0, 0};  // on the pier, over the water on the right
 
 class FakeCamera : public engine::Component, public IGameplayCamera {

@@ -48,7 +48,7 @@ protected:
     SkillButtonController* bar = nullptr;
 };
 
-TEST_F(SkillBarLookTest, ABiteShowsTheUnlockedSkillsAboveTheInteractButton) {
+TEST_F(SkillBarLookTest, ABiteShowsTheUnlockedSkillsAboveTheCutLineButton) {
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->GetGameObject()->ActiveSelf());
 
@@ -58,12 +58,12 @@ TEST_F(SkillBarLookTest, ABiteShowsTheUnlockedSkillsAboveTheInteractButton) {
     ASSERT_EQ(bar->buttonSkills.size(), 3u);
     for (const auto& button : bar->buttonSkills) EXPECT_TRUE(button->GetGameObject()->ActiveSelf());
 
-    // The column stays clear of the interact button below it.
+    // The column stays clear of the cut-line button below it.
     engine::Vector3 column[4];
-    engine::Vector3 button[4];
+    engine::Vector3 cutLine[4];
     engine::RectTransform::Of(bar->GetGameObject())->GetWorldCorners(column);
-    engine::RectTransform::Of(manager->interactButton->GetGameObject())->GetWorldCorners(button);
-    EXPECT_GT(column[0].y, button[1].y);  // bottom of the column above the top of the button
+    engine::RectTransform::Of(manager->brokeRopeButton->GetGameObject())->GetWorldCorners(cutLine);
+    EXPECT_GT(column[0].y, cutLine[1].y);  // bottom of the column above the top of the button
 
     const char* shotDir = std::getenv("FISHING_SHOT_DIR");
     const std::filesystem::path path =

@@ -199,8 +199,12 @@ TEST_P(MapLayoutTest, PropsKeepThePlayersPlacesFree) {
                                          kFishLanding.x + 1, kFishLanding.y + FishBase::LAND_SPREAD_Y + 1)},
         {"car", engine::Rect::MinMax(kCar.x - 2, kCar.y - 0.5f, kCar.x + 2, kCar.y + 2.3f)},
         {"spawn", engine::Rect::MinMax(kSpawn.x - 1, kSpawn.y - 0.5f, kSpawn.x + 1, kSpawn.y + 2.5f)},
-        {"clearing", engine::Rect::MinMax(kClearing.x - 1.5f, kClearing.y - 1.5f, kClearing.x + 1.5f,
-                                          kClearing.y + 1.5f)},
+        {"giver", engine::Rect::MinMax(kGiver.x + kGiverDrawn.xMin(), kGiver.y + kGiverDrawn.yMin(),
+                                       kGiver.x + kGiverDrawn.xMax(), kGiver.y + kGiverDrawn.yMax())},
+        {"second giver", engine::Rect::MinMax(kGiver.x + kNextGiver.x + kGiverDrawn.xMin(),
+                                              kGiver.y + kNextGiver.y + kGiverDrawn.yMin(),
+                                              kGiver.x + kNextGiver.x + kGiverDrawn.xMax(),
+                                              kGiver.y + kNextGiver.y + kGiverDrawn.yMax())},
     };
     engine::Transform* props = Find("Props");
     ASSERT_NE(props, nullptr);

@@ -133,7 +133,7 @@ TEST_F(PlayerControllerTest, ATieGoesToTheEarlierSpot) {
 // stops the arrival there.
 TEST_F(PlayerControllerTest, AWalkOutsideTheZoneOrCancelledOnArrivalCastsNothing) {
     engine::GameObject* far = engine::GameObject::Create("FarSpot");
-    far->GetTransform()->SetPosition({-8, 6, 0});
+    far->GetTransform()->SetPosition({-9, -5.5f, 0});
     avatar->GetFishingTarget({far->GetTransform()});
     int camera = 0;
     avatar->MoveToFishing(engine::Action([&camera] { ++camera; }));

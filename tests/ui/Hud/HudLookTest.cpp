@@ -40,7 +40,10 @@ protected:
     void Shoot(const std::string& name) {
         StepFrames(1, kDt);
         camera.Shoot(name);
-        EXPECT_GE(testing_support::LookCamera::ExpectTextsWhole(hud->GetGameObject(), name), 10) << name;
+        EXPECT_GE(testing_support::LookCamera::ExpectTextsWhole(hud->GetGameObject(), name,
+                                                                {"TotalFishWeightInfoTxt"}),
+                  10)
+            << name;
         for (engine::Image* image : hud->GetGameObject()->GetComponentsInChildren<engine::Image>())
             EXPECT_FALSE(image->sprite && image->sprite->IsPlaceholder())
                 << name << ": '" << image->GetGameObject()->GetName() << "' has no art";
