@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
@@ -10,8 +12,10 @@
 #include "framework/Popup/DataPopup.h"
 #include "framework/Popup/PlainPopupTemplate.h"
 #include "framework/Popup/PopupManager.h"
+#include "framework/Scene/ISceneAds.h"
 #include "framework/Scene/SceneService.h"
 #include "framework/Scene/TransitionManager.h"
+#include "framework/Services/ServiceLocator.h"
 #include "framework/Services/ServicesBootstrap.h"
 #include "framework/Sound/AudioDatabase.h"
 #include "framework/Sound/SoundService.h"
@@ -19,6 +23,7 @@
 #include "monetisation/Ads/AdmobAdsManager.h"
 #include "monetisation/Ads/AdsManager.h"
 #include "monetisation/Ads/MaxAdsManager.h"
+#include "monetisation/Ads/SceneAds.h"
 #include "monetisation/Consent/UMPManager.h"
 #include "monetisation/IAP/IAPManager.h"
 #include "monetisation/IAP/RemoveAdsPopup.h"
@@ -107,11 +112,13 @@ SoundService* CreateSoundService() {
 
 // The first scene: the start-up sequence, the scene, popup, sound and toast services, the ad managers, the
 // remote configuration, consent, native-ad and purchase managers and the first loader. Builders run inside a
-// construction scope, so every field below is set before Awake.
+// construction scope, so every field below is set before Awake. The scene flow's ads (ISceneAds), which
+// framework asks for and monetisation serves, are registered here.
 void BuildLoadingScene(engine::Scene&) {
     // The design's test switches follow the SDK test mode (the app's --test-ads).
     const bool testAds = SdkTestMode::Enabled();
     engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>()->isTest = testAds;
+    ServiceLocator::Register<ISceneAds>(std::make_shared<SceneAds>());
     engine::GameObject::Create("MaxAdsManager")->AddComponent<MaxAdsManager>();
     engine::GameObject::Create("AdmobAdsManager")->AddComponent<AdmobAdsManager>();
     engine::GameObject::Create("MonetService")->AddComponent<MonetService>();

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "data/Fish/DataFishConfig.h"
+#include "data/Services/DataPeers.h"
 #include "data/Services/IDataFish.h"
 #include "data/Services/IDataUser.h"
 #include "data/Services/SaturatingMath.h"
 #include "engine/core/Log.h"
-#include "framework/Services/ServiceLocator.h"
 
 int64_t DataCoin::LoadCoin() {
     return LoadDataLong(KEY_COIN, 0);
@@ -28,8 +28,8 @@ void DataCoin::UpdateCoinUI(int64_t currentCoin, int64_t coinAdd, bool hasEffect
 }
 
 int64_t DataCoin::GetCoinEarnPopupRewardAds() {
-    IDataUser* dataUser = ServiceLocator::TryGet<IDataUser>();
-    IDataFish* dataFish = ServiceLocator::TryGet<IDataFish>();
+    IDataUser* dataUser = DataPeers::Find<IDataUser>();
+    IDataFish* dataFish = DataPeers::Find<IDataFish>();
     if (!dataUser || !dataFish) {
         engine::Log::Error("[DataCoin] The reward coins need the user and fish services");
         return 0;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/Services/DataPeers.h"
 #include "data/Services/IDataCharacter.h"
 #include "data/Services/IDataRod.h"
 #include "data/Services/SaturatingMath.h"
@@ -13,7 +14,6 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Iso8601.h"
 #include "engine/time/WallClock.h"
-#include "framework/Services/ServiceLocator.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ int DataGame::LoadCurrentCharacter() {
     // A stored id that names no character would leave the player without one: the starting character
     // stands in (when it has a record), and the stored id is kept as it is.
     if (id == 0) return 0;
-    IDataCharacter* dataCharacter = ServiceLocator::TryGet<IDataCharacter>();
+    IDataCharacter* dataCharacter = DataPeers::Find<IDataCharacter>();
     if (!dataCharacter || dataCharacter->GetCharacterConfig(id) || !dataCharacter->GetCharacterConfig(0))
         return id;
     WarnOnce(KEY_CHARACTER, std::to_string(id),
@@ -137,7 +137,7 @@ int DataGame::LoadCurrentRod() {
     // A stored id that names no rod would leave the player unable to catch anything: the starting rod
     // stands in (when it has a record), and the stored id is kept as it is.
     if (id == 0) return 0;
-    IDataRod* dataRod = ServiceLocator::TryGet<IDataRod>();
+    IDataRod* dataRod = DataPeers::Find<IDataRod>();
     if (!dataRod || dataRod->GetRodConfig(id) || !dataRod->GetRodConfig(0)) return id;
     WarnOnce(KEY_ROD, std::to_string(id),
              "[DataGame] The equipped rod " + std::to_string(id) + " names no rod; the starting rod is used");
@@ -364,7 +364,7 @@ void DataGame::ResetCountShowPopupRemoveAds() {
 
 std::vector<int> DataGame::LockedRodsFromCurrent(int current, int total) {
     std::vector<int> locked;
-    IDataRod* dataRod = ServiceLocator::TryGet<IDataRod>();
+    IDataRod* dataRod = DataPeers::Find<IDataRod>();
     if (!dataRod) {
         engine::Log::Error("[DataGame] The rod trial needs the rod service");
         return locked;
@@ -375,7 +375,7 @@ std::vector<int> DataGame::LockedRodsFromCurrent(int current, int total) {
 }
 
 bool DataGame::CheckHasRodTryToShowPopup() {
-    IDataRod* dataRod = ServiceLocator::TryGet<IDataRod>();
+    IDataRod* dataRod = DataPeers::Find<IDataRod>();
     if (!dataRod) {
         engine::Log::Error("[DataGame] The rod trial needs the rod service");
         return false;
@@ -388,7 +388,7 @@ bool DataGame::CheckHasRodTryToShowPopup() {
 
 int DataGame::GetIdRodTryUse() {
     const int current = LoadCurrentRod();
-    IDataRod* dataRod = ServiceLocator::TryGet<IDataRod>();
+    IDataRod* dataRod = DataPeers::Find<IDataRod>();
     if (!dataRod) {
         engine::Log::Error("[DataGame] The rod trial needs the rod service");
         return current;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
 #include "framework/EventBus/IGameEvent.h"
 #include "framework/EventBus/TypeShakeScreen.h"
 
@@ -75,4 +76,15 @@ struct GameEvent {
         OnMutantFishBite() = default;
         explicit OnMutantFishBite(bool bited) : Bited(bited) {}
     };
+
+    // Coins paid with the fly effect (AddCoin with hasEffect) fly from WorldPos to the coin counter.
+    struct OnRewardCoinFly : IGameEvent {
+        engine::Vector3 WorldPos;
+        int CoinAmount = 0;  // pictures in the burst
+        OnRewardCoinFly() = default;
+        OnRewardCoinFly(engine::Vector3 worldPos, int coinAmount)
+            : WorldPos(worldPos), CoinAmount(coinAmount) {}
+    };
+    // The first coin of such a burst has landed: the counter counts the oldest change that waits for it.
+    struct OnRewardCoinLanded : IGameEvent {};
 };

@@ -13,13 +13,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/Scene/ISceneAds.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
-#include "monetisation/Ads/AdmobAdsManager.h"
-#include "monetisation/Ads/AdsManager.h"
-#include "monetisation/Pacing/IMonetService.h"
-#include "monetisation/RemoteConfig/RemoteConfig.h"
 
 namespace {
 // The start-up error, under the title, in a dark red that reads on the sky.
@@ -95,8 +92,7 @@ engine::Task<> LoadingInitialGame::RoutineShowAds() {
 }
 
 bool LoadingInitialGame::IsOpenGameAdReady() {
-    AdmobAdsManager* admob = AdmobAdsManager::Instance();
-    return RemoteConfig::enable_inter_or_appopen ? admob->HasInterNoVideo() : admob->HasAppOpenAd();
+    return ServiceLocator::Get<ISceneAds>()->IsOpenGameAdReady();
 }
 
 void LoadingInitialGame::ChangeSceneNow() {
@@ -112,9 +108,8 @@ void LoadingInitialGame::ChangeSceneNow() {
 }
 
 void LoadingInitialGame::OnOpenGameAd(engine::Ref<LoadingInitialGame> self, Operation op) {
-    AdsManager::Instance()->ShowAdsOpenGame();
     // Closing that ad calls nothing.
-    AdmobAdsManager::Instance()->OnComplete = nullptr;
+    ServiceLocator::Get<ISceneAds>()->ShowAdsOpenGame();
     // The lobby comes up behind the ad.
     if (op) op->allowSceneActivation = true;
     float wait = kHideAfterCover;
@@ -157,6 +152,5 @@ void LoadingInitialGame::ShowStartUpError(const std::string& message) {
 void LoadingInitialGame::LetLobbyIn(const engine::Ref<LoadingInitialGame>& self, const Operation& op) {
     if (op) op->allowSceneActivation = true;
     if (LoadingInitialGame* me = self.Get()) me->isLoadedScene = true;
-    AdmobAdsManager::Instance()->SetActiveForeground();
-    ServiceLocator::Get<IMonetService>()->StartService();
+    ServiceLocator::Get<ISceneAds>()->StartAds();
 }

@@ -36,6 +36,12 @@ public:
     template <typename T>
     requires std::derived_from<T, UiCanvas> engine::Task<engine::Ref<T>> ShowAsync(
         TypePopup typePopup, engine::Action actionInit = nullptr);
+    // Opens the popup of this kind and yields it when its component implements the interface I (one that
+    // no UiCanvas derives from); empty otherwise.
+    template <typename I>
+    requires(std::is_polymorphic_v<I> && !std::derived_from<I, UiCanvas>)
+        engine::Task<engine::Ref<UiCanvas>> ShowAsync(TypePopup typePopup,
+                                                      engine::Action actionInit = nullptr);
     // The same without the typed result.
     virtual engine::Task<> ShowAsync(TypePopup typePopup, engine::Action actionInit = nullptr) = 0;
     // Removes the top entry of the stack, if any, and hides nothing: the close callback of every popup
@@ -66,4 +72,15 @@ requires std::derived_from<T, UiCanvas> engine::Task<engine::Ref<T>> IPopupSeriv
         ShowPopupAsync(typePopup, std::move(actionInit), std::move(popupClass));
     engine::Ref<UiCanvas> popup = co_await show;
     co_return engine::Ref<T>(static_cast<T*>(popup.Get()));
+}
+
+template <typename I>
+requires(std::is_polymorphic_v<I> && !std::derived_from<I, UiCanvas>)
+    engine::Task<engine::Ref<UiCanvas>> IPopupSerive::ShowAsync(TypePopup typePopup,
+                                                                engine::Action actionInit) {
+    PopupClass popupClass{[](const UiCanvas& popup) { return dynamic_cast<const I*>(&popup) != nullptr; },
+                          engine::TypeName<I>()};
+    engine::Task<engine::Ref<UiCanvas>> show =
+        ShowPopupAsync(typePopup, std::move(actionInit), std::move(popupClass));
+    co_return co_await show;
 }

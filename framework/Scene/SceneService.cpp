@@ -7,9 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/task/Awaitables.h"
+#include "framework/Scene/ISceneAds.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
-#include "monetisation/Ads/AdsManager.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ engine::Task<std::shared_ptr<engine::SceneLoadOperation>> SceneService::LoadScen
         SceneNameOf(typeScene), additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
     loading.Clear();
 
-    if (covered) AdsManager::Instance()->ShowInter(TypeAdsInter::Trigger, nullptr);
+    if (ISceneAds* ads = covered ? ServiceLocator::TryGet<ISceneAds>() : nullptr) ads->ShowInterTrigger();
     co_return operation;
 }
 

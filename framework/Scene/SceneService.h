@@ -4,6 +4,7 @@
 // while the new scene loads behind the cover. The start-up kind (InitialLoading) starts the load at once
 // and offers nothing. While a request waits for its covering, every other request is dropped.
 // Registered as ISceneService by Initialize, which must run after the transition service's.
+// The interstitial goes through ISceneAds, when one is registered.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "data/Services/DataPeers.h"
+
 namespace {
 
 struct Registry {
@@ -17,6 +19,8 @@ Registry& GetRegistry() {
 }
 
 }  // namespace
+
+const bool ServiceLocator::dataPeersInstalled = (DataPeers::Install(&ServiceLocator::Find), true);
 
 // An owned service that leaves the table is destroyed after the lock is released: its destructor may
 // call the registry again.

@@ -75,4 +75,6 @@ private:
     static bool Store(std::type_index type, std::shared_ptr<void> instance, bool replace);
     static void* Find(std::type_index type);
     static bool Erase(std::type_index type);
+    // Installs Find as the data layer's peer finder (DataPeers) as the program starts.
+    static const bool dataPeersInstalled;
 };

@@ -5,7 +5,6 @@
 #include "data/Services/IDataCoin.h"
 #include "data/Services/IDataFish.h"
 #include "data/Services/IDataGame.h"
-#include "data/Services/SaturatingMath.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localize.h"
@@ -19,7 +18,6 @@
 #include "framework/Sound/ISoundService.h"
 #include "gameplay/Mission/MissionData.h"
 #include "gameplay/Mission/MissionManager.h"
-#include "ui/Hud/CoinUIFlyManager.h"
 
 void NPCMission::Start() {
     if (engine::TextMesh* text = bobbleContentTxt.Get()) {
@@ -133,16 +131,13 @@ void NPCMission::GiveReward(int64_t addCoin) {
                            " coins is not paid");
         return;
     }
-    const int64_t before = dataCoin->LoadCoin();
-    dataCoin->SaveCoin(SaturatingMath::Add(before, addCoin));
-    IDataCoin* coins = dataCoin;
-    ShowCoinFX([coins, before, addCoin] { coins->UpdateCoinUI(before, addCoin, true); });
+    // Paid first: the counter holds the change until the first coin of the burst lands.
+    dataCoin->AddCoin(addCoin, true);
+    ShowCoinFX();
 }
 
-void NPCMission::ShowCoinFX(engine::Action callback) {
-    if (CoinUIFlyManager* manager = CoinUIFlyManager::Instance())
-        manager->SpawnMagnetCoinsFromWorld(GetTransform()->Position(), COIN_FX_AMOUNT, true,
-                                           std::move(callback));
+void NPCMission::ShowCoinFX() {
+    EventBus::Raise(GameEvent::OnRewardCoinFly(GetTransform()->Position(), COIN_FX_AMOUNT));
 }
 
 void NPCMission::TestAddMissionFish(int amount) {

@@ -12,7 +12,6 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/IContactHandler2D.h"
 #include "gameplay/Fishing/INpcMissionFish.h"
@@ -84,10 +83,11 @@ public:
     void ShowDialogWithFishNameLast(const std::string& term, const std::string& param0,
                                     const std::string& param1, const std::string& fishName);
 
-    // Stores the balance plus addCoin at once; the coin display counts up when the first coin lands.
+    // Pays addCoin through AddCoin with the fly effect (stored at once, never below 0); the coin display
+    // counts up when the first coin lands.
     void GiveReward(int64_t addCoin);
-    // Flies the coins from here to the HUD's coin counter; nothing without a coin-fly manager.
-    void ShowCoinFX(engine::Action callback);
+    // Asks the coin-fly effect (GameEvent::OnRewardCoinFly) for a burst from here to the HUD's coin counter.
+    void ShowCoinFX();
 
     // Developer hook: adds `amount` of the mission's fish to the inventory.
     void TestAddMissionFish(int amount);

@@ -13,10 +13,9 @@
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "monetisation/Pacing/IPacingPopups.h"
 #include "monetisation/Pacing/ReachabilityProbe.h"
 #include "monetisation/RemoteConfig/RemoteConfig.h"
-#include "ui/Reward/PopupNotConnected.h"
-#include "ui/Reward/PopupTakeABreak.h"
 
 void MonetService::Awake() {
     // Kept from the start, ahead of the start-up sequence's object: the kept objects go in that order when
@@ -149,10 +148,10 @@ void MonetService::UpdateTakeABreak() {
 engine::Task<> MonetService::ShowTakeABreak() {
     IPopupSerive* popups = PopupService();
     if (!popups) co_return;
-    engine::Task<engine::Ref<PopupTakeABreak>> show =
-        popups->ShowAsync<PopupTakeABreak>(TypePopup::PopupTakeABreak);
-    engine::Ref<PopupTakeABreak> popup = co_await show;
-    if (PopupTakeABreak* shown = popup.Get())
+    engine::Task<engine::Ref<UiCanvas>> show =
+        popups->ShowAsync<ITakeABreakPopup>(TypePopup::PopupTakeABreak);
+    engine::Ref<UiCanvas> popup = co_await show;
+    if (auto* shown = dynamic_cast<ITakeABreakPopup*>(popup.Get()))
         shown->Init(engine::Action::Bind(this, &MonetService::OnTakeABreakComplete));
 }
 
@@ -275,10 +274,10 @@ engine::Task<> MonetService::CheckNetworkAsync() {
 engine::Task<> MonetService::ShowNoInternet() {
     IPopupSerive* popups = PopupService();
     if (!popups) co_return;
-    engine::Task<engine::Ref<PopupNotConnected>> show =
-        popups->ShowAsync<PopupNotConnected>(TypePopup::PopupNoInternet);
-    engine::Ref<PopupNotConnected> popup = co_await show;
-    if (PopupNotConnected* shown = popup.Get())
+    engine::Task<engine::Ref<UiCanvas>> show =
+        popups->ShowAsync<INotConnectedPopup>(TypePopup::PopupNoInternet);
+    engine::Ref<UiCanvas> popup = co_await show;
+    if (auto* shown = dynamic_cast<INotConnectedPopup*>(popup.Get()))
         shown->InitActionCheck(engine::Action::Bind(this, &MonetService::CheckNetwork));
 }
 
@@ -286,8 +285,8 @@ engine::Task<> MonetService::HideNoInternet() {
     IPopupSerive* popups = PopupService();
     if (!popups) co_return;
     // The request that opens the popup yields the open instance.
-    engine::Task<engine::Ref<PopupNotConnected>> find =
-        popups->ShowAsync<PopupNotConnected>(TypePopup::PopupNoInternet);
-    engine::Ref<PopupNotConnected> popup = co_await find;
-    if (PopupNotConnected* shown = popup.Get()) shown->Show(false);
+    engine::Task<engine::Ref<UiCanvas>> find =
+        popups->ShowAsync<INotConnectedPopup>(TypePopup::PopupNoInternet);
+    engine::Ref<UiCanvas> popup = co_await find;
+    if (UiCanvas* shown = popup.Get()) shown->Show(false);
 }

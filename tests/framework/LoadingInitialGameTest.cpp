@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -19,6 +20,7 @@
 #include "framework/Scene/SceneService.h"
 #include "framework/Services/ServiceLocator.h"
 #include "monetisation/Ads/AdmobAdsManager.h"
+#include "monetisation/Ads/SceneAds.h"
 #include "monetisation/Consent/AdConsent.h"
 #include "monetisation/Pacing/MonetService.h"
 #include "monetisation/RemoteConfig/RemoteConfig.h"
@@ -42,6 +44,7 @@ protected:
         world().Scenes().RegisterScene("Lobby", [this](engine::Scene&) { lobbyBuiltAt.push_back(T()); });
         ServiceLocator::Register<ITransitionService>(&transition);
         ServiceLocator::Register<IMonetService>(&monet);
+        ServiceLocator::Register<ISceneAds>(std::make_shared<SceneAds>());
         engine::GameObject::Create("SceneService")->AddComponent<SceneService>()->Initialize();
         loader = LoadingInitialGame::CreateTemplate()->Instantiate<LoadingInitialGame>();
         bar = loader->progressBar;

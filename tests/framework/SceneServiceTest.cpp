@@ -13,6 +13,7 @@
 #include "engine/task/Routine.h"
 #include "framework/Services/ServiceLocator.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "monetisation/Ads/SceneAds.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -33,6 +34,7 @@ protected:
         for (const char* name : {"Lobby", "MainGame"})
             world().Scenes().RegisterScene(name, [this, name](engine::Scene&) { built.push_back(name); });
         ServiceLocator::Register<ITransitionService>(&transition);
+        ServiceLocator::Register<ISceneAds>(std::make_shared<SceneAds>());
         service = engine::GameObject::Create("SceneService")->AddComponent<SceneService>();
         service->Initialize();
     }

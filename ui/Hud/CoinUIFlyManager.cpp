@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "framework/EventBus/EventBus.h"
 #include "framework/ObjectPooling/PoolService.h"
 #include "ui/Hud/UIFlyCoin.h"
 
@@ -16,9 +17,27 @@ CoinUIFlyManager* CoinUIFlyManager::Instance() {
     return instance_.Get();
 }
 
+namespace {
+using RewardCoinFlyHandler = engine::Delegate<void(const GameEvent::OnRewardCoinFly&)>;
+}  // namespace
+
 void CoinUIFlyManager::Awake() {
     instance_ = this;
     if (!canvas) canvas = GetComponentInParent<engine::Canvas>();
+    EventBus::AddListener<GameEvent::OnRewardCoinFly>(
+        RewardCoinFlyHandler::Bind(this, &CoinUIFlyManager::OnRewardCoinFly));
+}
+
+void CoinUIFlyManager::OnDestroy() {
+    EventBus::RemoveListener<GameEvent::OnRewardCoinFly>(
+        RewardCoinFlyHandler::Bind(this, &CoinUIFlyManager::OnRewardCoinFly));
+}
+
+void CoinUIFlyManager::OnRewardCoinFly(const GameEvent::OnRewardCoinFly& evt) {
+    // Only the live manager flies, as a caller of Instance() would have it.
+    if (Instance() != this) return;
+    SpawnMagnetCoinsFromWorld(evt.WorldPos, evt.CoinAmount, true,
+                              [] { EventBus::Raise(GameEvent::OnRewardCoinLanded{}); });
 }
 
 void CoinUIFlyManager::SpawnMagnetCoinsFromWorld(engine::Vector3 worldPos, int coinAmount, bool coinHasEffect,

@@ -7,6 +7,9 @@
 // the effect) or on each of their own coins (without it). A flight that cannot fly (no coin template, no
 // holder or icon) is logged and settles at once, so a caller that counts the balance up on arrival still
 // shows the right balance.
+//
+// The live manager flies the bursts that GameEvent::OnRewardCoinFly asks for, with the effect, and raises
+// GameEvent::OnRewardCoinLanded when the first coin of each lands.
 #include <memory>
 
 #include "engine/assets/Template.h"
@@ -15,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "framework/EventBus/GameEvent.h"
 
 namespace engine {
 class Camera;
@@ -66,8 +70,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    void OnRewardCoinFly(const GameEvent::OnRewardCoinFly& evt);
     void LaunchCoin(const std::shared_ptr<Flight>& flight, engine::Vector2 start, engine::Vector2 target);
     void OnCoinArrived(Flight& flight);
     void PunchIcon();

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/EventBus/EventBus.h"
 #include "framework/Helpers/GameHelper.h"
 #include "framework/Popup/IPopupSerive.h"
 #include "framework/Services/ServiceLocator.h"
@@ -14,6 +15,7 @@
 
 namespace {
 using CoinHandler = engine::Delegate<void(DataGetCoin)>;
+using LandedHandler = engine::Delegate<void(const GameEvent::OnRewardCoinLanded&)>;
 }  // namespace
 
 void CurrencyUI::Awake() {
@@ -27,6 +29,8 @@ void CurrencyUI::Start() {
     } else {
         if (engine::Text* label = text.Get()) label->text = GameHelper::Format(dataCoin->LoadCoin());
         dataCoin->OnGetCoin.Add(CoinHandler::Bind(this, &CurrencyUI::OnUpdateCurrency));
+        EventBus::AddListener<GameEvent::OnRewardCoinLanded>(
+            LandedHandler::Bind(this, &CurrencyUI::OnRewardCoinLanded));
     }
     if (engine::Button* button = addCurrencyBtn.Get())
         button->onClick.AddListener(engine::Action::Bind(this, &CurrencyUI::OnAddCurrencyButton));
@@ -36,12 +40,31 @@ void CurrencyUI::Start() {
 void CurrencyUI::OnDestroy() {
     tweenCoin.Kill();
     if (!started_) return;
-    if (dataCoin) dataCoin->OnGetCoin.Remove(CoinHandler::Bind(this, &CurrencyUI::OnUpdateCurrency));
+    if (dataCoin) {
+        dataCoin->OnGetCoin.Remove(CoinHandler::Bind(this, &CurrencyUI::OnUpdateCurrency));
+        EventBus::RemoveListener<GameEvent::OnRewardCoinLanded>(
+            LandedHandler::Bind(this, &CurrencyUI::OnRewardCoinLanded));
+    }
     if (engine::Button* button = addCurrencyBtn.Get())
         button->onClick.RemoveListener(engine::Action::Bind(this, &CurrencyUI::OnAddCurrencyButton));
 }
 
 void CurrencyUI::OnUpdateCurrency(DataGetCoin coin) {
+    if (coin.hasEffect) {
+        waitingForCoins_.push_back(coin);
+        return;
+    }
+    CountUp(coin);
+}
+
+void CurrencyUI::OnRewardCoinLanded(const GameEvent::OnRewardCoinLanded&) {
+    if (waitingForCoins_.empty()) return;
+    const DataGetCoin coin = waitingForCoins_.front();
+    waitingForCoins_.pop_front();
+    CountUp(coin);
+}
+
+void CurrencyUI::CountUp(DataGetCoin coin) {
     tweenCoin.Kill();
     const float from = static_cast<float>(coin.current);
     const float to = static_cast<float>(SaturatingMath::Add(coin.current, coin.coinAdd));

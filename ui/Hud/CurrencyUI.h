@@ -1,23 +1,26 @@
 #pragma once
 // The HUD's coin counter: shows the balance and counts it up (or down) over COUNT_TIME whenever coins
-// change, from the balance before that change, never showing less than 0. Its add-coins button opens the
-// free-coin popup. The coin picture beside the balance (the child "MoneyIcon" of the template) is where
-// the coin-fly effect lands.
+// change, from the balance before that change, never showing less than 0. A change paid with the fly
+// effect waits for the first coin of its burst to land (GameEvent::OnRewardCoinLanded): the oldest such
+// change counts at each landing. Its add-coins button opens the free-coin popup. The coin picture beside the
+// balance (the child "MoneyIcon" of the template) is where the coin-fly effect lands.
 #include <cstdint>
+#include <deque>
 #include <string>
 
+#include "data/Services/DataGetCoin.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/tween/TweenHandle.h"
+#include "framework/EventBus/GameEvent.h"
 
 namespace engine {
 class Button;
 class Text;
 }  // namespace engine
 
-struct DataGetCoin;
 class IDataCoin;
 class IPopupSerive;
 
@@ -34,7 +37,8 @@ public:
     IPopupSerive* popupSerive = nullptr;
     engine::TweenHandle tweenCoin;  // the running count-up, if any
 
-    // Counts from coin.current to coin.current + coin.coinAdd; the effect flag plays no part.
+    // Counts from coin.current to coin.current + coin.coinAdd; a change with the effect, once its first
+    // coin lands.
     void OnUpdateCurrency(DataGetCoin coin);
     // Opens the free-coin popup and shows it.
     engine::Task<> OnAddCurrencyClick();
@@ -52,5 +56,8 @@ protected:
 
 private:
     void OnAddCurrencyButton();
+    void OnRewardCoinLanded(const GameEvent::OnRewardCoinLanded&);
+    void CountUp(DataGetCoin coin);
+    std::deque<DataGetCoin> waitingForCoins_;  // changes with the effect whose coins are in the air
     bool started_ = false;
 };

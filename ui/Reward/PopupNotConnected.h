@@ -5,12 +5,13 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "framework/Popup/UiCanvas.h"
+#include "monetisation/Pacing/IPacingPopups.h"
 
 namespace engine {
 class Button;
 }
 
-class PopupNotConnected : public UiCanvas {
+class PopupNotConnected : public UiCanvas, public INotConnectedPopup {
 public:
     // Design time.
     engine::Ref<engine::Button> btnCheck;
@@ -19,7 +20,7 @@ public:
     engine::Action actionCheck;  // run by the check button; injected
 
     void Init(engine::Action action, engine::Action _actionOnClose) override;
-    void InitActionCheck(engine::Action _actionCheck);
+    void InitActionCheck(engine::Action _actionCheck) override;
     void Show(bool _isShow) override;
     void OnClickBtnCheck();
 

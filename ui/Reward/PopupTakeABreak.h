@@ -7,8 +7,9 @@
 #include "engine/core/Delegate.h"
 #include "engine/task/Task.h"
 #include "framework/Popup/UiCanvas.h"
+#include "monetisation/Pacing/IPacingPopups.h"
 
-class PopupTakeABreak : public UiCanvas {
+class PopupTakeABreak : public UiCanvas, public ITakeABreakPopup {
 public:
     static constexpr float kBreakSeconds = 1.5f;
 
@@ -16,7 +17,7 @@ public:
     engine::Action actionComplete;  // run after the break's interstitial
 
     using UiCanvas::Init;
-    void Init(engine::Action actionComplete);
+    void Init(engine::Action actionComplete) override;
     void Show(bool _isShow) override;
 
     bool IsBreakRunning() const { return breakRunning; }

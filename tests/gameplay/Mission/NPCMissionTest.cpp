@@ -57,6 +57,7 @@ TEST_F(NPCMissionTest, AClaimWithEnoughFishTakesThemPaysWithTheFlyEffectAndThank
     DropOnGround(kSnakehead);
     NPCMission* giver = Giver(Mission("Mission_Test", kCommonCarp, 3, 40));
     coinUpdates.clear();
+    const std::string shown = currency->text->text;
 
     giver->OnInteract();
     EXPECT_EQ(dataGame->GetFishCount(kCommonCarp), 2);
@@ -68,15 +69,34 @@ TEST_F(NPCMissionTest, AClaimWithEnoughFishTakesThemPaysWithTheFlyEffectAndThank
     EXPECT_FALSE(lying.Get());  // one fish of that kind leaves the ground, the other kind stays
     EXPECT_EQ(OnGround(kSnakehead), 1);
 
-    // The counter is told once, when the first of the 30 coins lands, to count up from the old balance.
-    EXPECT_TRUE(coinUpdates.empty());
-    StepSeconds(2, kDt);
+    // The pay-out is AddCoin's: its event fires once, at the claim, with the effect. The counter waits for
+    // the first of the 30 coins to land, then counts up from the old balance.
     ASSERT_EQ(coinUpdates.size(), 1u);
     EXPECT_EQ(coinUpdates[0].current, 1000);
     EXPECT_EQ(coinUpdates[0].coinAdd, 600);
     EXPECT_TRUE(coinUpdates[0].hasEffect);
+    StepSeconds(1.2, kDt);
+    EXPECT_EQ(currency->text->text, shown) << "no count before a coin has landed";
+    StepSeconds(1, kDt);
     EXPECT_EQ(currency->text->text, "1.6K");
+    EXPECT_EQ(coinUpdates.size(), 1u);
     EXPECT_FALSE(HasErrors());
+}
+
+// A reward below 0 (a custom reward written so) pays through AddCoin's floor: the balance stops at 0.
+TEST_F(NPCMissionTest, ANegativeRewardStopsTheBalanceAtZero) {
+    AddCoinFly();
+    dataCoin->SaveCoin(100);
+    Catch(kCommonCarp, 3);
+    NPCMission* giver = Giver(Mission("M", kCommonCarp, 3, -1, true, -500));
+    coinUpdates.clear();
+    giver->OnInteract();
+    EXPECT_EQ(dataCoin->LoadCoin(), 0);
+    ASSERT_EQ(coinUpdates.size(), 1u);
+    EXPECT_EQ(coinUpdates[0].current, 100);
+    EXPECT_EQ(coinUpdates[0].coinAdd, -500);
+    StepSeconds(2.2, kDt);
+    EXPECT_EQ(currency->text->text, "0");
 }
 
 // Claims at the edges: exactly the count held (none left), and a custom reward of 0 that still takes the
@@ -167,14 +187,16 @@ TEST_F(NPCMissionTest, ARefusedClaimPaysNothingAndLeavesTheBubble) {
     EXPECT_EQ(SellSounds(), 0);
 }
 
-TEST_F(NPCMissionTest, WithoutACoinFlyManagerTheCoinsAreStoredButTheCounterIsNotTold) {
+TEST_F(NPCMissionTest, WithoutACoinFlyManagerTheCoinsArePaidAllTheSame) {
     Catch(kCommonCarp, 3);
     NPCMission* giver = Giver(Mission("M", kCommonCarp, 3));
     coinUpdates.clear();
     giver->OnInteract();
     StepSeconds(2, kDt);
     EXPECT_EQ(dataCoin->LoadCoin(), 300);
-    EXPECT_TRUE(coinUpdates.empty());
+    ASSERT_EQ(coinUpdates.size(), 1u);
+    EXPECT_EQ(coinUpdates[0].coinAdd, 300);
+    EXPECT_FALSE(HasErrors());
 }
 
 TEST_F(NPCMissionTest, ThePlayerEnteringOffersTheButtonAndLeavingRestoresTheRequest) {

@@ -13,6 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/EventBus/GameEvent.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/HudFixture.h"
 #include "ui/Hud/UIFlyCoin.h"
@@ -117,13 +119,11 @@ TEST_F(CoinUIFlyManagerTest, ABurstLaunchesACoinEveryHundredthOfARealSecondEvenW
 }
 
 TEST_F(CoinUIFlyManagerTest, WithTheEffectTheCounterStartsCountingWhenTheFirstCoinLands) {
-    // As a mission pays: the coins are saved first, the flight's callback starts the count-up.
-    const int64_t before = dataCoin->LoadCoin();
-    dataCoin->SaveCoin(before + 300);
-    manager->SpawnMagnetCoinsFromWorld(kWorldPoint, 30, true, [this, before] {
-        ++callbacks;
-        dataCoin->UpdateCoinUI(before, 300, true);
-    });
+    // As a mission pays: AddCoin with the effect, then the burst asked for on the bus.
+    EventBus::AddListener<GameEvent::OnRewardCoinLanded>(
+        [this](const GameEvent::OnRewardCoinLanded&) { ++callbacks; });
+    dataCoin->AddCoin(300, true);
+    EventBus::Raise(GameEvent::OnRewardCoinFly(kWorldPoint, 30));
     double first = 0;
     while (callbacks == 0 && first < 3) {
         ASSERT_EQ(TextOf(currency->text), "100") << "no count before a coin has landed";

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/EventBus/GameEvent.h"
 #include "framework/Helpers/GameHelper.h"
 #include "ui/Hud/HudFixture.h"
 
@@ -45,7 +47,7 @@ TEST_F(CurrencyUITest, CountsEachChangeFromItsOwnBeforeBalanceOverHalfASecond) {
         const char* name;
         int64_t before;
         int64_t add;
-        bool viaUpdateCoinUI;  // the caller's own before value, with the effect flag set
+        bool viaUpdateCoinUI;  // the caller's own before value
         const char* atSixteenth;
         const char* atQuarter;
         const char* atEnd;
@@ -61,7 +63,7 @@ TEST_F(CurrencyUITest, CountsEachChangeFromItsOwnBeforeBalanceOverHalfASecond) {
         Place();
         ASSERT_EQ(Shown(), GameHelper::Format(c.before));
         if (c.viaUpdateCoinUI)
-            dataCoin->UpdateCoinUI(c.before, c.add, true);
+            dataCoin->UpdateCoinUI(c.before, c.add, false);
         else
             dataCoin->AddCoin(c.add);
         EXPECT_EQ(Shown(), GameHelper::Format(c.before)) << "nothing moves before the next frame";
@@ -96,6 +98,27 @@ TEST_F(CurrencyUITest, ASecondChangeDuringACountRestartsFromTheNewBeforeBalance)
     EXPECT_EQ(Shown(), "800");
     StepSeconds(0.5, kDt);
     EXPECT_EQ(Shown(), "800");
+}
+
+// A change paid with the fly effect waits for its coins: each landing counts the oldest waiting change.
+TEST_F(CurrencyUITest, AChangeWithTheFlyEffectCountsWhenTheFirstCoinOfItsBurstLands) {
+    dataCoin->SaveCoin(100);
+    Place();
+    dataCoin->AddCoin(400, true);  // 100 -> 500
+    dataCoin->AddCoin(300, true);  // 500 -> 800
+    EXPECT_EQ(dataCoin->LoadCoin(), 800);
+    StepSeconds(1, kDt);
+    EXPECT_EQ(Shown(), "100") << "no count while the coins are in the air";
+    EventBus::Raise(GameEvent::OnRewardCoinLanded{});
+    StepSeconds(0.5, kDt);
+    EXPECT_EQ(Shown(), "500");
+    EventBus::Raise(GameEvent::OnRewardCoinLanded{});
+    StepSeconds(0.5, kDt);
+    EXPECT_EQ(Shown(), "800");
+    EventBus::Raise(GameEvent::OnRewardCoinLanded{});  // nothing waits: nothing moves
+    StepSeconds(0.5, kDt);
+    EXPECT_EQ(Shown(), "800");
+    EXPECT_FALSE(HasErrors());
 }
 
 TEST_F(CurrencyUITest, TheCountStandsStillWhileTimeIsFrozen) {
