@@ -199,12 +199,17 @@ void SdlRenderDevice::RunBeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     pendingClear_ = clear;
+    covered_.clear();
 }
 
 void SdlRenderDevice::FlushClear() {
     if (!pendingClear_) return;
     SDL_Color c = ToSdl(*pendingClear_);
     pendingClear_.reset();
+    if (!covered_.empty()) {
+        ClearUncovered(c);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     // RenderClear ignores the clip rect.
@@ -217,6 +222,7 @@ void SdlRenderDevice::RunClear(Color color) {
     if (!SDL_RenderIsClipEnabled(renderer_)) {
         // The whole target: what was drawn before is covered anyway.
         pendingClear_ = color;
+        covered_.clear();
         return;
     }
     FlushClear();
@@ -257,9 +263,10 @@ void SdlRenderDevice::RunImage(const ImageCopy& copy) {
     const SDL_Rect dst{copy.dst.x, copy.dst.y, copy.dst.w, copy.dst.h};
     const Rgba8 c = ToRgba8(copy.color);
     if (!copy.texture) {
-        if (pendingClear_ && c.a == 255 && !clip_ && Covers(dst))
+        if (pendingClear_ && c.a == 255 && !clip_ && Covers(dst)) {
             pendingClear_.reset();
-        else
+            covered_.clear();
+        } else
             FlushClear();
         if (c.a < 255 && BlendFillOntoTarget(dst, c)) return;
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -283,10 +290,17 @@ void SdlRenderDevice::RunImage(const ImageCopy& copy) {
     const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
     int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
     if (pendingClear_) {
-        if (entry.opaque && c.a == 255 && copy.angle == 0 && !clip_ && Covers(dst))
+        SDL_Rect v;
+        const bool overwrites = entry.opaque && c.a == 255 && copy.angle == 0;
+        if (overwrites && !clip_ && Covers(dst)) {
             pendingClear_.reset();
-        else
+            covered_.clear();
+        } else if (overwrites && !entry.pixels.Empty() && DirectTarget(dst, v)) {
+            // The engine's loop writes every pixel of `v`: the clear is left for the others.
+            if (v.w > 0 && v.h > 0) covered_.push_back({v.x, v.y, v.w, v.h});
+        } else {
             FlushClear();
+        }
     }
     if (copy.angle == 0 && StretchOntoTarget(entry, src, dst, c, flip)) return;
     SDL_Texture* texture = SdlTexture(entry);
@@ -299,6 +313,42 @@ void SdlRenderDevice::RunImage(const ImageCopy& copy) {
     else
         SDL_RenderCopyEx(renderer_, texture, &src, &dst, copy.angle, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+}
+
+// The clear's colour, as SDL's clear maps it, on every pixel outside the opaque copies drawn before it:
+// bands of rows between the copies' top and bottom edges, each filled outside the copies that span it.
+void SdlRenderDevice::ClearUncovered(SDL_Color c) {
+    SDL_Surface* target = Target();
+    std::vector<IntRect> rects;
+    rects.swap(covered_);
+    if (!target) return;
+    SDL_RenderFlush(renderer_);
+    const uint32_t value = SDL_MapRGBA(target->format, c.r, c.g, c.b, 255);
+    thread_local std::vector<int> edges;
+    thread_local std::vector<std::pair<int, int>> spans;
+    edges.assign({0, target->h});
+    for (const IntRect& r : rects) edges.push_back(r.y), edges.push_back(r.y + r.h);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    for (size_t k = 0; k + 1 < edges.size(); ++k) {
+        const int y0 = std::max(edges[k], 0), y1 = std::min(edges[k + 1], target->h);
+        if (y1 <= y0) continue;
+        spans.clear();
+        for (const IntRect& r : rects)
+            if (r.y <= y0 && r.y + r.h >= y1) spans.emplace_back(r.x, r.x + r.w);
+        std::sort(spans.begin(), spans.end());
+        spans.emplace_back(target->w, target->w);
+        int x = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > x)
+                for (int y = y0; y < y1; ++y)
+                    std::fill_n(reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(target->pitch)) + x,
+                                std::min(from, target->w) - x, value);
+            x = std::max(x, to);
+            if (x >= target->w) break;
+        }
+    }
 }
 
 bool SdlRenderDevice::Covers(const SDL_Rect& dst) const {
@@ -853,6 +903,7 @@ void SdlRenderDevice::RestoreLayer() {
     SDL_RenderFlush(renderer_);
     std::memcpy(target->pixels, layerPixels_.data(), layerPixels_.size());
     pendingClear_.reset();
+    covered_.clear();
     RunClip(layerClip_);
     drawn_ = frame_.Count();
     framesFromLayer_ += 1;

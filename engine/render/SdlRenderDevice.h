@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -126,6 +127,9 @@ private:
     // The frame's clear waits for the first draw, which makes it unneeded when it is an opaque copy or
     // fill over the whole target.
     void FlushClear();
+    // Opaque copies drawn while the clear waits: it fills only the pixels outside them.
+    std::vector<IntRect> covered_;
+    void ClearUncovered(SDL_Color c);
     bool Covers(const SDL_Rect& dst) const;  // the whole target
 
     SDL_Window* window_ = nullptr;
