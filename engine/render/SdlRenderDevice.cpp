@@ -298,6 +298,8 @@ void SdlRenderDevice::RunImage(const ImageCopy& copy) {
         } else if (overwrites && !entry.pixels.Empty() && DirectTarget(dst, v)) {
             // The engine's loop writes every pixel of `v`: the clear is left for the others.
             if (v.w > 0 && v.h > 0) covered_.push_back({v.x, v.y, v.w, v.h});
+            // Its cost grows with the square of the copies: a long list clears now, what it leaves.
+            if (covered_.size() >= 32) FlushClear();
         } else {
             FlushClear();
         }
