@@ -184,26 +184,32 @@ SDL_Texture* SdlRenderDevice::SdlTexture(TextureEntry& entry) {
 void SdlRenderDevice::DestroyTexture(TextureId texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
+    // Calls held back may use it.
+    if (holding_) {
+        holding_ = onLayer_ = false;
+        CatchUp(frame_.Count());
+    }
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
 
     stats_.texturesAlive = static_cast<int>(textures_.size());
 }
 
-void SdlRenderDevice::BeginFrame(Color clear) {
-    stats_.frames += 1;
-    stats_.drawCalls = 0;
-    stats_.triangles = 0;
-    stats_.copies = 0;
+void SdlRenderDevice::RunBeginFrame(Color clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     pendingClear_ = clear;
+    covered_.clear();
 }
 
 void SdlRenderDevice::FlushClear() {
     if (!pendingClear_) return;
     SDL_Color c = ToSdl(*pendingClear_);
     pendingClear_.reset();
+    if (!covered_.empty()) {
+        ClearUncovered(c);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     // RenderClear ignores the clip rect.
@@ -211,11 +217,12 @@ void SdlRenderDevice::FlushClear() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderDevice::Clear(Color color) {
+void SdlRenderDevice::RunClear(Color color) {
     SDL_Rect clip;
     if (!SDL_RenderIsClipEnabled(renderer_)) {
         // The whole target: what was drawn before is covered anyway.
         pendingClear_ = color;
+        covered_.clear();
         return;
     }
     FlushClear();
@@ -228,9 +235,8 @@ void SdlRenderDevice::Clear(Color color) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
-                                    const int* indices, int indexCount) {
-    if (vertexCount <= 0) return;
+void SdlRenderDevice::RunTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount) {
     FlushClear();
     SDL_Texture* sdlTexture = nullptr;
     if (texture) {
@@ -251,21 +257,16 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, i
     }
     SDL_RenderGeometry(renderer_, sdlTexture, converted.data(), vertexCount, indices,
                        indices ? indexCount : 0);
-    stats_.drawCalls += 1;
-    stats_.triangles += (indices ? indexCount : vertexCount) / 3;
 }
 
-void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
-    if (copy.dst.w <= 0 || copy.dst.h <= 0) return;
+void SdlRenderDevice::RunImage(const ImageCopy& copy) {
     const SDL_Rect dst{copy.dst.x, copy.dst.y, copy.dst.w, copy.dst.h};
     const Rgba8 c = ToRgba8(copy.color);
-    if (c.a == 0) return;
-    stats_.drawCalls += 1;
-    stats_.copies += 1;
     if (!copy.texture) {
-        if (pendingClear_ && c.a == 255 && !clip_ && Covers(dst))
+        if (pendingClear_ && c.a == 255 && !clip_ && Covers(dst)) {
             pendingClear_.reset();
-        else
+            covered_.clear();
+        } else
             FlushClear();
         if (c.a < 255 && BlendFillOntoTarget(dst, c)) return;
         SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -289,10 +290,19 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
     int flip = (copy.flipX ? SDL_FLIP_HORIZONTAL : 0) | (copy.flipY ? SDL_FLIP_VERTICAL : 0);
     if (pendingClear_) {
-        if (entry.opaque && c.a == 255 && copy.angle == 0 && !clip_ && Covers(dst))
+        SDL_Rect v;
+        const bool overwrites = entry.opaque && c.a == 255 && copy.angle == 0;
+        if (overwrites && !clip_ && Covers(dst)) {
             pendingClear_.reset();
-        else
+            covered_.clear();
+        } else if (overwrites && !entry.pixels.Empty() && DirectTarget(dst, v)) {
+            // The engine's loop writes every pixel of `v`: the clear is left for the others.
+            if (v.w > 0 && v.h > 0) covered_.push_back({v.x, v.y, v.w, v.h});
+            // Its cost grows with the square of the copies: a long list clears now, what it leaves.
+            if (covered_.size() >= 32) FlushClear();
+        } else {
             FlushClear();
+        }
     }
     if (copy.angle == 0 && StretchOntoTarget(entry, src, dst, c, flip)) return;
     SDL_Texture* texture = SdlTexture(entry);
@@ -305,6 +315,42 @@ void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
     else
         SDL_RenderCopyEx(renderer_, texture, &src, &dst, copy.angle, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+}
+
+// The clear's colour, as SDL's clear maps it, on every pixel outside the opaque copies drawn before it:
+// bands of rows between the copies' top and bottom edges, each filled outside the copies that span it.
+void SdlRenderDevice::ClearUncovered(SDL_Color c) {
+    SDL_Surface* target = Target();
+    std::vector<IntRect> rects;
+    rects.swap(covered_);
+    if (!target) return;
+    SDL_RenderFlush(renderer_);
+    const uint32_t value = SDL_MapRGBA(target->format, c.r, c.g, c.b, 255);
+    thread_local std::vector<int> edges;
+    thread_local std::vector<std::pair<int, int>> spans;
+    edges.assign({0, target->h});
+    for (const IntRect& r : rects) edges.push_back(r.y), edges.push_back(r.y + r.h);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    for (size_t k = 0; k + 1 < edges.size(); ++k) {
+        const int y0 = std::max(edges[k], 0), y1 = std::min(edges[k + 1], target->h);
+        if (y1 <= y0) continue;
+        spans.clear();
+        for (const IntRect& r : rects)
+            if (r.y <= y0 && r.y + r.h >= y1) spans.emplace_back(r.x, r.x + r.w);
+        std::sort(spans.begin(), spans.end());
+        spans.emplace_back(target->w, target->w);
+        int x = 0;
+        for (const auto& [from, to] : spans) {
+            if (from > x)
+                for (int y = y0; y < y1; ++y)
+                    std::fill_n(reinterpret_cast<uint32_t*>(base + size_t(y) * size_t(target->pitch)) + x,
+                                std::min(from, target->w) - x, value);
+            x = std::max(x, to);
+            if (x >= target->w) break;
+        }
+    }
 }
 
 bool SdlRenderDevice::Covers(const SDL_Rect& dst) const {
@@ -612,7 +658,7 @@ void SdlRenderDevice::TintUnscaled(const Rgba8* src, Rgba8* out, int n, Rgba8 c,
     }
 }
 
-void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
+void SdlRenderDevice::RunClip(std::optional<IntRect> clip) {
     clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -625,6 +671,7 @@ void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
 bool SdlRenderDevice::ReadPixels(PixelBuffer& out) {
     int w = Width(), h = Height();
     if (w <= 0 || h <= 0) return false;
+    EndOfCalls();
     FlushClear();
     out = PixelBuffer(w, h);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), w * 4) != 0) {
@@ -636,7 +683,236 @@ bool SdlRenderDevice::ReadPixels(PixelBuffer& out) {
     return true;
 }
 
+bool SdlRenderDevice::CallLog::Same(size_t i, const CallLog& other) const {
+    if (i >= other.Count()) return false;
+    const size_t a0 = i ? ends[i - 1] : 0, b0 = i ? other.ends[i - 1] : 0;
+    const size_t n = ends[i] - a0;
+    return other.ends[i] - b0 == n && std::memcmp(bytes.data() + a0, other.bytes.data() + b0, n) == 0;
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    stats_.frames += 1;
+    stats_.drawCalls = 0;
+    stats_.triangles = 0;
+    stats_.copies = 0;
+    SDL_Surface* target = Target();
+    recording_ = target && order_ != Order::None && OrderOf(target->format->format) == order_ &&
+                 !SDL_MUSTLOCK(target);
+    std::swap(previous_, frame_);
+    frame_.Reset();
+    drawn_ = 0;
+    likePrevious_ = true;
+    holding_ = onLayer_ = recording_ && layerCalls_.Count() > 0 && LayerUsable();
+    if (!recording_) {
+        previous_.Reset();
+        layerCalls_.Reset();
+        RunBeginFrame(clear);
+        return;
+    }
+    Record(Op::Begin, &clear, sizeof clear, nullptr, 0, int64_t(target->w) * target->h);
+}
+
+void SdlRenderDevice::Clear(Color color) {
+    if (!recording_) return RunClear(color);
+    const int64_t pixels = clip_ ? int64_t(clip_->w) * clip_->h : 0;  // a whole clear waits for the first draw
+    Record(Op::Clear, &color, sizeof color, nullptr, 0, pixels);
+}
+
+void SdlRenderDevice::DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount) {
+    if (vertexCount <= 0) return;
+    if (texture && !textures_.count(texture)) return;
+    stats_.drawCalls += 1;
+    stats_.triangles += (indices ? indexCount : vertexCount) / 3;
+    if (!recording_) return RunTriangles(texture, vertices, vertexCount, indices, indexCount);
+    // The bounding boxes of the triangles: what SDL scans.
+    int64_t pixels = 0;
+    const int corners = indices ? indexCount : vertexCount;
+    for (int t = 0; t + 3 <= corners; t += 3) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int k = 0; k < 3; ++k) {
+            const int at = indices ? indices[t + k] : t + k;
+            if (at < 0 || at >= vertexCount) continue;
+            const Vector2 p = vertices[at].position;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        if (x1 > x0 && y1 > y0) pixels += int64_t((x1 - x0 + 1) * (y1 - y0 + 1));
+    }
+    const int32_t head[3] = {int32_t(texture), vertexCount, indices ? indexCount : -1};
+    Record(Op::Triangles, head, sizeof head, vertices, sizeof(Vertex) * size_t(vertexCount), pixels);
+    if (indices) {
+        // Indices follow the vertices in the same call.
+        const auto* b = reinterpret_cast<const uint8_t*>(indices);
+        frame_.bytes.insert(frame_.bytes.end(), b, b + sizeof(int) * size_t(indexCount));
+        frame_.ends.back() = frame_.bytes.size();
+    }
+    Step();
+}
+
+void SdlRenderDevice::DrawImage(const ImageCopy& copy) {
+    if (copy.dst.w <= 0 || copy.dst.h <= 0) return;
+    if (ToRgba8(copy.color).a == 0) return;
+    stats_.drawCalls += 1;
+    stats_.copies += 1;
+    if (!recording_) return RunImage(copy);
+    // Field by field: the struct has padding.
+    uint8_t bytes[64];
+    size_t n = 0;
+    auto put = [&](const auto& field) {
+        std::memcpy(bytes + n, &field, sizeof field);
+        n += sizeof field;
+    };
+    put(copy.texture), put(copy.color), put(copy.u0), put(copy.v0), put(copy.u1), put(copy.v1);
+    put(copy.dst), put(copy.angle), put(copy.flipX), put(copy.flipY);
+    const int64_t w = std::min(copy.dst.x + copy.dst.w, Width()) - std::max(copy.dst.x, 0);
+    const int64_t h = std::min(copy.dst.y + copy.dst.h, Height()) - std::max(copy.dst.y, 0);
+    Record(Op::Image, bytes, n, nullptr, 0, w > 0 && h > 0 ? w * h : 0);
+}
+
+void SdlRenderDevice::SetClip(std::optional<IntRect> clip) {
+    if (!recording_) return RunClip(clip);
+    uint8_t bytes[1 + sizeof(IntRect)] = {uint8_t(clip ? 1 : 0)};
+    if (clip) std::memcpy(bytes + 1, &*clip, sizeof(IntRect));
+    Record(Op::Clip, bytes, sizeof bytes);
+}
+
+void SdlRenderDevice::Record(Op op, const void* a, size_t na, const void* b, size_t nb, int64_t pixels) {
+    frame_.bytes.push_back(uint8_t(op));
+    const auto* pa = static_cast<const uint8_t*>(a);
+    frame_.bytes.insert(frame_.bytes.end(), pa, pa + na);
+    if (b) {
+        const auto* pb = static_cast<const uint8_t*>(b);
+        frame_.bytes.insert(frame_.bytes.end(), pb, pb + nb);
+    }
+    frame_.ends.push_back(frame_.bytes.size());
+    frame_.pixels.push_back((frame_.pixels.empty() ? 0 : frame_.pixels.back()) + pixels);
+    if (op != Op::Triangles) Step();
+}
+
+void SdlRenderDevice::Step() {
+    const size_t i = frame_.Count() - 1;
+    if (holding_) {
+        if (frame_.Same(i, layerCalls_)) {
+            if (likePrevious_ && !frame_.Same(i, previous_)) likePrevious_ = false;
+            if (i + 1 == layerCalls_.Count()) RestoreLayer();
+            return;
+        }
+        holding_ = onLayer_ = false;
+        CatchUp(i);
+    }
+    if (likePrevious_ && !frame_.Same(i, previous_)) {
+        likePrevious_ = false;
+        MaybeKeepLayer(i);
+    }
+    Run(i);
+    drawn_ = i + 1;
+}
+
+void SdlRenderDevice::Run(size_t call) {
+    const uint8_t* p = frame_.bytes.data() + (call ? frame_.ends[call - 1] : 0);
+    const Op op = Op(*p++);
+    auto get = [&p](auto& field) {
+        std::memcpy(&field, p, sizeof field);
+        p += sizeof field;
+    };
+    switch (op) {
+        case Op::Begin:
+        case Op::Clear: {
+            Color c;
+            get(c);
+            return op == Op::Begin ? RunBeginFrame(c) : RunClear(c);
+        }
+        case Op::Clip: {
+            uint8_t has = 0;
+            IntRect r;
+            get(has), get(r);
+            return RunClip(has ? std::optional<IntRect>(r) : std::nullopt);
+        }
+        case Op::Image: {
+            ImageCopy c;
+            get(c.texture), get(c.color), get(c.u0), get(c.v0), get(c.u1), get(c.v1);
+            get(c.dst), get(c.angle), get(c.flipX), get(c.flipY);
+            return RunImage(c);
+        }
+        case Op::Triangles: {
+            int32_t head[3];
+            get(head);
+            thread_local std::vector<Vertex> vertices;
+            thread_local std::vector<int> indices;
+            vertices.resize(size_t(head[1]));
+            std::memcpy(vertices.data(), p, sizeof(Vertex) * vertices.size());
+            p += sizeof(Vertex) * vertices.size();
+            if (head[2] >= 0) {
+                indices.resize(size_t(head[2]));
+                std::memcpy(indices.data(), p, sizeof(int) * indices.size());
+            }
+            return RunTriangles(TextureId(head[0]), vertices.data(), head[1],
+                                head[2] >= 0 ? indices.data() : nullptr, std::max(head[2], 0));
+        }
+    }
+}
+
+void SdlRenderDevice::CatchUp(size_t calls) {
+    for (; drawn_ < calls; ++drawn_) Run(drawn_);
+}
+
+void SdlRenderDevice::EndOfCalls() {
+    if (!recording_) return;
+    if (holding_) {
+        holding_ = onLayer_ = false;
+        CatchUp(frame_.Count());
+    }
+    if (likePrevious_) {
+        likePrevious_ = false;
+        MaybeKeepLayer(frame_.Count());
+    }
+}
+
+bool SdlRenderDevice::LayerUsable() const {
+    const SDL_Surface* target = Target();
+    return target && target == layerTarget_ && target->w == layerW_ && target->h == layerH_ &&
+           target->pitch == layerPitch_ && layerPixels_.size() == size_t(layerPitch_) * size_t(layerH_);
+}
+
+void SdlRenderDevice::MaybeKeepLayer(size_t calls) {
+    SDL_Surface* target = Target();
+    if (!target || calls == 0 || drawn_ != calls) return;
+    // Worth a copy in and out: more than a clear and one screen of copies.
+    if (frame_.pixels[calls - 1] < 2 * int64_t(target->w) * target->h) return;
+    if (onLayer_ && calls <= layerCalls_.Count()) return;
+    FlushClear();
+    SDL_RenderFlush(renderer_);
+    layerW_ = target->w, layerH_ = target->h, layerPitch_ = target->pitch, layerTarget_ = target;
+    const size_t size = size_t(target->pitch) * size_t(target->h);
+    layerPixels_.resize(size);
+    std::memcpy(layerPixels_.data(), target->pixels, size);
+    layerClip_ = clip_;
+    const size_t end = frame_.ends[calls - 1];
+    layerCalls_.bytes.assign(frame_.bytes.begin(), frame_.bytes.begin() + std::ptrdiff_t(end));
+    layerCalls_.ends.assign(frame_.ends.begin(), frame_.ends.begin() + std::ptrdiff_t(calls));
+    layerCalls_.pixels.assign(frame_.pixels.begin(), frame_.pixels.begin() + std::ptrdiff_t(calls));
+    onLayer_ = true;
+}
+
+void SdlRenderDevice::RestoreLayer() {
+    holding_ = false;
+    if (!LayerUsable()) {
+        onLayer_ = false;
+        CatchUp(frame_.Count());
+        return;
+    }
+    SDL_Surface* target = Target();
+    SDL_RenderFlush(renderer_);
+    std::memcpy(target->pixels, layerPixels_.data(), layerPixels_.size());
+    pendingClear_.reset();
+    covered_.clear();
+    RunClip(layerClip_);
+    drawn_ = frame_.Count();
+    framesFromLayer_ += 1;
+}
+
 void SdlRenderDevice::Present() {
+    EndOfCalls();
     FlushClear();
     if (window_) SDL_RenderPresent(renderer_);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 
@@ -14,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
@@ -43,9 +45,53 @@ public:
     void SetClip(std::optional<IntRect> clip) override;
     bool ReadPixels(PixelBuffer& out) override;
     void Present() override;
+    // Frames that started from the kept picture of their first calls.
+    int FramesFromLayer() const { return framesFromLayer_; }
 
 private:
     SdlRenderDevice() = default;
+
+    // A frame's draw calls are kept as bytes. A frame whose first calls are those that made a kept picture
+    // (the layer: often the scene and the dim under a popup) starts from a copy of that picture instead of
+    // drawing them again; calls are held back while they match, and drawn after all if the frame turns out
+    // to differ before the layer's end. The layer is taken where a frame first differs from the one before
+    // (or at its end, when they are alike), when what comes before cost enough pixels to be worth a copy.
+    // The same calls from a frame's start give the same pixels, so the picture is the one drawn in full.
+    enum class Op : uint8_t { Begin, Clear, Triangles, Image, Clip };
+    struct CallLog {
+        std::vector<uint8_t> bytes;
+        std::vector<size_t> ends;      // end of each call in `bytes`
+        std::vector<int64_t> pixels;   // pixels touched up to and including each call (a rough cost)
+        void Reset() { bytes.clear(), ends.clear(), pixels.clear(); }
+        size_t Count() const { return ends.size(); }
+        bool Same(size_t i, const CallLog& other) const;
+    };
+    void Record(Op op, const void* a, size_t na, const void* b = nullptr, size_t nb = 0, int64_t pixels = 0);
+    void Step();                            // after a call is recorded: hold it back or draw it
+    void Run(size_t call);                  // draws one recorded call of this frame
+    void RestoreLayer();
+    void CatchUp(size_t calls);             // draws the calls held back, up to the given one
+    void EndOfCalls();                      // before the pixels are read or shown
+    void MaybeKeepLayer(size_t calls);      // this frame's first `calls` calls are where it left the last one
+    bool LayerUsable() const;
+    CallLog frame_, previous_, layerCalls_;
+    std::vector<uint8_t> layerPixels_;
+    int layerW_ = 0, layerH_ = 0, layerPitch_ = 0;
+    const void* layerTarget_ = nullptr;
+    std::optional<IntRect> layerClip_;
+    size_t drawn_ = 0;          // calls of this frame drawn so far
+    bool holding_ = false;      // calls match the layer's so far and are held back
+    bool onLayer_ = false;      // this frame still follows the layer's calls
+    bool likePrevious_ = false; // this frame's calls so far are the previous frame's
+    int framesFromLayer_ = 0;
+    bool recording_ = false;    // the target is one the layer can be copied from and to
+
+    void RunBeginFrame(Color clear);
+    void RunClear(Color color);
+    void RunTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+    void RunImage(const ImageCopy& copy);
+    void RunClip(std::optional<IntRect> clip);
 
     // On a software target the texels live in `pixels` (in the target's order), which the engine's loops
     // copy from; SDL's texture is made from them only for what SDL draws itself (triangles, turned copies).
@@ -81,6 +127,9 @@ private:
     // The frame's clear waits for the first draw, which makes it unneeded when it is an opaque copy or
     // fill over the whole target.
     void FlushClear();
+    // Opaque copies drawn while the clear waits: it fills only the pixels outside them.
+    std::vector<IntRect> covered_;
+    void ClearUncovered(SDL_Color c);
     bool Covers(const SDL_Rect& dst) const;  // the whole target
 
     SDL_Window* window_ = nullptr;

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <random>
+#include <vector>
 #include <string>
 #include <tuple>
 
@@ -480,6 +482,63 @@ TEST_F(RectCopyTest, ASpritesTextureStaysWhileItLetsItsOwnPixelsGo) {
     EXPECT_EQ(sprite->Pixels().Width(), first.Width() * 2);
     Sprites::SetRasterScale(scale);
     EXPECT_NE(context.SpriteTexture(sprite), bigger);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Opaque copies drawn before the frame's clear leave it only the pixels outside them: a frame whose clear is
+// made to happen first (by a fill outside the target) shows the same pixels, in both byte orders.
+TEST(FramesClear, OpaqueCopiesBeforeTheClearShowWhatTheyShowOverAWholeClear) {
+    for (bool windowOrder : {false, true}) {
+        std::mt19937 random(11);
+        auto pick = [&](int n) { return int(random() % unsigned(n)); };
+        for (int round = 0; round < 40; ++round) {
+            SCOPED_TRACE(::testing::Message() << "order " << windowOrder << ", round " << round);
+            auto lazy = SdlRenderDevice::CreateHeadless(40, 30, windowOrder);
+            auto eager = SdlRenderDevice::CreateHeadless(40, 30, windowOrder);
+            PixelBuffer art = Solid(6, 5, {200, 100, 50, 255});
+            art.At(1, 1) = {10, 20, 30, 255};
+            const TextureId a = lazy->CreateTexture(art), b = eager->CreateTexture(art);
+            ASSERT_EQ(a, b);
+            std::vector<ImageCopy> copies(size_t(1 + pick(6)));
+            for (ImageCopy& copy : copies) {
+                copy.texture = a;
+                copy.dst = {pick(50) - 10, pick(40) - 10, 1 + pick(30), 1 + pick(25)};
+                copy.flipY = pick(2);
+                if (pick(3) == 0) copy.color = {0.5f, 1, 0.8f, 1};  // tinted, still opaque
+            }
+            ImageCopy outside;
+            outside.color = {1, 1, 1, 0.5f};
+            outside.dst = {-20, -20, 5, 5};
+            ImageCopy veil;
+            veil.color = {0, 0, 1, 0.25f};
+            veil.dst = {3, 3, 30, 20};
+            const std::optional<IntRect> clip =
+                pick(3) == 0 ? std::optional<IntRect>(IntRect{pick(20), pick(15), 15, 12}) : std::nullopt;
+            const Color clear{0.3f, 0.6f, 0.9f, 1};
+            lazy->BeginFrame(clear);
+            eager->BeginFrame(clear);
+            eager->DrawImage(outside);
+            for (SdlRenderDevice* d : {lazy.get(), eager.get()}) {
+                d->SetClip(clip);
+                for (const ImageCopy& copy : copies) d->DrawImage(copy);
+                d->SetClip(std::nullopt);
+                if (round % 2) d->DrawImage(veil);
+            }
+            PixelBuffer x, y;
+            ASSERT_TRUE(lazy->ReadPixels(x));
+            ASSERT_TRUE(eager->ReadPixels(y));
+            for (int py = 0; py < 30; ++py)
+                for (int px = 0; px < 40; ++px) {
+                    const Rgba8 p = x.At(px, py), q = y.At(px, py);
+                    ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b) << px << ", " << py;
+                }
+        }
+    }
 }
 
 }  // namespace
