@@ -3,34 +3,32 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
 namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId> ids;
-    return ids;
+ObjectRegistry<Camera>& Registry() {
+    static ObjectRegistry<Camera> registry;
+    return registry;
 }
 }  // namespace
 
 void Camera::OnEnable() {
-    Registry().push_back(GetId());
+    Registry().Add(*this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Registry(), GetId());
+    Registry().Remove(*this);
 }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    auto& ids = Registry();
-    std::erase_if(ids, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
-    for (ObjectId id : ids) {
-        auto* c = static_cast<Camera*>(Object::Resolve(id));
+    Registry().DropDead();
+    for (Camera* c : Registry().Objects())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    }
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->GetInstanceID() < b->GetInstanceID();
     });

@@ -3,24 +3,25 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
 namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId> ids;
-    return ids;
+ObjectRegistry<Renderer>& Registry() {
+    static ObjectRegistry<Renderer> registry;
+    return registry;
 }
 }  // namespace
 
 void Renderer::OnEnable() {
-    Registry().push_back(GetId());
+    Registry().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    std::erase(Registry(), GetId());
+    Registry().Remove(*this);
 }
 
 std::vector<Renderer*> Renderer::Sorted() {
@@ -31,12 +32,10 @@ std::vector<Renderer*> Renderer::Sorted() {
         int sequence;
         Renderer* renderer;
     };
-    auto& ids = Registry();
-    std::erase_if(ids, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    Registry().DropDead();
     std::vector<Item> items;
-    items.reserve(ids.size());
-    for (ObjectId id : ids) {
-        auto* r = static_cast<Renderer*>(Object::Resolve(id));
+    items.reserve(Registry().Size());
+    for (Renderer* r : Registry().Objects()) {
         if (!r->IsActiveAndEnabled()) continue;
         items.push_back({SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder,
                          r->GetTransform()->Position().z, r->GetInstanceID(), r});

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,9 +13,9 @@
 namespace engine {
 
 namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId> ids;
-    return ids;
+ObjectRegistry<Canvas>& Registry() {
+    static ObjectRegistry<Canvas> registry;
+    return registry;
 }
 
 Canvas* ParentCanvas(const Canvas* c) {
@@ -24,21 +25,18 @@ Canvas* ParentCanvas(const Canvas* c) {
 }  // namespace
 
 void Canvas::OnEnable() {
-    Registry().push_back(GetId());
+    Registry().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(Registry(), GetId());
+    Registry().Remove(*this);
 }
 
 std::vector<Canvas*> Canvas::All() {
-    auto& ids = Registry();
-    std::erase_if(ids, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    Registry().DropDead();
     std::vector<Canvas*> out;
-    for (ObjectId id : ids) {
-        auto* c = static_cast<Canvas*>(Object::Resolve(id));
+    for (Canvas* c : Registry().Objects())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    }
     std::sort(out.begin(), out.end(),
               [](Canvas* a, Canvas* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return out;
