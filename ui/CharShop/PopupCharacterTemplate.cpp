@@ -114,16 +114,9 @@ engine::Image* CreateButtonIcon(engine::Transform* parent, const char* sprite, e
     return icon;
 }
 
-// The picture, name, stats, description, skills and buttons of the chosen character.
-UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
+// The portrait: the picture, and over it the shade, grey picture and padlock of a locked character.
+void CreatePortrait(engine::Transform* detail, UiRenderPopupChar* render) {
     using namespace engine;
-    Image* card = UiBuilder::CreateImage("UiRenderPopupChar", panel, "ui/daily_cell", kDetailSize);
-    card->type = Image::Type::Sliced;
-    PlaceTopLeft(RectTransform::Of(card->GetGameObject()), {(kPanelSize.x - kDetailSize.x) / 2, kDetailTop});
-    Transform* detail = card->GetGameObject()->GetTransform();
-    auto* render = card->GetGameObject()->AddComponent<UiRenderPopupChar>();
-    const Color dark = Palette::Get("text_dark");
-
     Image* backdrop =
         UiBuilder::CreateImage("Portrait", detail, "ui/charshop/portrait_bg", {kPortraitSize, kPortraitSize});
     backdrop->raycastTarget = false;
@@ -147,7 +140,12 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     render->imgIconLock = grey;
     render->objLock = lock->GetGameObject();
     render->deltaSize = kPictureScale;
+}
 
+// The name, level, traction, critical and description lines.
+void CreateStats(engine::Transform* detail, UiRenderPopupChar* render) {
+    using namespace engine;
+    const Color dark = Palette::Get("text_dark");
     Text* name = CreateLine("TextName", detail, 58, dark, {kColumnLeft, 36}, {kColumnWidth, 84});
     name->fontStyle = FontStyle::Bold;
     render->textName = UiBuilder::LocalizeText(name);
@@ -168,7 +166,12 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
                                    {860, 110}, TextAnchor::UpperLeft);
     description->resizeTextMinSize = 26;
     render->textDescription = UiBuilder::LocalizeText(description);
+}
 
+// The skills band, its caption and the row the skill cells fill.
+void CreateSkills(engine::Transform* detail, UiRenderPopupChar* render) {
+    using namespace engine;
+    const Color dark = Palette::Get("text_dark");
     Image* band = UiBuilder::CreateImage("Skills", detail, "ui/charshop/skills_band", kSkillsSize);
     band->raycastTarget = false;
     PlaceTopLeft(RectTransform::Of(band->GetGameObject()), {30, kSkillsTop});
@@ -187,7 +190,11 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     skillRow->childAlignment = TextAnchor::MiddleCenter;
     render->prefabElementSkill = UiElementSkillRenderPopupChar::CreateTemplate();
     render->parentElementSkill = skills->GetGameObject()->GetTransform();
+}
 
+// The bar of equip, in-use, upgrade and unlock buttons; its layout centres whichever are shown.
+void CreateButtonBar(engine::Transform* detail, UiRenderPopupChar* render) {
+    using namespace engine;
     RectTransform* bar = UiBuilder::CreateRect("Buttons", detail, {860, kButtonHeight});
     PlaceTopLeft(bar, {30, kButtonsTop});
     auto* barLayout = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -237,6 +244,20 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     render->objCoinUnlock = coinFace->GetGameObject();
     render->objRewardUnlock = rewardFace->GetGameObject();
     render->btnUnlock = unlock;
+}
+
+// The picture, name, stats, description, skills and buttons of the chosen character.
+UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
+    using namespace engine;
+    Image* card = UiBuilder::CreateImage("UiRenderPopupChar", panel, "ui/daily_cell", kDetailSize);
+    card->type = Image::Type::Sliced;
+    PlaceTopLeft(RectTransform::Of(card->GetGameObject()), {(kPanelSize.x - kDetailSize.x) / 2, kDetailTop});
+    Transform* detail = card->GetGameObject()->GetTransform();
+    auto* render = card->GetGameObject()->AddComponent<UiRenderPopupChar>();
+    CreatePortrait(detail, render);
+    CreateStats(detail, render);
+    CreateSkills(detail, render);
+    CreateButtonBar(detail, render);
     return render;
 }
 
