@@ -29,6 +29,7 @@
 #include "ui/CharShop/UiElementSkillRenderPopupChar.h"
 #include "ui/CharShop/UiListCharPopupChar.h"
 #include "ui/CharShop/UiRenderPopupChar.h"
+#include "ui/Common/ShopList.h"
 
 namespace {
 constexpr engine::Vector2 kPanelSize{1000, 1720};
@@ -264,21 +265,13 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
 // Every character, three to a row, in a vertical scroll view.
 UiListCharPopupChar* CreateList(engine::Transform* panel) {
     using namespace engine;
-    // A clear image so presses between cells still start a drag.
-    Image* frame =
-        UiBuilder::CreateImage("UiListCharPopupChar", panel, static_cast<const Sprite*>(nullptr), kListSize);
-    frame->color = Color::Clear();
-    UiBuilder::Place(RectTransform::Of(frame->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, kListBottom});
-    GameObject* list = frame->GetGameObject();
-
-    RectTransform* viewport = UiBuilder::CreateRect("Viewport", list->GetTransform());
-    viewport->StretchToParent();
-    viewport->GetGameObject()->AddComponent<RectMask2D>();
-    RectTransform* content = UiBuilder::CreateRect("Content", viewport);
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
+    const ShopListParts parts = BuildShopList(panel, {.name = "UiListCharPopupChar",
+                                                      .size = kListSize,
+                                                      .bottom = kListBottom,
+                                                      .contentAnchorMin = {0, 1},
+                                                      .contentAnchorMax = {1, 1},
+                                                      .contentPivot = {0.5f, 1}});
+    RectTransform* content = parts.content;
     auto* grid = content->GetGameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = kCellSize;
     grid->spacing = kCellSpacing;
@@ -288,13 +281,9 @@ UiListCharPopupChar* CreateList(engine::Transform* panel) {
     auto* fitter = content->GetGameObject()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 
-    auto* scroll = list->AddComponent<ScrollRect>();
-    scroll->viewport = viewport;
-    scroll->content = content;
-    scroll->horizontal = false;
-    scroll->vertical = true;
+    AddShopScroll(parts, false);
 
-    auto* cells = list->AddComponent<UiListCharPopupChar>();
+    auto* cells = parts.list->AddComponent<UiListCharPopupChar>();
     cells->prefabElements = UiElementPopupChar::CreateTemplate();
     cells->content = content->GetGameObject()->GetTransform();
     return cells;
