@@ -1,6 +1,3 @@
-#include <memory>
-
-#include "engine/core/GameObject.h"
 #include "monetisation/DevTools/NativeAdsUnitTest.h"
 #include "monetisation/NativeAds/NativeAdCard.h"
 
@@ -19,22 +16,9 @@ const NativeAdCardLook kLook{
     .star = {28, {204, -150}, {620, 36}},
     .actionSize = {820, 120},
     .actionPosition = {0, 36},
-    .actionTextSize = {760, 100},
-    .actionFontSize = 48,
-    .actionMinFontSize = 28,
-    .adChoicesSize = {44, 44},
-    .adChoicesPosition = {-14, -14},
-    .statusPosition = {14, -8},
 };
 }  // namespace
 
 engine::TemplatePtr NativeAdsUnitTest::CreateTemplate() {
-    using namespace engine;
-    return std::make_shared<Template>(
-        "NativeAdsUnitTest",
-        [](GameObject& root) {
-            const NativeAdCardParts parts = BuildNativeAdCard(root, kLook);
-            root.AddComponent<NativeAdsUnitTest>()->Wire(parts);
-        },
-        Template::Root::Rect);
+    return NativeAdCardTemplate<NativeAdsUnitTest>("NativeAdsUnitTest", kLook);
 }

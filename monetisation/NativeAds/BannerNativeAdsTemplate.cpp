@@ -1,6 +1,3 @@
-#include <memory>
-
-#include "engine/core/GameObject.h"
 #include "monetisation/NativeAds/BannerNativeAds.h"
 #include "monetisation/NativeAds/NativeAdCard.h"
 
@@ -30,12 +27,5 @@ const NativeAdCardLook kLook{
 }  // namespace
 
 engine::TemplatePtr BannerNativeAds::CreateTemplate() {
-    using namespace engine;
-    return std::make_shared<Template>(
-        "BannerNativeAds",
-        [](GameObject& root) {
-            const NativeAdCardParts parts = BuildNativeAdCard(root, kLook);
-            root.AddComponent<BannerNativeAds>()->Wire(parts);
-        },
-        Template::Root::Rect);
+    return NativeAdCardTemplate<BannerNativeAds>("BannerNativeAds", kLook);
 }

@@ -1,15 +1,15 @@
 #pragma once
 // The parts every native-ad view shows (icon, large image, ad-choices logo, headline, advertiser, call to
 // action, star line, status dot) and the one builder that lays them out from a NativeAdCardLook.
+#include <memory>
+
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "monetisation/NativeAds/NativeAdsUnitBase.h"
-
-namespace engine {
-class GameObject;
-}  // namespace engine
 
 // A label placed by its top-left corner from the top-left of the card.
 struct NativeAdTextLook {
@@ -36,12 +36,13 @@ struct NativeAdCardLook {
     engine::Vector2 actionSize{};
     engine::Vector2 actionAnchor{0.5f, 0};
     engine::Vector2 actionPosition{};
-    engine::Vector2 actionTextSize{};
+    // The defaults are the cards'.
+    engine::Vector2 actionTextSize{760, 100};
     int actionFontSize = 48;
     int actionMinFontSize = 28;
-    engine::Vector2 adChoicesSize{};
-    engine::Vector2 adChoicesPosition{};
-    engine::Vector2 statusPosition{};
+    engine::Vector2 adChoicesSize{44, 44};
+    engine::Vector2 adChoicesPosition{-14, -14};
+    engine::Vector2 statusPosition{14, -8};
 };
 
 struct NativeAdCardParts {
@@ -73,3 +74,15 @@ public:
     // Takes the parts BuildNativeAdCard made.
     void Wire(const NativeAdCardParts& parts);
 };
+
+// The template of a view of type View: the card of `look`, the view on its root.
+template <typename View>
+engine::TemplatePtr NativeAdCardTemplate(const char* name, const NativeAdCardLook& look) {
+    return std::make_shared<engine::Template>(
+        name,
+        [look](engine::GameObject& root) {
+            const NativeAdCardParts parts = BuildNativeAdCard(root, look);
+            root.AddComponent<View>()->Wire(parts);
+        },
+        engine::Template::Root::Rect);
+}

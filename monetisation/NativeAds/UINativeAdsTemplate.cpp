@@ -1,6 +1,3 @@
-#include <memory>
-
-#include "engine/core/GameObject.h"
 #include "monetisation/NativeAds/NativeAdCard.h"
 #include "monetisation/NativeAds/UINativeAds.h"
 
@@ -16,22 +13,9 @@ const NativeAdCardLook kLook{
     .star = {30, {232, -186}, {620, 40}},
     .actionSize = {820, 124},
     .actionPosition = {0, 40},
-    .actionTextSize = {760, 100},
-    .actionFontSize = 48,
-    .actionMinFontSize = 28,
-    .adChoicesSize = {44, 44},
-    .adChoicesPosition = {-14, -14},
-    .statusPosition = {14, -8},
 };
 }  // namespace
 
 engine::TemplatePtr UINativeAds::CreateTemplate() {
-    using namespace engine;
-    return std::make_shared<Template>(
-        "UINativeAds",
-        [](GameObject& root) {
-            const NativeAdCardParts parts = BuildNativeAdCard(root, kLook);
-            root.AddComponent<UINativeAds>()->Wire(parts);
-        },
-        Template::Root::Rect);
+    return NativeAdCardTemplate<UINativeAds>("UINativeAds", kLook);
 }
