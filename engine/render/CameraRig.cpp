@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldHookOnce.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulseSource.h"
 #include "engine/render/VirtualCamera.h"
@@ -27,21 +28,9 @@ ObjectRegistry<CameraBrain>& BrainRegistry() {
     return registry;
 }
 
-// The World's hook owns this marker, so it dies with its World; the weak copy tells whether the current
-// World has the hook yet.
-struct Installed {
-    World* world = nullptr;
-};
-
 void EnsureHook() {
-    static std::weak_ptr<Installed> current;
-    World* world = World::TryCurrent();
-    if (!world) return;
-    if (auto marker = current.lock(); marker && marker->world == world) return;
-    auto marker = std::make_shared<Installed>();
-    marker->world = world;
-    world->AddHook(WorldHook::Cameras, [marker] { CameraBrain::UpdateAll(); });
-    current = marker;
+    static WorldHookOnce hook(WorldHook::Cameras, [] { CameraBrain::UpdateAll(); });
+    hook.Ensure();
 }
 
 }  // namespace
