@@ -11,6 +11,12 @@ namespace engine {
 template <typename T>
 class ObjectRegistry {
 public:
+    // The process's registry of T.
+    static ObjectRegistry& Global() {
+        static ObjectRegistry registry;
+        return registry;
+    }
+
     void Add(const Object& object) { ids_.push_back(object.GetId()); }
     // Adds the object unless it is listed already; drops the dead first.
     void AddOnce(const Object& object) {

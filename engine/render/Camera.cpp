@@ -9,25 +9,18 @@
 
 namespace engine {
 
-namespace {
-ObjectRegistry<Camera>& Registry() {
-    static ObjectRegistry<Camera> registry;
-    return registry;
-}
-}  // namespace
-
 void Camera::OnEnable() {
-    Registry().Add(*this);
+    ObjectRegistry<Camera>::Global().Add(*this);
 }
 
 void Camera::OnDisable() {
-    Registry().Remove(*this);
+    ObjectRegistry<Camera>::Global().Remove(*this);
 }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    Registry().DropDead();
-    for (Camera* c : Registry().Objects())
+    ObjectRegistry<Camera>::Global().DropDead();
+    for (Camera* c : ObjectRegistry<Camera>::Global().Objects())
         if (c->IsActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->GetInstanceID() < b->GetInstanceID();

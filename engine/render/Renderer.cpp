@@ -9,19 +9,12 @@
 
 namespace engine {
 
-namespace {
-ObjectRegistry<Renderer>& Registry() {
-    static ObjectRegistry<Renderer> registry;
-    return registry;
-}
-}  // namespace
-
 void Renderer::OnEnable() {
-    Registry().Add(*this);
+    ObjectRegistry<Renderer>::Global().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    Registry().Remove(*this);
+    ObjectRegistry<Renderer>::Global().Remove(*this);
 }
 
 std::vector<Renderer*> Renderer::Sorted() {
@@ -32,10 +25,10 @@ std::vector<Renderer*> Renderer::Sorted() {
         int sequence;
         Renderer* renderer;
     };
-    Registry().DropDead();
+    ObjectRegistry<Renderer>::Global().DropDead();
     std::vector<Item> items;
-    items.reserve(Registry().Size());
-    for (Renderer* r : Registry().Objects()) {
+    items.reserve(ObjectRegistry<Renderer>::Global().Size());
+    for (Renderer* r : ObjectRegistry<Renderer>::Global().Objects()) {
         if (!r->IsActiveAndEnabled()) continue;
         items.push_back({SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder,
                          r->GetTransform()->Position().z, r->GetInstanceID(), r});

@@ -13,10 +13,6 @@
 namespace engine {
 
 namespace {
-ObjectRegistry<Canvas>& Registry() {
-    static ObjectRegistry<Canvas> registry;
-    return registry;
-}
 
 Canvas* ParentCanvas(const Canvas* c) {
     Transform* p = c->GetTransform()->GetParent();
@@ -25,17 +21,17 @@ Canvas* ParentCanvas(const Canvas* c) {
 }  // namespace
 
 void Canvas::OnEnable() {
-    Registry().Add(*this);
+    ObjectRegistry<Canvas>::Global().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    Registry().Remove(*this);
+    ObjectRegistry<Canvas>::Global().Remove(*this);
 }
 
 std::vector<Canvas*> Canvas::All() {
-    Registry().DropDead();
+    ObjectRegistry<Canvas>::Global().DropDead();
     std::vector<Canvas*> out;
-    for (Canvas* c : Registry().Objects())
+    for (Canvas* c : ObjectRegistry<Canvas>::Global().Objects())
         if (c->IsActiveAndEnabled()) out.push_back(c);
     std::sort(out.begin(), out.end(),
               [](Canvas* a, Canvas* b) { return a->GetInstanceID() < b->GetInstanceID(); });
