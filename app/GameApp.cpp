@@ -246,103 +246,136 @@ std::optional<std::pair<int, int>> ParseSize(std::string_view text, std::string*
     return size;
 }
 
-int RunGame(const AppOptions& options) {
-    engine::SteadyClock launchClock;  // real time since launch, for scripts and screenshots with a window
-    auto stderrSink = std::make_shared<engine::StderrSink>();
-    engine::Log::AddSink(stderrSink);
+namespace {
 
-    std::optional<engine::InputScript> script;
-    if (!options.inputScript.empty()) {
-        script = engine::InputScript::Load(options.inputScript);  // logs the bad line with its number
-        if (!script) {
-            engine::Log::Error("Not starting: the input script " + options.inputScript + " cannot be used");
-            engine::Log::ClearSinks();
-            return 2;
+// What a run holds from start-up to quit: the log sinks, the input script, the locks on the data directory
+// and its save, and the store. Open() stops at the first thing that keeps the game from starting; the
+// destructor saves the store and closes the log.
+class AppSession {
+public:
+    explicit AppSession(const AppOptions& options) : options_(options) {
+        engine::Log::AddSink(std::make_shared<engine::StderrSink>());
+    }
+    ~AppSession() {
+        if (store_) {
+            store_->Save();
+            engine::KeyValueStore::SetCurrent(nullptr);
+            engine::Log::Info("Quit");
         }
+        engine::Log::ClearSinks();
+    }
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // False, with the reason logged, when the game must not start.
+    bool Open() {
+        if (!options_.inputScript.empty()) {
+            script_ = engine::InputScript::Load(options_.inputScript);  // logs the bad line with its number
+            if (!script_) return NotStarting("the input script " + options_.inputScript + " cannot be used");
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(options_.dataDir, ec);
+        if (ec) return Refuse("Cannot create the data directory " + options_.dataDir + ": " + ec.message());
+        if (!Lock()) return false;
+        engine::QuitSignals::Install();
+
+        auto fileSink = std::make_shared<engine::FileSink>(options_.dataDir + "/game.log");
+        if (fileSink->IsOpen())
+            engine::Log::AddSink(fileSink);
+        else
+            engine::Log::Warning("Cannot open the log file in " + options_.dataDir);
+        if (readOnlyFolder_) engine::Log::Warning(lockError_);
+
+        uint64_t seed = options_.seed;
+        if (seed == 0)
+            seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        engine::Random::Global().Seed(seed);
+
+        // Tests point the game at a content folder of their own.
+        if (const char* content = std::getenv("FISHING_CONTENT_DIR"); content && *content)
+            engine::Assets::SetContentRoot(content);
+
+        SdkTestMode::SetEnabled(options_.testAds);
+        if (options_.testAds)
+            engine::Log::Info(
+                "Test ads: the ad SDKs fill with test ads, the store is a sandbox, rewarded ads pay at "
+                "once");
+
+        store_ = OpenStore(SavePath(), saveWritable_, &readOnlySave_);
+        engine::KeyValueStore::SetCurrent(store_.get());
+
+        std::filesystem::path termsFolder = engine::Assets::ContentRoot() / "l10n";
+        if (engine::Localization::LoadDirectory(termsFolder) == 0)
+            engine::Log::Error("No localisation terms loaded from " + termsFolder.string() +
+                               "; texts show their term names");
+        return true;
     }
 
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
-    if (ec) {
-        engine::Log::Error("Cannot create the data directory " + options.dataDir + ": " + ec.message());
-        engine::Log::ClearSinks();
-        return 2;
+    engine::KeyValueStore& Store() { return *store_; }
+    bool ReadOnlySave() const { return readOnlySave_; }
+    std::optional<engine::InputScript>& Script() { return script_; }
+
+private:
+    std::string SavePath() const { return options_.dataDir + "/save.db"; }
+
+    bool Refuse(const std::string& message) {
+        engine::Log::Error(message);
+        return false;
     }
+    bool NotStarting(const std::string& why) { return Refuse("Not starting: " + why); }
+
     // One copy of the game per data directory and per save, held until the process ends: the folder's
     // lock file, and the save file itself, whatever path leads to it (another folder can link its save
     // to this one, and the lock file can be removed while a copy runs). A second copy stops here, before
     // it touches the log or the save. A folder that cannot be written gets no lock file and no writes:
     // the game plays on a copy of its save. A folder that could be written but cannot be locked stops
     // the game.
-    const std::string savePath = options.dataDir + "/save.db";
-    auto notStarting = [](const std::string& why) {
-        engine::Log::Error("Not starting: " + why);
-        engine::Log::ClearSinks();
-        return 2;
-    };
-    const std::string anotherCopy =
-        "another copy of the game is running on the data directory " + options.dataDir;
-    std::unique_ptr<engine::DirectoryLock> dataLock;
-    std::string lockError;
-    bool readOnlyFolder = false;
-    switch (engine::DirectoryLock::Acquire(options.dataDir, &dataLock, &lockError)) {
-        case engine::DirectoryLock::Result::Locked:
-            break;
-        case engine::DirectoryLock::Result::Busy:
-            return notStarting(anotherCopy);
-        case engine::DirectoryLock::Result::ReadOnly:
-            readOnlyFolder = true;
-            lockError = "The data directory " + options.dataDir + " cannot be written: " + lockError;
-            break;
-        case engine::DirectoryLock::Result::Failed:
-            return notStarting("the data directory " + options.dataDir + " cannot be locked: " + lockError);
+    bool Lock() {
+        const std::string savePath = SavePath();
+        const std::string anotherCopy =
+            "another copy of the game is running on the data directory " + options_.dataDir;
+        switch (engine::DirectoryLock::Acquire(options_.dataDir, &dataLock_, &lockError_)) {
+            case engine::DirectoryLock::Result::Locked:
+                break;
+            case engine::DirectoryLock::Result::Busy:
+                return NotStarting(anotherCopy);
+            case engine::DirectoryLock::Result::ReadOnly:
+                readOnlyFolder_ = true;
+                lockError_ = "The data directory " + options_.dataDir + " cannot be written: " + lockError_;
+                break;
+            case engine::DirectoryLock::Result::Failed:
+                return NotStarting("the data directory " + options_.dataDir +
+                                   " cannot be locked: " + lockError_);
+        }
+        std::string saveLockError;
+        switch (engine::FileLock::Acquire(savePath, &saveLock_, &saveLockError)) {
+            case engine::FileLock::Result::Locked:
+                break;
+            case engine::FileLock::Result::Busy:
+                return NotStarting(anotherCopy + " (its save file " + savePath + " is in use)");
+            case engine::FileLock::Result::Failed:
+                if (!readOnlyFolder_)
+                    return NotStarting("the save file in the data directory " + options_.dataDir +
+                                       " cannot be locked: " + saveLockError);
+                break;  // nothing is written
+        }
+        saveWritable_ = !readOnlyFolder_ && saveLock_ && saveLock_->Writable();
+        return true;
     }
-    std::unique_ptr<engine::FileLock> saveLock;  // outlives the store: see FileLock
-    std::string saveLockError;
-    switch (engine::FileLock::Acquire(savePath, &saveLock, &saveLockError)) {
-        case engine::FileLock::Result::Locked:
-            break;
-        case engine::FileLock::Result::Busy:
-            return notStarting(anotherCopy + " (its save file " + savePath + " is in use)");
-        case engine::FileLock::Result::Failed:
-            if (!readOnlyFolder)
-                return notStarting("the save file in the data directory " + options.dataDir +
-                                   " cannot be locked: " + saveLockError);
-            break;  // nothing is written
-    }
-    const bool saveWritable = !readOnlyFolder && saveLock && saveLock->Writable();
-    engine::QuitSignals::Install();
 
-    auto fileSink = std::make_shared<engine::FileSink>(options.dataDir + "/game.log");
-    if (fileSink->IsOpen())
-        engine::Log::AddSink(fileSink);
-    else
-        engine::Log::Warning("Cannot open the log file in " + options.dataDir);
-    if (readOnlyFolder) engine::Log::Warning(lockError);
+    const AppOptions& options_;
+    std::optional<engine::InputScript> script_;
+    std::unique_ptr<engine::DirectoryLock> dataLock_;
+    std::string lockError_;
+    bool readOnlyFolder_ = false;
+    std::unique_ptr<engine::FileLock> saveLock_;  // outlives the store: see FileLock
+    bool saveWritable_ = false;
+    bool readOnlySave_ = false;
+    std::unique_ptr<engine::KeyValueStore> store_;
+};
 
-    uint64_t seed = options.seed;
-    if (seed == 0) seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine::Random::Global().Seed(seed);
-
-    // Tests point the game at a content folder of their own.
-    if (const char* content = std::getenv("FISHING_CONTENT_DIR"); content && *content)
-        engine::Assets::SetContentRoot(content);
-
-    SdkTestMode::SetEnabled(options.testAds);
-    if (options.testAds)
-        engine::Log::Info(
-            "Test ads: the ad SDKs fill with test ads, the store is a sandbox, rewarded ads pay at "
-            "once");
-
-    bool readOnlySave = false;
-    auto store = OpenStore(savePath, saveWritable, &readOnlySave);
-    engine::KeyValueStore::SetCurrent(store.get());
-
-    std::filesystem::path termsFolder = engine::Assets::ContentRoot() / "l10n";
-    if (engine::Localization::LoadDirectory(termsFolder) == 0)
-        engine::Log::Error("No localisation terms loaded from " + termsFolder.string() +
-                           "; texts show their term names");
-
+// Plays frames until the run ends; returns the exit code.
+int RunLoop(const AppOptions& options, AppSession& session, const engine::SteadyClock& launchClock) {
     std::vector<ScreenshotRequest> shots = options.screenshots;
     std::stable_sort(shots.begin(), shots.end(), [](const ScreenshotRequest& a, const ScreenshotRequest& b) {
         return a.seconds < b.seconds;
@@ -363,9 +396,10 @@ int RunGame(const AppOptions& options) {
         auto display = engine::Display::Create(
             world, {.headless = options.headless, .width = options.width, .height = options.height});
         // The background state from the window, and the store checkpointed when the app leaves.
+        engine::KeyValueStore& store = session.Store();
         int pauseListener =
             engine::Application::AddPauseListener(engine::Application::PauseListener([&store](bool paused) {
-                if (paused) store->Save();
+                if (paused) store.Save();
             }));
         RegisterGameScenes(world.Scenes());
         if (options.scene != "Loading") engine::Log::Info("Starting in the scene " + options.scene);
@@ -374,7 +408,7 @@ int RunGame(const AppOptions& options) {
 
         bool quitAfterFrame = false;
         std::optional<engine::InputScriptPlayer> player;
-        if (script) {
+        if (auto& script = session.Script()) {
             player.emplace(std::move(*script));
             player->onScreenshot = [&options](const std::string& path) {
                 RequestScreenshot(path, options.dataDir);
@@ -412,7 +446,7 @@ int RunGame(const AppOptions& options) {
             // Screenshots asked for above are saved in this frame's render phase.
             if (frameLog.Enabled()) frameLog.Begin(now, launchClock.NowSeconds());
             world.Tick(static_cast<float>(delta));
-            if (frame == 0 && readOnlySave) ShowReadOnlyNotice();  // drawn from the next frame on
+            if (frame == 0 && session.ReadOnlySave()) ShowReadOnlyNotice();  // drawn from the next frame on
             display->Present();
             if (frameLog.Enabled()) {
                 const engine::Scene* active = world.Scenes().GetActiveScene();
@@ -440,9 +474,14 @@ int RunGame(const AppOptions& options) {
         display.reset();
     }
     audio.reset();
-    store->Save();
-    engine::KeyValueStore::SetCurrent(nullptr);
-    engine::Log::Info("Quit");
-    engine::Log::ClearSinks();
     return exitCode;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    engine::SteadyClock launchClock;  // real time since launch, for scripts and screenshots with a window
+    AppSession session(options);
+    if (!session.Open()) return 2;
+    return RunLoop(options, session, launchClock);
 }

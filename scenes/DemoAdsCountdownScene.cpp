@@ -15,15 +15,8 @@
 // and the screenshot key, which stays for the scenes that follow. The game's flow never loads it.
 void BuildDemoAdsCountdownScene(engine::Scene&) {
     using namespace engine;
-    Canvas* canvas = UiBuilder::CreateCanvas("DemoAdsCountdownCanvas", 0);
+    Canvas* canvas = BuildAdTestCanvas("DemoAdsCountdownCanvas", 480);
     Transform* parent = canvas->GetTransform();
-    Image* backdrop = UiBuilder::CreateImage("Backdrop", parent, "dev/devtools_background");
-    RectTransform::Of(backdrop->GetGameObject())->StretchToParent();
-
-    Text* title = UiBuilder::CreateText("Title", parent, "Ad test", 88, Color::White(),
-                                        TextAnchor::MiddleCenter, {900, 120});
-    title->fontStyle = FontStyle::Bold;
-    UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 480});
     Text* caption = UiBuilder::CreateText("Caption", parent, "Opening DemoAds in", 48,
                                           Palette::Get("blue_light"), TextAnchor::MiddleCenter, {900, 80});
     UiBuilder::Place(RectTransform::Of(caption->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 360});

@@ -16,11 +16,9 @@ constexpr engine::Vector2 kButtonSize{680, 150};
 constexpr float kButtonStep = 210;
 }  // namespace
 
-// The ad test scene: three buttons that ask the ad facade for a banner, a triggered interstitial and a
-// rewarded ad, and an empty medium-rectangle slot. Opened by the developer countdown only.
-void BuildDemoAdsScene(engine::Scene&) {
+engine::Canvas* BuildAdTestCanvas(const char* name, float titleY) {
     using namespace engine;
-    Canvas* canvas = UiBuilder::CreateCanvas("DemoAdsCanvas", 0);
+    Canvas* canvas = UiBuilder::CreateCanvas(name, 0);
     Transform* parent = canvas->GetTransform();
     Image* backdrop = UiBuilder::CreateImage("Backdrop", parent, "dev/devtools_background");
     RectTransform::Of(backdrop->GetGameObject())->StretchToParent();
@@ -28,7 +26,16 @@ void BuildDemoAdsScene(engine::Scene&) {
     Text* title = UiBuilder::CreateText("Title", parent, "Ad test", 88, Color::White(),
                                         TextAnchor::MiddleCenter, {900, 120});
     title->fontStyle = FontStyle::Bold;
-    UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 600});
+    UiBuilder::Place(RectTransform::Of(title->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, titleY});
+    return canvas;
+}
+
+// The ad test scene: three buttons that ask the ad facade for a banner, a triggered interstitial and a
+// rewarded ad, and an empty medium-rectangle slot. Opened by the developer countdown only.
+void BuildDemoAdsScene(engine::Scene&) {
+    using namespace engine;
+    Canvas* canvas = BuildAdTestCanvas("DemoAdsCanvas", 600);
+    Transform* parent = canvas->GetTransform();
 
     Image* panel = UiBuilder::CreateImage("Panel", parent, "dev/devtools_panel", kPanelSize);
     UiBuilder::Place(RectTransform::Of(panel->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldHookOnce.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -25,21 +26,9 @@ std::vector<Entry>& Registry() {
     return entries;
 }
 
-// The World's hook owns this marker, so it dies with its World; the weak copy tells whether the current
-// World has the hook yet.
-struct Installed {
-    World* world = nullptr;
-};
-
 void EnsureHook() {
-    static std::weak_ptr<Installed> current;
-    World* world = World::TryCurrent();
-    if (!world) return;
-    if (auto marker = current.lock(); marker && marker->world == world) return;
-    auto marker = std::make_shared<Installed>();
-    marker->world = world;
-    world->AddHook(WorldHook::Animation, [marker] { AnimationSystem::UpdateAll(Time::DeltaTime()); });
-    current = marker;
+    static WorldHookOnce hook(WorldHook::Animation, [] { AnimationSystem::UpdateAll(Time::DeltaTime()); });
+    hook.Ensure();
 }
 
 }  // namespace

@@ -3,34 +3,25 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
 
-namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId> ids;
-    return ids;
-}
-}  // namespace
-
 void Camera::OnEnable() {
-    Registry().push_back(GetId());
+    ObjectRegistry<Camera>::Global().Add(*this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Registry(), GetId());
+    ObjectRegistry<Camera>::Global().Remove(*this);
 }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    auto& ids = Registry();
-    std::erase_if(ids, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
-    for (ObjectId id : ids) {
-        auto* c = static_cast<Camera*>(Object::Resolve(id));
+    ObjectRegistry<Camera>::Global().DropDead();
+    for (Camera* c : ObjectRegistry<Camera>::Global().Objects())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    }
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth != b->depth ? a->depth < b->depth : a->GetInstanceID() < b->GetInstanceID();
     });

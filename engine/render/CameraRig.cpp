@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldHookOnce.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraImpulseSource.h"
 #include "engine/render/VirtualCamera.h"
@@ -13,83 +15,56 @@ namespace engine {
 
 namespace {
 
-std::vector<ObjectId>& Cameras() {
-    static std::vector<ObjectId> ids;
-    return ids;
+ObjectRegistry<VirtualCamera>& CameraRegistry() {
+    static ObjectRegistry<VirtualCamera> registry;
+    return registry;
 }
-std::vector<ObjectId>& SourceIds() {
-    static std::vector<ObjectId> ids;
-    return ids;
+ObjectRegistry<CameraImpulseSource>& SourceRegistry() {
+    static ObjectRegistry<CameraImpulseSource> registry;
+    return registry;
 }
-std::vector<ObjectId>& BrainIds() {
-    static std::vector<ObjectId> ids;
-    return ids;
+ObjectRegistry<CameraBrain>& BrainRegistry() {
+    static ObjectRegistry<CameraBrain> registry;
+    return registry;
 }
-
-void Add(std::vector<ObjectId>& ids, Object* object) {
-    const ObjectId id = object->GetId();
-    std::erase_if(ids, [](ObjectId e) { return Object::Resolve(e) == nullptr; });
-    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-}
-
-template <typename T>
-std::vector<T*> Resolve(const std::vector<ObjectId>& ids) {
-    std::vector<T*> out;
-    for (ObjectId id : ids)
-        if (auto* object = static_cast<T*>(Object::Resolve(id))) out.push_back(object);
-    return out;
-}
-
-// The World's hook owns this marker, so it dies with its World; the weak copy tells whether the current
-// World has the hook yet.
-struct Installed {
-    World* world = nullptr;
-};
 
 void EnsureHook() {
-    static std::weak_ptr<Installed> current;
-    World* world = World::TryCurrent();
-    if (!world) return;
-    if (auto marker = current.lock(); marker && marker->world == world) return;
-    auto marker = std::make_shared<Installed>();
-    marker->world = world;
-    world->AddHook(WorldHook::Cameras, [marker] { CameraBrain::UpdateAll(); });
-    current = marker;
+    static WorldHookOnce hook(WorldHook::Cameras, [] { CameraBrain::UpdateAll(); });
+    hook.Ensure();
 }
 
 }  // namespace
 
 void CameraRig::AddCamera(VirtualCamera* camera) {
-    Add(Cameras(), camera);
+    CameraRegistry().AddOnce(*camera);
 }
 
 void CameraRig::RemoveCamera(VirtualCamera* camera) {
-    const ObjectId id = camera->GetId();
-    std::erase_if(Cameras(), [id](ObjectId e) { return e == id; });
+    CameraRegistry().Remove(*camera);
 }
 
 std::vector<VirtualCamera*> CameraRig::LiveCameras() {
     std::vector<VirtualCamera*> live;
-    for (VirtualCamera* camera : Resolve<VirtualCamera>(Cameras()))
+    for (VirtualCamera* camera : CameraRegistry().Objects())
         if (camera->IsActiveAndEnabled()) live.push_back(camera);
     return live;
 }
 
 void CameraRig::AddSource(CameraImpulseSource* source) {
-    Add(SourceIds(), source);
+    SourceRegistry().AddOnce(*source);
 }
 
 std::vector<CameraImpulseSource*> CameraRig::Sources() {
-    return Resolve<CameraImpulseSource>(SourceIds());
+    return SourceRegistry().Objects();
 }
 
 void CameraRig::AddBrain(CameraBrain* brain) {
     EnsureHook();
-    Add(BrainIds(), brain);
+    BrainRegistry().AddOnce(*brain);
 }
 
 std::vector<CameraBrain*> CameraRig::Brains() {
-    return Resolve<CameraBrain>(BrainIds());
+    return BrainRegistry().Objects();
 }
 
 uint64_t CameraRig::NextStamp() {

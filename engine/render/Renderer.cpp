@@ -3,24 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SortingLayers.h"
 
 namespace engine {
 
-namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId> ids;
-    return ids;
-}
-}  // namespace
-
 void Renderer::OnEnable() {
-    Registry().push_back(GetId());
+    ObjectRegistry<Renderer>::Global().Add(*this);
 }
 
 void Renderer::OnDisable() {
-    std::erase(Registry(), GetId());
+    ObjectRegistry<Renderer>::Global().Remove(*this);
 }
 
 std::vector<Renderer*> Renderer::Sorted() {
@@ -31,12 +25,10 @@ std::vector<Renderer*> Renderer::Sorted() {
         int sequence;
         Renderer* renderer;
     };
-    auto& ids = Registry();
-    std::erase_if(ids, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    ObjectRegistry<Renderer>::Global().DropDead();
     std::vector<Item> items;
-    items.reserve(ids.size());
-    for (ObjectId id : ids) {
-        auto* r = static_cast<Renderer*>(Object::Resolve(id));
+    items.reserve(ObjectRegistry<Renderer>::Global().Size());
+    for (Renderer* r : ObjectRegistry<Renderer>::Global().Objects()) {
         if (!r->IsActiveAndEnabled()) continue;
         items.push_back({SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder,
                          r->GetTransform()->Position().z, r->GetInstanceID(), r});

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -12,10 +13,6 @@
 namespace engine {
 
 namespace {
-std::vector<ObjectId>& Registry() {
-    static std::vector<ObjectId> ids;
-    return ids;
-}
 
 Canvas* ParentCanvas(const Canvas* c) {
     Transform* p = c->GetTransform()->GetParent();
@@ -24,21 +21,18 @@ Canvas* ParentCanvas(const Canvas* c) {
 }  // namespace
 
 void Canvas::OnEnable() {
-    Registry().push_back(GetId());
+    ObjectRegistry<Canvas>::Global().Add(*this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(Registry(), GetId());
+    ObjectRegistry<Canvas>::Global().Remove(*this);
 }
 
 std::vector<Canvas*> Canvas::All() {
-    auto& ids = Registry();
-    std::erase_if(ids, [](ObjectId id) { return Object::Resolve(id) == nullptr; });
+    ObjectRegistry<Canvas>::Global().DropDead();
     std::vector<Canvas*> out;
-    for (ObjectId id : ids) {
-        auto* c = static_cast<Canvas*>(Object::Resolve(id));
+    for (Canvas* c : ObjectRegistry<Canvas>::Global().Objects())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    }
     std::sort(out.begin(), out.end(),
               [](Canvas* a, Canvas* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return out;

@@ -1,12 +1,6 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/TextAnchor.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Outline.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiBuilder.h"
 #include "gameplay/FightHud/UiTextDamage.h"
 
 namespace {
@@ -22,25 +16,13 @@ engine::TemplatePtr UiTextDamage::CreateTemplate() {
     return std::make_shared<Template>(
         "UiTextDamage",
         [](GameObject& root) {
-            auto* rect = RectTransform::Of(&root);
-            rect->SetSizeDelta(kSize);
-            auto* group = root.AddComponent<CanvasGroup>();
-            group->alpha = 0;
-            group->interactable = false;
-            group->blocksRaycasts = false;
-
-            Text* label = UiBuilder::CreateText("Text", root.GetTransform(), "", kFontSize, Color::White(),
-                                                TextAnchor::MiddleCenter, kSize);
-            label->fontStyle = FontStyle::Bold;
-            label->horizontalOverflow = HorizontalWrapMode::Overflow;
-            auto* outline = label->GetGameObject()->AddComponent<Outline>();
-            outline->effectColor = kOutline;
-            outline->effectDistance = {3, -3};
-
+            const DamageLabelParts parts = BuildDamageLabel(root, {.size = kSize,
+                                                                   .fontSize = kFontSize,
+                                                                   .color = Color::White(),
+                                                                   .outline = kOutline,
+                                                                   .outlineDistance = 3});
             auto* view = root.AddComponent<UiTextDamage>();
-            view->textDamage = label;
-            view->canvasGroup = group;
-            view->rect = rect;
+            view->Wire(parts);
             view->colorRope = kColorRope;
             view->colorSkill = kColorSkill;
         },

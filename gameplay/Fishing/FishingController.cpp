@@ -56,11 +56,6 @@ int TimesDamage(int factor, int damage) {
         std::clamp<int64_t>(product, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-template <typename T>
-int PickIndex(const std::vector<T>& list) {
-    return engine::Random::Global().Range(0, static_cast<int>(list.size()));
-}
-
 }  // namespace
 
 // ---- Set-up ----
@@ -279,7 +274,10 @@ void FishingController::StopReelSound() {
 // ---- Fish selection ----
 
 TypeFish FishingController::RollFishType(int mapId, int totalCaught) {
-    const float v = engine::Random::Global().Value();
+    return RollFishType(mapId, totalCaught, engine::Random::Global().Value());
+}
+
+TypeFish FishingController::RollFishType(int mapId, int totalCaught, float v) {
     auto progress = [totalCaught](float scale) {
         return std::clamp(static_cast<float>(totalCaught) / scale, 0.0f, 1.0f);
     };
@@ -353,69 +351,95 @@ engine::Task<> FishingController::RunFishBite() {
     }
 }
 
+FishingController::BiteChoice FishingController::ChooseBiteFish(const BiteInput& input,
+                                                                const BiteDraws& draws) {
+    auto pick = [&draws](const auto& list) {
+        return list[static_cast<size_t>(draws.range(0, static_cast<int>(list.size())))];
+    };
+    BiteChoice choice;
+    choice.tier = RollFishType(input.mapId, input.totalCaught, draws.value());
+    const std::vector<const DataFishConfig*> tierRecords = input.tierRecords(choice.tier);
+    choice.tierEmpty = tierRecords.empty();
+    int idFish = -1;
+    if (!tierRecords.empty()) idFish = pick(tierRecords)->idFish;
+
+    // Pity after repeated line breaks: a fish the character can land.
+    if (input.lineBreaks >= DataGame::MaxNumberBigFish && !input.catchable.empty()) {
+        idFish = pick(input.catchable);
+        choice.resetLineBreaks = true;
+    }
+
+    // A new player's first bites.
+    const int caught = input.totalCaught;
+    if (caught == 0)
+        idFish = 0;
+    else if (caught == 1 || caught == 2)
+        idFish = draws.range(0, 3);
+    else if (caught == 3)
+        idFish = draws.range(0, 5);
+
+    choice.record = input.record(idFish);
+    if (!choice.record) return choice;
+
+    // A mutant mostly gives way to an ordinary fish the character can land.
+    if (choice.record->isMutant) {
+        const float v = draws.value();
+        if (static_cast<double>(v) < MUTANT_KEEP_CHANCE) {
+            choice.missionMutant = std::find(input.missionFishIds.begin(), input.missionFishIds.end(),
+                                             idFish) != input.missionFishIds.end();
+        } else if (!input.catchable.empty()) {
+            std::vector<int> ordinary;
+            for (int id : input.catchable) {
+                const DataFishConfig* candidate = input.record(id);
+                if (candidate && !candidate->isMutant) ordinary.push_back(id);
+            }
+            if (!ordinary.empty()) {
+                choice.record = input.record(pick(ordinary));
+                choice.resetLineBreaks = true;
+            }
+        }
+    }
+    return choice;
+}
+
 engine::Task<> FishingController::FishBite() {
     if (!dataGame || !dataFish) {
         engine::Log::Error("FishingController: no bite without the game-state and fish services");
         co_return;
     }
     const int attempt = fishingAttempt;
-    const int mapId = dataGame->GetCurrentMap();
-    const TypeFish tier = RollFishType(mapId, dataGame->GetTotalFishBite());
-    const std::vector<const DataFishConfig*> tierRecords =
-        BiteRecords(*dataFish, dataMap ? dataMap->GetMapConfig(mapId) : nullptr, tier);
-    if (tierRecords.empty())
-        engine::Log::Warning("FishingController: no fish list for tier " +
-                             std::to_string(static_cast<int>(tier)));
-    int idFish = -1;
-    if (!tierRecords.empty()) idFish = tierRecords[static_cast<size_t>(PickIndex(tierRecords))]->idFish;
-    const int breaks = dataGame->GetNumberBigFish();
-
     if (missionFishIDs.empty()) {
         for (const engine::Ref<engine::Component>& mission : npcMissions)
             if (auto* wanted = dynamic_cast<INpcMissionFish*>(mission.Get()))
                 missionFishIDs.push_back(wanted->GetFishID());
     }
-
-    // Pity after repeated line breaks: a fish the character can land.
-    if (breaks >= DataGame::MaxNumberBigFish && !idFishCanFishing.empty()) {
-        idFish = idFishCanFishing[static_cast<size_t>(PickIndex(idFishCanFishing))];
-        dataGame->ResetNumberBigFish();
-    }
-
-    // A new player's first bites.
-    const int caught = dataGame->GetTotalFishBite();
-    if (caught == 0)
-        idFish = 0;
-    else if (caught == 1 || caught == 2)
-        idFish = engine::Random::Global().Range(0, 3);
-    else if (caught == 3)
-        idFish = engine::Random::Global().Range(0, 5);
-
-    const DataFishConfig* record = dataFish->GetFishConfig(idFish);
-    if (!record) {
+    const int mapId = dataGame->GetCurrentMap();
+    const DataMapConfig* mapRecord = dataMap ? dataMap->GetMapConfig(mapId) : nullptr;
+    IDataFish& fishData = *dataFish;
+    BiteInput input;
+    input.mapId = mapId;
+    input.totalCaught = dataGame->GetTotalFishBite();
+    input.lineBreaks = dataGame->GetNumberBigFish();
+    input.catchable = idFishCanFishing;
+    input.missionFishIds = missionFishIDs;
+    input.tierRecords = [&fishData, mapRecord](TypeFish tier) {
+        return BiteRecords(fishData, mapRecord, tier);
+    };
+    input.record = [&fishData](int id) { return fishData.GetFishConfig(id); };
+    engine::Random& random = engine::Random::Global();
+    const BiteDraws draws{[&random] { return random.Value(); },
+                          [&random](int from, int below) { return random.Range(from, below); }};
+    const BiteChoice choice = ChooseBiteFish(input, draws);
+    if (choice.tierEmpty)
+        engine::Log::Warning("FishingController: no fish list for tier " +
+                             std::to_string(static_cast<int>(choice.tier)));
+    if (choice.resetLineBreaks) dataGame->ResetNumberBigFish();
+    if (!choice.record) {
         engine::Log::Warning("No fish found for type");
         co_return;
     }
-
-    // A mutant mostly gives way to an ordinary fish the character can land.
-    if (record->isMutant) {
-        const float v = engine::Random::Global().Value();
-        if (static_cast<double>(v) < MUTANT_KEEP_CHANCE) {
-            if (std::find(missionFishIDs.begin(), missionFishIDs.end(), idFish) != missionFishIDs.end())
-                EventBus::Raise(GameEvent::OnMutantFishBite(true));
-        } else if (!idFishCanFishing.empty()) {
-            std::vector<int> ordinary;
-            for (int id : idFishCanFishing) {
-                const DataFishConfig* candidate = dataFish->GetFishConfig(id);
-                if (candidate && !candidate->isMutant) ordinary.push_back(id);
-            }
-            if (!ordinary.empty()) {
-                idFish = ordinary[static_cast<size_t>(PickIndex(ordinary))];
-                record = dataFish->GetFishConfig(idFish);
-                dataGame->ResetNumberBigFish();
-            }
-        }
-    }
+    if (choice.missionMutant) EventBus::Raise(GameEvent::OnMutantFishBite(true));
+    const DataFishConfig* record = choice.record;
     // Copied: the fish keeps its own record across the load.
     const DataFishConfig chosen = *record;
 

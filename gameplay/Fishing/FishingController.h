@@ -4,6 +4,7 @@
 // critical hits) while the player holds the fishing button, and the three endings: the catch, the line
 // break and the stop. At every cast a worker thread simulates which fish of the map the character and rod
 // can land; the bite uses that list for its pity and mutant rules. One controller per map.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -124,11 +125,40 @@ public:
 
     // Fish selection: the weight tier of a bite on a map.
     static TypeFish RollFishType(int mapId, int totalCaught);
+    // The tier for the draw v in [0, 1).
+    static TypeFish RollFishType(int mapId, int totalCaught, float v);
+
+    // What the choice of a bite's fish reads.
+    struct BiteInput {
+        int mapId = 0;
+        int totalCaught = 0;              // lifetime bites
+        int lineBreaks = 0;               // big fish lost since the last pity fish
+        std::vector<int> catchable;       // the latest simulation's catchable ids
+        std::vector<int> missionFishIds;  // the fish the missions ask for
+        // The records a bite of a rolled tier picks from (BiteRecords).
+        std::function<std::vector<const DataFishConfig*>(TypeFish)> tierRecords;
+        std::function<const DataFishConfig*(int)> record;  // by id; null for none
+    };
+    // The random draws of the choice, in the order it takes them.
+    struct BiteDraws {
+        std::function<float()> value;        // in [0, 1)
+        std::function<int(int, int)> range;  // from the first, below the second
+    };
+    struct BiteChoice {
+        TypeFish tier = TypeFish::Ten;
+        bool tierEmpty = false;                  // no records for the rolled tier nor any near it
+        const DataFishConfig* record = nullptr;  // null: no fish bites
+        bool resetLineBreaks = false;            // a pity or a stand-in for a mutant was given
+        bool missionMutant = false;              // a mutant that a mission asks for was kept
+    };
+    // The fish of a bite: the tier roll's pick; after too many line breaks a catchable one; a new player's
+    // first bites fixed; a mutant mostly replaced by an ordinary catchable fish.
+    static BiteChoice ChooseBiteFish(const BiteInput& input, const BiteDraws& draws);
     // The records a bite of the rolled tier picks from: the tier's fish that the map's water holds; for a
     // tier the map holds none of, those of the nearest tier below that it holds, else the nearest above.
     static std::vector<const DataFishConfig*> BiteRecords(IDataFish& dataFish, const DataMapConfig* map,
                                                           TypeFish typeFish);
-    // The bite: chooses the fish, creates it and reports the bite.
+    // The bite: chooses the fish (ChooseBiteFish), creates it and reports the bite.
     engine::Task<> FishBite();
     // Starts the catchability simulation for the current character, rod and map.
     void GetListFishCanGet();

@@ -6,19 +6,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetisation/NativeAds/NativeAdsUnitBase.h"
+#include "monetisation/NativeAds/NativeAdCard.h"
 
-class NativeAdsUnitTest : public NativeAdsUnitBase {
+class NativeAdsUnitTest : public NativeAdCardView {
 public:
-    // Design time.
-    engine::Ref<engine::Image> imgAdsIcon;
-    engine::Ref<engine::Image> imgAdsLogo;  // a large image
-    engine::Ref<engine::Image> imgAdsChoise;
-    engine::Ref<engine::Text> txtHeadline;
-    engine::Ref<engine::Text> txtAdsAdvertiser;
-    engine::Ref<engine::Text> txtCallToAction;
-    engine::Ref<engine::Text> txtStar;
-
     NativeAdsUnitTest();
 
     // A 900 x 760 card: the icon beside the headline and the advertiser, the large image under them, the

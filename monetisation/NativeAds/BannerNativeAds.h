@@ -5,19 +5,11 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetisation/NativeAds/NativeAdsUnitBase.h"
+#include "monetisation/NativeAds/NativeAdCard.h"
 
-class BannerNativeAds : public NativeAdsUnitBase {
+// imgAdsLogo and txtStar are not filled from the ad.
+class BannerNativeAds : public NativeAdCardView {
 public:
-    // Design time. imgAdsLogo and txtStar are not filled from the ad.
-    engine::Ref<engine::Image> imgAdsIcon;
-    engine::Ref<engine::Image> imgAdsLogo;  // a large image
-    engine::Ref<engine::Image> imgAdsChoise;
-    engine::Ref<engine::Text> txtHeadline;
-    engine::Ref<engine::Text> txtAdsAdvertiser;
-    engine::Ref<engine::Text> txtCallToAction;
-    engine::Ref<engine::Text> txtStar;
-
     // Asks for a new ad of unit 1.
     void LoadAds();
 

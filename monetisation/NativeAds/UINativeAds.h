@@ -5,19 +5,12 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "monetisation/NativeAds/NativeAdsUnitBase.h"
+#include "monetisation/NativeAds/NativeAdCard.h"
 
-class UINativeAds : public NativeAdsUnitBase {
+// imgAdsLogo and txtStar are not filled from the ad.
+class UINativeAds : public NativeAdCardView {
 public:
-    // Design time. imgAdsLogo and txtStar are not filled from the ad.
-    engine::Ref<engine::Image> imgAdsIcon;
-    engine::Ref<engine::Image> imgAdsLogo;  // a large image
-    engine::Ref<engine::Image> imgAdsChoise;
-    engine::Ref<engine::Text> txtHeadline;
-    engine::Ref<engine::Text> txtAdsAdvertiser;
-    engine::Ref<engine::Text> txtCallToAction;
-    engine::Ref<engine::Text> txtStar;
-    int idNative = 0;              // the unit asked for
+    int idNative = 0;  // the unit asked for
 
     // A 900 x 440 card: the icon beside the headline and the advertiser, the call to action across the foot
     // and the ad-choices logo in its corner (UINativeAdsTemplate.cpp).

@@ -1,94 +1,21 @@
-#include <memory>
-
-#include "engine/core/GameObject.h"
-#include "engine/render/Palette.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiBuilder.h"
+#include "monetisation/NativeAds/NativeAdCard.h"
 #include "monetisation/NativeAds/UINativeAds.h"
 
 namespace {
-constexpr engine::Vector2 kCardSize{900, 440};
-constexpr engine::Color kAdvertiserColor{0.38f, 0.44f, 0.5f, 1};
-
-engine::Text* TopLeftText(const char* name, engine::Transform* parent, int fontSize, engine::Color color,
-                          engine::Vector2 position, engine::Vector2 size) {
-    using namespace engine;
-    Text* text = UiBuilder::CreateText(name, parent, "", fontSize, color, TextAnchor::MiddleLeft, size);
-    text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = fontSize * 2 / 3;
-    text->resizeTextMaxSize = fontSize;
-    UiBuilder::Place(RectTransform::Of(text->GetGameObject()), {0, 1}, {0, 1}, position);
-    return text;
-}
+const NativeAdCardLook kLook{
+    .size = {900, 440},
+    .iconSize = {160, 160},
+    .iconPosition = {40, -48},
+    .logoSize = {820, 300},  // kept for designs with a picture; this card has none
+    .headline = {46, {232, -52}, {620, 68}},
+    .badgePosition = {232, -140},
+    .advertiser = {34, {312, -134}, {540, 48}},
+    .star = {30, {232, -186}, {620, 40}},
+    .actionSize = {820, 124},
+    .actionPosition = {0, 40},
+};
 }  // namespace
 
 engine::TemplatePtr UINativeAds::CreateTemplate() {
-    using namespace engine;
-    return std::make_shared<Template>(
-        "UINativeAds",
-        [](GameObject& root) {
-            Transform* parent = root.GetTransform();
-            RectTransform::Of(&root)->SetSizeDelta(kCardSize);
-
-            Image* background = UiBuilder::CreateImage("Background", parent, "ui/native_card_bg");
-            RectTransform::Of(background->GetGameObject())->StretchToParent();
-
-            Image* icon = UiBuilder::CreateImage("AdsIcon", parent, "ui/native_icon_frame", {160, 160});
-            icon->preserveAspect = true;
-            UiBuilder::Place(RectTransform::Of(icon->GetGameObject()), {0, 1}, {0, 1}, {40, -48});
-
-            // Kept for designs with a picture; this card has none.
-            Image* logo =
-                UiBuilder::CreateImage("AdsLogo", parent, static_cast<const Sprite*>(nullptr), {820, 300});
-            logo->GetGameObject()->SetActive(false);
-
-            Text* headline =
-                TopLeftText("Headline", parent, 46, Palette::Get("text_dark"), {232, -52}, {620, 68});
-            headline->fontStyle = FontStyle::Bold;
-
-            Image* badge = UiBuilder::CreateImage("AdBadge", parent, "ui/native_ad_badge", {64, 36});
-            UiBuilder::Place(RectTransform::Of(badge->GetGameObject()), {0, 1}, {0, 1}, {232, -140});
-            Text* badgeText =
-                UiBuilder::CreateText("Text", badge->GetGameObject()->GetTransform(), "Ad", 24,
-                                      Palette::Get("text_dark"), TextAnchor::MiddleCenter, {64, 36});
-            badgeText->fontStyle = FontStyle::Bold;
-            Text* advertiser =
-                TopLeftText("Advertiser", parent, 34, kAdvertiserColor, {312, -134}, {540, 48});
-            Text* star = TopLeftText("Star", parent, 30, Palette::Get("gold_dark"), {232, -186}, {620, 40});
-
-            Button* action =
-                UiBuilder::CreateButton("CallToAction", parent, "ui/button_blue", "", {820, 124});
-            UiBuilder::Place(RectTransform::Of(action->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 40});
-            Text* actionText = UiBuilder::CreateText("Text", action->GetGameObject()->GetTransform(), "", 48,
-                                                     Color::White(), TextAnchor::MiddleCenter, {760, 100});
-            actionText->fontStyle = FontStyle::Bold;
-            actionText->horizontalOverflow = HorizontalWrapMode::Overflow;  // one line, shrunk to fit
-            actionText->resizeTextForBestFit = true;
-            actionText->resizeTextMinSize = 28;
-            actionText->resizeTextMaxSize = 48;
-            UiBuilder::Place(RectTransform::Of(actionText->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f},
-                             {0, 4});
-
-            Image* adChoices = UiBuilder::CreateImage("AdChoices", parent, "ui/native_adchoices", {44, 44});
-            adChoices->preserveAspect = true;
-            UiBuilder::Place(RectTransform::Of(adChoices->GetGameObject()), {1, 1}, {1, 1}, {-14, -14});
-
-            auto* status =
-                TirvaneNativeAdsStatus::CreateTemplate()->Instantiate<::TirvaneNativeAdsStatus>(parent);
-            UiBuilder::Place(RectTransform::Of(status->GetGameObject()), {0, 1}, {0, 1}, {14, -8});
-
-            auto* view = root.AddComponent<UINativeAds>();
-            view->TirvaneNativeAdsStatus = status;
-            view->imgAdsIcon = icon;
-            view->imgAdsLogo = logo;
-            view->imgAdsChoise = adChoices;
-            view->txtHeadline = headline;
-            view->txtAdsAdvertiser = advertiser;
-            view->txtCallToAction = actionText;
-            view->txtStar = star;
-        },
-        Template::Root::Rect);
+    return NativeAdCardTemplate<UINativeAds>("UINativeAds", kLook);
 }

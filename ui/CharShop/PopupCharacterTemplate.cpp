@@ -29,6 +29,7 @@
 #include "ui/CharShop/UiElementSkillRenderPopupChar.h"
 #include "ui/CharShop/UiListCharPopupChar.h"
 #include "ui/CharShop/UiRenderPopupChar.h"
+#include "ui/Common/ShopList.h"
 
 namespace {
 constexpr engine::Vector2 kPanelSize{1000, 1720};
@@ -114,16 +115,9 @@ engine::Image* CreateButtonIcon(engine::Transform* parent, const char* sprite, e
     return icon;
 }
 
-// The picture, name, stats, description, skills and buttons of the chosen character.
-UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
+// The portrait: the picture, and over it the shade, grey picture and padlock of a locked character.
+void CreatePortrait(engine::Transform* detail, UiRenderPopupChar* render) {
     using namespace engine;
-    Image* card = UiBuilder::CreateImage("UiRenderPopupChar", panel, "ui/daily_cell", kDetailSize);
-    card->type = Image::Type::Sliced;
-    PlaceTopLeft(RectTransform::Of(card->GetGameObject()), {(kPanelSize.x - kDetailSize.x) / 2, kDetailTop});
-    Transform* detail = card->GetGameObject()->GetTransform();
-    auto* render = card->GetGameObject()->AddComponent<UiRenderPopupChar>();
-    const Color dark = Palette::Get("text_dark");
-
     Image* backdrop =
         UiBuilder::CreateImage("Portrait", detail, "ui/charshop/portrait_bg", {kPortraitSize, kPortraitSize});
     backdrop->raycastTarget = false;
@@ -147,7 +141,12 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     render->imgIconLock = grey;
     render->objLock = lock->GetGameObject();
     render->deltaSize = kPictureScale;
+}
 
+// The name, level, traction, critical and description lines.
+void CreateStats(engine::Transform* detail, UiRenderPopupChar* render) {
+    using namespace engine;
+    const Color dark = Palette::Get("text_dark");
     Text* name = CreateLine("TextName", detail, 58, dark, {kColumnLeft, 36}, {kColumnWidth, 84});
     name->fontStyle = FontStyle::Bold;
     render->textName = UiBuilder::LocalizeText(name);
@@ -168,7 +167,12 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
                                    {860, 110}, TextAnchor::UpperLeft);
     description->resizeTextMinSize = 26;
     render->textDescription = UiBuilder::LocalizeText(description);
+}
 
+// The skills band, its caption and the row the skill cells fill.
+void CreateSkills(engine::Transform* detail, UiRenderPopupChar* render) {
+    using namespace engine;
+    const Color dark = Palette::Get("text_dark");
     Image* band = UiBuilder::CreateImage("Skills", detail, "ui/charshop/skills_band", kSkillsSize);
     band->raycastTarget = false;
     PlaceTopLeft(RectTransform::Of(band->GetGameObject()), {30, kSkillsTop});
@@ -187,7 +191,11 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     skillRow->childAlignment = TextAnchor::MiddleCenter;
     render->prefabElementSkill = UiElementSkillRenderPopupChar::CreateTemplate();
     render->parentElementSkill = skills->GetGameObject()->GetTransform();
+}
 
+// The bar of equip, in-use, upgrade and unlock buttons; its layout centres whichever are shown.
+void CreateButtonBar(engine::Transform* detail, UiRenderPopupChar* render) {
+    using namespace engine;
     RectTransform* bar = UiBuilder::CreateRect("Buttons", detail, {860, kButtonHeight});
     PlaceTopLeft(bar, {30, kButtonsTop});
     auto* barLayout = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -237,27 +245,33 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
     render->objCoinUnlock = coinFace->GetGameObject();
     render->objRewardUnlock = rewardFace->GetGameObject();
     render->btnUnlock = unlock;
+}
+
+// The picture, name, stats, description, skills and buttons of the chosen character.
+UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
+    using namespace engine;
+    Image* card = UiBuilder::CreateImage("UiRenderPopupChar", panel, "ui/daily_cell", kDetailSize);
+    card->type = Image::Type::Sliced;
+    PlaceTopLeft(RectTransform::Of(card->GetGameObject()), {(kPanelSize.x - kDetailSize.x) / 2, kDetailTop});
+    Transform* detail = card->GetGameObject()->GetTransform();
+    auto* render = card->GetGameObject()->AddComponent<UiRenderPopupChar>();
+    CreatePortrait(detail, render);
+    CreateStats(detail, render);
+    CreateSkills(detail, render);
+    CreateButtonBar(detail, render);
     return render;
 }
 
 // Every character, three to a row, in a vertical scroll view.
 UiListCharPopupChar* CreateList(engine::Transform* panel) {
     using namespace engine;
-    // A clear image so presses between cells still start a drag.
-    Image* frame =
-        UiBuilder::CreateImage("UiListCharPopupChar", panel, static_cast<const Sprite*>(nullptr), kListSize);
-    frame->color = Color::Clear();
-    UiBuilder::Place(RectTransform::Of(frame->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, kListBottom});
-    GameObject* list = frame->GetGameObject();
-
-    RectTransform* viewport = UiBuilder::CreateRect("Viewport", list->GetTransform());
-    viewport->StretchToParent();
-    viewport->GetGameObject()->AddComponent<RectMask2D>();
-    RectTransform* content = UiBuilder::CreateRect("Content", viewport);
-    content->SetAnchors({0, 1}, {1, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
+    const ShopListParts parts = BuildShopList(panel, {.name = "UiListCharPopupChar",
+                                                      .size = kListSize,
+                                                      .bottom = kListBottom,
+                                                      .contentAnchorMin = {0, 1},
+                                                      .contentAnchorMax = {1, 1},
+                                                      .contentPivot = {0.5f, 1}});
+    RectTransform* content = parts.content;
     auto* grid = content->GetGameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = kCellSize;
     grid->spacing = kCellSpacing;
@@ -267,13 +281,9 @@ UiListCharPopupChar* CreateList(engine::Transform* panel) {
     auto* fitter = content->GetGameObject()->AddComponent<ContentSizeFitter>();
     fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
 
-    auto* scroll = list->AddComponent<ScrollRect>();
-    scroll->viewport = viewport;
-    scroll->content = content;
-    scroll->horizontal = false;
-    scroll->vertical = true;
+    AddShopScroll(parts, false);
 
-    auto* cells = list->AddComponent<UiListCharPopupChar>();
+    auto* cells = parts.list->AddComponent<UiListCharPopupChar>();
     cells->prefabElements = UiElementPopupChar::CreateTemplate();
     cells->content = content->GetGameObject()->GetTransform();
     return cells;

@@ -25,6 +25,7 @@
 #include "ui/CharShop/PopupCharacter.h"
 #include "ui/CharShop/UiElementPopupChar.h"
 #include "ui/CharShop/UiElementSkillRenderPopupChar.h"
+#include "ui/Common/ShopPurchase.h"
 
 namespace {
 
@@ -275,18 +276,10 @@ void UiRenderPopupChar::OnClickUnlock() {
                            ": no IDataCoin or IDataCharacter service; nothing is bought");
         return;
     }
-    const int64_t price = dataObtain.numberObtain;
-    // A negative price would pay the player for the character.
-    if (price < 0) {
-        engine::Log::Error("[UiRenderPopupChar] Character " + std::to_string(currentChoose) +
-                           " has a negative price " + std::to_string(price) + "; nothing is bought");
+    if (!ShopPurchase::TakeCoins(*dataCoin, dataObtain.numberObtain,
+                                 "[UiRenderPopupChar] Character " + std::to_string(currentChoose),
+                                 [this] { Toast(kToastNotEnoughCoin); }))
         return;
-    }
-    if (dataCoin->LoadCoin() < price) {
-        Toast(kToastNotEnoughCoin);
-        return;
-    }
-    dataCoin->AddCoin(-price, false);
     dataCharacter->SetHasUnlock(currentChoose);
     PlayBuy();
     RefreshPopup();
@@ -303,17 +296,11 @@ void UiRenderPopupChar::PayRewardedUnlock(const engine::Ref<PopupCharacter>& pop
 }
 
 void UiRenderPopupChar::Toast(const char* term) {
-    const std::string message = engine::Localization::GetTranslation(term);
-    toastService = ServiceLocator::TryGet<IToastService>();
-    if (toastService)
-        toastService->Show(message, kToastSeconds);
-    else
-        engine::Log::Warning("[UiRenderPopupChar] No IToastService for: " + message);
+    toastService = ShopPurchase::Toast("[UiRenderPopupChar]", term, kToastSeconds);
 }
 
 void UiRenderPopupChar::PlayBuy() {
-    soundService = ServiceLocator::TryGet<ISoundService>();
-    if (soundService) soundService->PlaySFX(AudioKey::Sfx_Buy);
+    soundService = ShopPurchase::PlayBuy();
 }
 
 void UiRenderPopupChar::RefreshPopup() {

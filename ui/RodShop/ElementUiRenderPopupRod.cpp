@@ -22,6 +22,7 @@
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdsManager.h"
+#include "ui/Common/ShopPurchase.h"
 #include "ui/RodShop/PopupRod.h"
 
 namespace {
@@ -179,17 +180,9 @@ void ElementUiRenderPopupRod::OnClickBtnUnlockGold() {
         return;
     }
     const int64_t price = dataObtain.numberObtain;
-    // A negative price would pay the player for the rod.
-    if (price < 0) {
-        engine::Log::Error("[ElementUiRenderPopupRod] Rod " + std::to_string(idRod) +
-                           " has a negative price " + std::to_string(price) + "; nothing is bought");
+    if (!ShopPurchase::TakeCoins(*dataCoin, price, "[ElementUiRenderPopupRod] Rod " + std::to_string(idRod),
+                                 [this] { Toast(kToastNotEnoughCoin); }))
         return;
-    }
-    if (dataCoin->LoadCoin() < price) {
-        Toast(kToastNotEnoughCoin);
-        return;
-    }
-    dataCoin->AddCoin(-price, false);
     dataRod->SetHasUnlock(idRod);
     dataGame->SaveCurrentRod(idRod);
     engine::Log::Info("[ElementUiRenderPopupRod] Rod " + std::to_string(idRod) + " bought for " +
@@ -216,17 +209,11 @@ void ElementUiRenderPopupRod::PayRewardedUnlock(const engine::Ref<PopupRod>& pop
 }
 
 void ElementUiRenderPopupRod::Toast(const char* term) {
-    const std::string message = engine::Localization::GetTranslation(term);
-    toastService = ServiceLocator::TryGet<IToastService>();
-    if (toastService)
-        toastService->Show(message, kToastSeconds);
-    else
-        engine::Log::Warning("[ElementUiRenderPopupRod] No IToastService for: " + message);
+    toastService = ShopPurchase::Toast("[ElementUiRenderPopupRod]", term, kToastSeconds);
 }
 
 void ElementUiRenderPopupRod::PlayBuy() {
-    soundService = ServiceLocator::TryGet<ISoundService>();
-    if (soundService) soundService->PlaySFX(AudioKey::Sfx_Buy);
+    soundService = ShopPurchase::PlayBuy();
 }
 
 void ElementUiRenderPopupRod::RefreshPopup() {

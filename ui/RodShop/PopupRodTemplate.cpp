@@ -20,6 +20,7 @@
 #include "engine/ui/UiStepAnimation.h"
 #include "framework/Popup/PlainPopupTemplate.h"
 #include "framework/Popup/PopupFrame.h"
+#include "ui/Common/ShopList.h"
 #include "ui/RodShop/ElementUiRenderPopupRod.h"
 #include "ui/RodShop/ElementUiTabPopupRod.h"
 #include "ui/RodShop/PopupRod.h"
@@ -73,20 +74,13 @@ ElementUiTabPopupRod* CreateTab(engine::Transform* bar, const char* name, const 
 // A sideways scroll view whose content grows to the right with its rows.
 engine::ScrollRect* CreateRowList(engine::Transform* panel) {
     using namespace engine;
-    // A clear image so presses between rows still start a drag.
-    Image* frame = UiBuilder::CreateImage("ListRod", panel, static_cast<const Sprite*>(nullptr), kListSize);
-    frame->color = Color::Clear();
-    UiBuilder::Place(RectTransform::Of(frame->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, kListBottom});
-    GameObject* list = frame->GetGameObject();
-
-    RectTransform* viewport = UiBuilder::CreateRect("Viewport", list->GetTransform());
-    viewport->StretchToParent();
-    viewport->GetGameObject()->AddComponent<RectMask2D>();
-    RectTransform* content = UiBuilder::CreateRect("Content", viewport);
-    content->SetAnchors({0, 0}, {0, 1});
-    content->SetPivot({0, 0.5f});
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
+    const ShopListParts parts = BuildShopList(panel, {.name = "ListRod",
+                                                      .size = kListSize,
+                                                      .bottom = kListBottom,
+                                                      .contentAnchorMin = {0, 0},
+                                                      .contentAnchorMax = {0, 1},
+                                                      .contentPivot = {0, 0.5f}});
+    RectTransform* content = parts.content;
     auto* layout = content->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = kRowSpacing;
     layout->padding = {12, 12, 0, 0};
@@ -98,12 +92,7 @@ engine::ScrollRect* CreateRowList(engine::Transform* panel) {
     auto* fitter = content->GetGameObject()->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
 
-    auto* scroll = list->AddComponent<ScrollRect>();
-    scroll->viewport = viewport;
-    scroll->content = content;
-    scroll->horizontal = true;
-    scroll->vertical = false;
-    return scroll;
+    return AddShopScroll(parts, true);
 }
 
 }  // namespace
