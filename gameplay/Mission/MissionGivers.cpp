@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/TextMesh.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Mission/NPCMission.h"
 
@@ -17,6 +18,22 @@ const std::array<std::vector<std::string>, 3> kMissionsByMap{{
     {"Assets/Data/Mission/Mission_CommonCarp.asset", "Assets/Data/Mission/Mission_Snakehead.asset"},
     {"Assets/Data/Mission/Mission_Cobia.asset"},
 }};
+
+// Mirrors the bubble about the giver's feet; the text inside is mirrored back, so it reads forwards.
+void OpenBubbleLeft(NPCMission& giver) {
+    engine::GameObject* bubble = giver.bubbleDialog.Get();
+    if (!bubble) return;
+    engine::Transform* transform = bubble->GetTransform();
+    const engine::Vector3 at = transform->LocalPosition();
+    const engine::Vector3 scale = transform->LocalScale();
+    transform->SetLocalPosition({-at.x, at.y, at.z});
+    transform->SetLocalScale({-scale.x, scale.y, scale.z});
+    if (engine::TextMesh* text = giver.bobbleContentTxt.Get()) {
+        engine::Transform* textTransform = text->GetGameObject()->GetTransform();
+        const engine::Vector3 textScale = textTransform->LocalScale();
+        textTransform->SetLocalScale({-textScale.x, textScale.y, textScale.z});
+    }
+}
 }  // namespace
 
 std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
@@ -25,12 +42,14 @@ std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
 }
 
 std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, FishingController& controller,
-                                            int mapId, engine::Vector3 position, engine::Vector3 next) {
+                                            int mapId, engine::Vector3 position, engine::Vector3 next,
+                                            bool bubblesOpenLeft) {
     std::vector<NPCMission*> givers;
     for (const std::string& address : MissionAddresses(mapId)) {
         auto* giver = NPCMission::CreateTemplate(address)->Instantiate<NPCMission>(mapRoot.GetTransform());
         giver->GetGameObject()->SetName("NPCMission_" + std::to_string(givers.size()));
         giver->GetTransform()->SetLocalPosition(position);
+        if (bubblesOpenLeft) OpenBubbleLeft(*giver);
         auto* area = giver->GetGameObject()->AddComponent<engine::CircleCollider2D>();
         area->isTrigger = true;
         area->radius = kTriggerRadius;

@@ -249,14 +249,12 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
     engine::GameObject* characters = Child("Characters", root);
     auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
-    // The mission givers stand in the row kept free for them; their bubbles open to the right whatever the
-    // water's side, so the row is mirrored as drawn.
+    // The mission givers stand in the row kept free for them, mirrored with the map; their bubbles open
+    // towards the water, over the land's middle, so that a giver by the land's edge keeps its bubble in view.
     {
         using namespace MapLayout;
-        const float giverX =
-            water > 0 ? kGiver.x : -kGiver.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
-        MissionGivers::Add(root, *controller, map.mapId, {giverX, kGiver.y, 0},
-                           {water * kNextGiver.x, kNextGiver.y, 0});
+        MissionGivers::Add(root, *controller, map.mapId, {water * kGiver.x, kGiver.y, 0},
+                           {water * kNextGiver.x, kNextGiver.y, 0}, water < 0);
     }
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
