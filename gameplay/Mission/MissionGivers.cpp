@@ -18,9 +18,31 @@ const std::array<std::vector<std::string>, 3> kMissionsByMap{{
     {"Assets/Data/Mission/Mission_CommonCarp.asset", "Assets/Data/Mission/Mission_Snakehead.asset"},
     {"Assets/Data/Mission/Mission_Cobia.asset"},
 }};
+}  // namespace
 
-// Mirrors the bubble about the giver's feet; the text inside is mirrored back, so it reads forwards.
-void OpenBubbleLeft(NPCMission& giver) {
+std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
+    const size_t index = std::min(static_cast<size_t>(std::max(mapId, 0)), kMissionsByMap.size() - 1);
+    return kMissionsByMap[index];
+}
+
+std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, FishingController& controller,
+                                            int mapId, engine::Vector3 position, engine::Vector3 next) {
+    std::vector<NPCMission*> givers;
+    for (const std::string& address : MissionAddresses(mapId)) {
+        auto* giver = NPCMission::CreateTemplate(address)->Instantiate<NPCMission>(mapRoot.GetTransform());
+        giver->GetGameObject()->SetName("NPCMission_" + std::to_string(givers.size()));
+        giver->GetTransform()->SetLocalPosition(position);
+        auto* area = giver->GetGameObject()->AddComponent<engine::CircleCollider2D>();
+        area->isTrigger = true;
+        area->radius = kTriggerRadius;
+        controller.npcMissions.emplace_back(giver);
+        givers.push_back(giver);
+        position = position + next;
+    }
+    return givers;
+}
+
+void MissionGivers::OpenBubbleLeft(NPCMission& giver) {
     engine::GameObject* bubble = giver.bubbleDialog.Get();
     if (!bubble) return;
     engine::Transform* transform = bubble->GetTransform();
@@ -33,29 +55,4 @@ void OpenBubbleLeft(NPCMission& giver) {
         const engine::Vector3 textScale = textTransform->LocalScale();
         textTransform->SetLocalScale({-textScale.x, textScale.y, textScale.z});
     }
-}
-}  // namespace
-
-std::vector<std::string> MissionGivers::MissionAddresses(int mapId) {
-    const size_t index = std::min(static_cast<size_t>(std::max(mapId, 0)), kMissionsByMap.size() - 1);
-    return kMissionsByMap[index];
-}
-
-std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, FishingController& controller,
-                                            int mapId, engine::Vector3 position, engine::Vector3 next,
-                                            bool bubblesOpenLeft) {
-    std::vector<NPCMission*> givers;
-    for (const std::string& address : MissionAddresses(mapId)) {
-        auto* giver = NPCMission::CreateTemplate(address)->Instantiate<NPCMission>(mapRoot.GetTransform());
-        giver->GetGameObject()->SetName("NPCMission_" + std::to_string(givers.size()));
-        giver->GetTransform()->SetLocalPosition(position);
-        if (bubblesOpenLeft) OpenBubbleLeft(*giver);
-        auto* area = giver->GetGameObject()->AddComponent<engine::CircleCollider2D>();
-        area->isTrigger = true;
-        area->radius = kTriggerRadius;
-        controller.npcMissions.emplace_back(giver);
-        givers.push_back(giver);
-        position = position + next;
-    }
-    return givers;
 }

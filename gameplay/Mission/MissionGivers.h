@@ -21,9 +21,10 @@ public:
     // The mission assets of a map, by id; a map without its own list shares the last one.
     static std::vector<std::string> MissionAddresses(int mapId);
     // Places the map's givers under `mapRoot`, the first at `position` (the map's frame), each further one
-    // `next` beyond the one before, and adds them to the controller's npcMissions. With `bubblesOpenLeft` the
-    // givers' bubbles open to their left (mirrored, their text still reading forwards).
+    // `next` beyond the one before, and adds them to the controller's npcMissions.
     static std::vector<NPCMission*> Add(engine::GameObject& mapRoot, FishingController& controller, int mapId,
-                                        engine::Vector3 position, engine::Vector3 next,
-                                        bool bubblesOpenLeft = false);
+                                        engine::Vector3 position, engine::Vector3 next);
+    // Mirrors the giver's bubble about its feet, so that it opens to the giver's left; the text inside still
+    // reads forwards.
+    static void OpenBubbleLeft(NPCMission& giver);
 };

@@ -59,9 +59,9 @@ inline constexpr engine::Vector2 kCar{-12.4f, -0.2f};
 // Where caught fish land: the open ground above the pier's root, up to 3 units above or below.
 inline constexpr engine::Vector2 kFishLanding{-1.6f, 2.6f};
 // The first mission giver stands below and left of the spawn point, a second one kNextGiver beyond it, at
-// the bottom of the land's edge, out of the view from the spawn point. Their bubbles open towards the water
-// (to the right here; a map with the water on the left mirrors the givers and their bubbles), so kGiverDrawn,
-// the space a giver takes up from its feet, mirrors too.
+// the bottom of the land's edge, out of the view from the spawn point. Their bubbles open to the right, so
+// on a map with the water on the left the template mirrors the space they take up (kGiverDrawn, from a
+// giver's feet), not their feet; there the second giver's bubble opens to the left, towards the middle.
 inline constexpr engine::Vector2 kGiver{-6.0f, -4.8f};
 inline constexpr engine::Vector2 kNextGiver{-7.6f, 0};
 inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 3.9f);
