@@ -39,6 +39,7 @@ constexpr engine::Color kWater{0.18f, 0.66f, 0.88f, 1};
 constexpr float kCameraBlend = 0.5f;      // the switch time between the virtual cameras
 constexpr float kSkillCameraSize = 7.5f;  // the skill camera comes closer
 constexpr float kFishingOffsetX = 0.6f;   // the water in view, the player clear of the skill column
+constexpr float kSquatFishingOffsetY = 2.2f;  // on a squat screen the avatar and the fish above the joystick
 constexpr float kFocusFxScale = 12;
 constexpr int kFocusFxOrder = 60;
 // The HUD's panels: the counters at the top corners, the shop buttons under the player's info, the daily
@@ -74,6 +75,7 @@ CameraViewController* AddCameraDirector() {
     director->focusCam = AddVirtualCamera("FishingCam", root->GetTransform(), kCameraSize);
     director->focusSkillCam = AddVirtualCamera("SkillCam", root->GetTransform(), kSkillCameraSize);
     director->focusOffsetX = kFishingOffsetX;
+    director->focusSquatOffsetY = kSquatFishingOffsetY;
     director->impulseSource = engine::GameObject::Create("ImpulseSource", root->GetTransform())
                                   ->AddComponent<engine::CameraImpulseSource>();
     engine::GameObject* focus = engine::GameObject::Create("FocusFX", root->GetTransform());

@@ -20,6 +20,8 @@
 #include "engine/tween/Tweens.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/Services/ServiceLocator.h"
+#include "ui/Common/CanvasResolution.h"
+#include "ui/Common/ScreenAspect.h"
 
 namespace {
 using StartListener = engine::Delegate<void(const GameEvent::OnStartSkillUse&)>;
@@ -53,8 +55,10 @@ void CameraViewController::Awake() {
     SetCurrentCam(defaultCam.Get());
 
     const float s = typeDirectionMap == TypeDirectionMap::RightWater ? 1.0f : -1.0f;
-    SetTrackedOffset(focusCam.Get(), {s * focusOffsetX, 0, 0});
-    SetTrackedOffset(focusSkillCam.Get(), {s * focusSkillOffsetX, 0, 0});
+    // Where the joystick's canvas follows the screen's width.
+    const float y = CanvasResolution::MatchForAspect(ScreenAspect()) == 0 ? -focusSquatOffsetY : 0;
+    SetTrackedOffset(focusCam.Get(), {s * focusOffsetX, y, 0});
+    SetTrackedOffset(focusSkillCam.Get(), {s * focusSkillOffsetX, y, 0});
 
     engine::Log::Info(engine::Str::Format("Time duration ->>>> {0}", CamDuration()));
     if (engine::VirtualCamera* skill = focusSkillCam.Get()) originalSkillFOV = skill->orthographicSize;

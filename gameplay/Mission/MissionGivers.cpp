@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/TextMesh.h"
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Mission/NPCMission.h"
 
@@ -39,4 +40,19 @@ std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, Fishing
         position = position + next;
     }
     return givers;
+}
+
+void MissionGivers::OpenBubbleLeft(NPCMission& giver) {
+    engine::GameObject* bubble = giver.bubbleDialog.Get();
+    if (!bubble) return;
+    engine::Transform* transform = bubble->GetTransform();
+    const engine::Vector3 at = transform->LocalPosition();
+    const engine::Vector3 scale = transform->LocalScale();
+    transform->SetLocalPosition({-at.x, at.y, at.z});
+    transform->SetLocalScale({-scale.x, scale.y, scale.z});
+    if (engine::TextMesh* text = giver.bobbleContentTxt.Get()) {
+        engine::Transform* textTransform = text->GetGameObject()->GetTransform();
+        const engine::Vector3 textScale = textTransform->LocalScale();
+        textTransform->SetLocalScale({-textScale.x, textScale.y, textScale.z});
+    }
 }

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Templates.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@
 #include "gameplay/Fishing/FishingController.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Mission/MissionGivers.h"
+#include "gameplay/Mission/NPCMission.h"
 #include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "gameplay/World/DialogObject.h"
@@ -249,14 +251,23 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
     engine::GameObject* characters = Child("Characters", root);
     auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
-    // The mission givers stand in the row kept free for them; their bubbles open to the right whatever the
-    // water's side, so the row is mirrored as drawn.
+    // The mission givers stand in the row kept free for them; their bubbles open to the right, so on a map
+    // with the water on the left the row is mirrored as drawn. There a giver beyond the first stands at the
+    // land's edge, where the camera stops: its bubble opens to the left instead, towards the middle.
     {
         using namespace MapLayout;
         const float giverX =
             water > 0 ? kGiver.x : -kGiver.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
-        MissionGivers::Add(root, *controller, map.mapId, {giverX, kGiver.y, 0},
-                           {water * kNextGiver.x, kNextGiver.y, 0});
+        std::vector<NPCMission*> givers = MissionGivers::Add(root, *controller, map.mapId, {giverX, kGiver.y, 0},
+                                                             {water * kNextGiver.x, kNextGiver.y, 0});
+        // The same space taken up, the bubble on the other side of the feet.
+        if (water < 0)
+            for (size_t i = 1; i < givers.size(); ++i) {
+                engine::Transform* transform = givers[i]->GetTransform();
+                const engine::Vector3 at = transform->LocalPosition();
+                transform->SetLocalPosition({at.x + kGiverDrawn.xMin() + kGiverDrawn.xMax(), at.y, at.z});
+                MissionGivers::OpenBubbleLeft(*givers[i]);
+            }
     }
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());

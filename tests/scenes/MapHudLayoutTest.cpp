@@ -345,6 +345,8 @@ INSTANTIATE_TEST_SUITE_P(
         MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
         MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "English", false},
         MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "Vietnamese", false}),
-    [](const testing::TestParamInfo<MapLayoutCase>& p) { return std::string(p.param.name) + "_" + p.param.language; });
+    [](const testing::TestParamInfo<MapLayoutCase>& shape) {
+        return std::string(shape.param.name) + "_" + shape.param.language;
+    });
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/CameraFraming.h"
 #include "engine/render/CameraImpulseSource.h"
+#include "engine/render/Screen.h"
 #include "engine/render/VirtualCamera.h"
 #include "gameplay/Fishing/FishingFixture.h"
 #include "gameplay/Skills/SkillFixture.h"
@@ -78,6 +81,33 @@ TEST_F(CameraViewControllerTest, WakingSetsUpTheThreeCameras) {
     EXPECT_EQ(director->CamDuration(), 0.5f);
     EXPECT_EQ(director->TotalZoomDuration(), 1.0f);
     EXPECT_EQ(brain->ActiveVirtualCamera(), director->defaultCam.Get());
+}
+
+// The fishing and skill cameras look below the avatar only on screens squat enough for the joystick's canvas
+// to follow the width, where the joystick reaches the middle of the screen.
+TEST_F(CameraViewControllerTest, OnSquatScreensTheFishingCamerasLookBelowTheAvatar) {
+    struct Case {
+        int width, height;
+        float offsetY;
+    };
+    for (const Case c : {Case{1080, 1920, 0}, Case{1080, 2340, 0}, Case{1080, 1080, -2}, Case{1536, 2048, -2}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        engine::Screen::SetOutputSize(c.width, c.height);
+        {
+            engine::World::ConstructionScope scope(world());
+            auto* other = engine::GameObject::Create("Director")->AddComponent<CameraViewController>();
+            other->targetFollower = player;
+            other->targetSkillCameraFollower = player;
+            other->focusCam = director->focusCam;
+            other->focusSkillCam = director->focusSkillCam;
+            other->focusSquatOffsetY = 2;
+        }
+        StepFrames(1, kDt);
+        EXPECT_EQ(director->focusCam->GetComponent<engine::CameraFraming>()->trackedObjectOffset.y, c.offsetY);
+        EXPECT_EQ(director->focusSkillCam->GetComponent<engine::CameraFraming>()->trackedObjectOffset.y,
+                  c.offsetY);
+    }
+    engine::Screen::ResetToReference();
 }
 
 // The zoom punch: the default camera's size goes to 10 in 0.25 s, holds 0.05 s and comes back in 0.25 s;
