@@ -47,8 +47,8 @@ constexpr int kPlayFontSize = 110;
 // Under the coin counter at the top right: the settings button in the corner, the remove-ads button
 // beside it.
 constexpr engine::Vector2 kSettingSize{150, 150};
-constexpr engine::Vector2 kSettingPosition{-HudPanelsBuilder::kMargin,
-                                           -2 * HudPanelsBuilder::kMargin - HudPanelsBuilder::kCurrencySize.y};
+constexpr engine::Vector2 kSettingPosition{
+    -HudPanelsBuilder::kMargin, -2 * HudPanelsBuilder::kMargin - HudPanelsBuilder::kCurrencySize.y};
 constexpr engine::Vector2 kRemoveAdsPosition{kSettingPosition.x - kSettingSize.x - HudPanelsBuilder::kMargin,
                                              kSettingPosition.y};
 constexpr float kRemoveAdsIconSize = 110;
@@ -168,9 +168,12 @@ void BuildLobbyScene(engine::Scene&) {
     auto* lobbyUI = canvas->GetGameObject()->AddComponent<LobbyUI>();
     lobbyUI->playBtn = play;
     lobbyUI->lobbyCar = car;
-    lobbyUI->diableObjects = {play->GetGameObject(),        setting,
-                              removeAds,                    hud.userInfo->GetGameObject(),
-                              hud.currency->GetGameObject(), hud.shops->GetGameObject()};
+    lobbyUI->diableObjects = {play->GetGameObject(),
+                              setting,
+                              removeAds,
+                              hud.userInfo->GetGameObject(),
+                              hud.currency->GetGameObject(),
+                              hud.shops->GetGameObject()};
 
     engine::GameObject::Create("LobbyManager")->AddComponent<LobbyManager>();
     NativeAdPlacement::Create();

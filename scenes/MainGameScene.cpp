@@ -36,9 +36,9 @@
 namespace {
 constexpr float kCameraSize = 9.6f;  // half the 1920-pixel reference height, at 100 pixels a unit
 constexpr engine::Color kWater{0.18f, 0.66f, 0.88f, 1};
-constexpr float kCameraBlend = 0.5f;      // the switch time between the virtual cameras
-constexpr float kSkillCameraSize = 7.5f;  // the skill camera comes closer
-constexpr float kFishingOffsetX = 0.6f;   // the water in view, the player clear of the skill column
+constexpr float kCameraBlend = 0.5f;          // the switch time between the virtual cameras
+constexpr float kSkillCameraSize = 7.5f;      // the skill camera comes closer
+constexpr float kFishingOffsetX = 0.6f;       // the water in view, the player clear of the skill column
 constexpr float kSquatFishingOffsetY = 2.2f;  // on a squat screen the avatar and the fish above the joystick
 constexpr float kFocusFxScale = 12;
 constexpr int kFocusFxOrder = 60;
@@ -114,7 +114,8 @@ void AddHudPanels(GameplayManager& hud) {
 
     // The daily button keeps its own group for its hidden-until-the-first-catch alpha; the holder's group is
     // the one hidden while fishing.
-    engine::RectTransform* dailyHolder = engine::UiBuilder::CreateRect("DailyReward", panels.safeArea, kDailySize);
+    engine::RectTransform* dailyHolder =
+        engine::UiBuilder::CreateRect("DailyReward", panels.safeArea, kDailySize);
     engine::UiBuilder::Place(dailyHolder, {1, 1}, {1, 1}, kDailyPosition);
     dailyHolder->GetGameObject()->AddComponent<SafeAreaUi>();
     auto* daily = DailyRewardButton::CreateTemplate()->Instantiate<DailyRewardButton>(dailyHolder);

@@ -168,8 +168,8 @@ void DataService::ReportUnreadable(const std::string& key, const engine::StoreVa
                                    const std::string& what, const std::string& outcome) {
     const std::string described = Describe(value);
     if (!reported_.emplace(key, described).second) return;
-    engine::Log::Error("[Data] Unreadable value under \"" + key + "\" (" + what + "): " + described +
-                       "; " + outcome);
+    engine::Log::Error("[Data] Unreadable value under \"" + key + "\" (" + what + "): " + described + "; " +
+                       outcome);
 }
 
 void DataService::WarnOnce(const std::string& key, const std::string& text, const std::string& message) {

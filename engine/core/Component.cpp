@@ -10,7 +10,9 @@ Component::~Component() {
     if (World* world = World::TryCurrent()) world->UnregisterComponent(this);
 }
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
 const std::string& Component::GetName() const {
     static const std::string empty;

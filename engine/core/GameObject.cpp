@@ -25,7 +25,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return CreateImpl(std::move(name), std::make_unique<Transform>(), parent);
 }
 
-GameObject* GameObject::CreateImpl(std::string name, std::unique_ptr<Transform> transform, Transform* parent) {
+GameObject* GameObject::CreateImpl(std::string name, std::unique_ptr<Transform> transform,
+                                   Transform* parent) {
     World& world = World::Current();
     Scene* scene = parent ? parent->GetGameObject()->GetScene() : world.Scenes().TargetScene();
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform), parent));

@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -39,7 +42,9 @@ std::vector<LogLine> CaptureSink::Lines() const {
     return lines_;
 }
 
-bool CaptureSink::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool CaptureSink::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int CaptureSink::Count(std::string_view fragment) const {
     std::lock_guard lock(mutex_);

@@ -37,6 +37,8 @@ private:
 };
 
 // True when the object behind a raw pointer taken earlier in this call is still alive.
-inline bool IsAlive(ObjectId id) { return Object::Resolve(id) != nullptr; }
+inline bool IsAlive(ObjectId id) {
+    return Object::Resolve(id) != nullptr;
+}
 
 }  // namespace engine

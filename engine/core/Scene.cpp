@@ -37,7 +37,9 @@ void Scene::AddRoot(GameObject* object) {
     if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) roots_.push_back(object);
 }
 
-void Scene::RemoveRoot(GameObject* object) { std::erase(roots_, object); }
+void Scene::RemoveRoot(GameObject* object) {
+    std::erase(roots_, object);
+}
 
 void Scene::SetRootIndex(GameObject* object, int index) {
     std::erase(roots_, object);

@@ -40,9 +40,13 @@ SceneManager::~SceneManager() {
     kept_.reset();
 }
 
-void SceneManager::RegisterScene(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
-bool SceneManager::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool SceneManager::HasScene(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 Scene* SceneManager::GetSceneByName(const std::string& name) const {
     for (auto& s : scenes_)
@@ -57,7 +61,9 @@ std::vector<Scene*> SceneManager::LoadedScenes() const {
     return out;
 }
 
-Scene* SceneManager::TargetScene() const { return building_ ? building_ : active_; }
+Scene* SceneManager::TargetScene() const {
+    return building_ ? building_ : active_;
+}
 
 void SceneManager::OnSceneLoaded(std::function<void(Scene&, LoadSceneMode)> callback) {
     loadedCallbacks_.push_back(std::move(callback));
@@ -71,7 +77,8 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return Activate(name, mode);
 }
 
-std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                                 LoadSceneMode mode) {
     if (!HasScene(name)) {
         Log::Error("Scene '" + name + "' cannot be loaded: no scene of that name is registered");
         return nullptr;

@@ -48,7 +48,7 @@ public:
     Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Null (and an error logged) for an unknown name.
     std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
-                                                   LoadSceneMode mode = LoadSceneMode::Single);
+                                                       LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(const std::string& name);
 
     Scene* GetActiveScene() const { return active_; }

@@ -55,7 +55,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetEulerZ(worldRot);
         Vector3 ps = parent_ ? parent_->LossyScale() : Vector3::One();
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                       ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                        ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     }
     OnParentChanged();
@@ -84,8 +85,12 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     auto slash = path.find('/');
@@ -124,13 +129,21 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
             localScale_.z != 0 ? p.z / localScale_.z : 0};
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
-void Transform::SetPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
 
-float Transform::EulerZ() const { return parent_ ? parent_->EulerZ() + localEulerZ_ : localEulerZ_; }
+float Transform::EulerZ() const {
+    return parent_ ? parent_->EulerZ() + localEulerZ_ : localEulerZ_;
+}
 
-void Transform::SetEulerZ(float degrees) { localEulerZ_ = parent_ ? degrees - parent_->EulerZ() : degrees; }
+void Transform::SetEulerZ(float degrees) {
+    localEulerZ_ = parent_ ? degrees - parent_->EulerZ() : degrees;
+}
 
 Vector3 Transform::LossyScale() const {
     if (!parent_) return localScale_;
@@ -139,8 +152,12 @@ Vector3 Transform::LossyScale() const {
 }
 
 namespace detail {
-int ChildCount(const Transform* t) { return t ? t->ChildCount() : 0; }
-GameObject* ChildObject(const Transform* t, int index) { return t->GetChild(index)->GetGameObject(); }
+int ChildCount(const Transform* t) {
+    return t ? t->ChildCount() : 0;
+}
+GameObject* ChildObject(const Transform* t, int index) {
+    return t->GetChild(index)->GetGameObject();
+}
 GameObject* ParentObject(const GameObject* o) {
     Transform* p = o->GetTransform()->GetParent();
     return p ? p->GetGameObject() : nullptr;

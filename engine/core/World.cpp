@@ -56,7 +56,9 @@ World& World::Current() {
     return *current_;
 }
 
-World* World::TryCurrent() { return current_; }
+World* World::TryCurrent() {
+    return current_;
+}
 
 void World::Tick(float realDelta) {
     if (realDelta < 0) realDelta = 0;
@@ -195,7 +197,9 @@ size_t World::ComponentCount() const {
     return n;
 }
 
-void World::DeferActivation(Component* component) { deferredActivation_.push_back(component->GetId()); }
+void World::DeferActivation(Component* component) {
+    deferredActivation_.push_back(component->GetId());
+}
 
 void World::EndConstruction() {
     if (--constructing_ > 0) return;

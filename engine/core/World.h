@@ -99,7 +99,7 @@ private:
     std::unique_ptr<TaskScheduler> tasks_;
     std::unique_ptr<TweenManager> tweens_;
 
-    std::vector<Entry> entries_;        // creation order within execution order
+    std::vector<Entry> entries_;         // creation order within execution order
     std::vector<Entry> pendingEntries_;  // added during a walk
     int walking_ = 0;
     bool entriesDirty_ = false;

@@ -696,8 +696,8 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     stats_.triangles = 0;
     stats_.copies = 0;
     SDL_Surface* target = Target();
-    recording_ = target && order_ != Order::None && OrderOf(target->format->format) == order_ &&
-                 !SDL_MUSTLOCK(target);
+    recording_ =
+        target && order_ != Order::None && OrderOf(target->format->format) == order_ && !SDL_MUSTLOCK(target);
     std::swap(previous_, frame_);
     frame_.Reset();
     drawn_ = 0;
@@ -714,7 +714,8 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 
 void SdlRenderDevice::Clear(Color color) {
     if (!recording_) return RunClear(color);
-    const int64_t pixels = clip_ ? int64_t(clip_->w) * clip_->h : 0;  // a whole clear waits for the first draw
+    const int64_t pixels =
+        clip_ ? int64_t(clip_->w) * clip_->h : 0;  // a whole clear waits for the first draw
     Record(Op::Clear, &color, sizeof color, nullptr, 0, pixels);
 }
 

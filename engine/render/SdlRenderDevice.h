@@ -60,31 +60,31 @@ private:
     enum class Op : uint8_t { Begin, Clear, Triangles, Image, Clip };
     struct CallLog {
         std::vector<uint8_t> bytes;
-        std::vector<size_t> ends;      // end of each call in `bytes`
-        std::vector<int64_t> pixels;   // pixels touched up to and including each call (a rough cost)
+        std::vector<size_t> ends;     // end of each call in `bytes`
+        std::vector<int64_t> pixels;  // pixels touched up to and including each call (a rough cost)
         void Reset() { bytes.clear(), ends.clear(), pixels.clear(); }
         size_t Count() const { return ends.size(); }
         bool Same(size_t i, const CallLog& other) const;
     };
     void Record(Op op, const void* a, size_t na, const void* b = nullptr, size_t nb = 0, int64_t pixels = 0);
-    void Step();                            // after a call is recorded: hold it back or draw it
-    void Run(size_t call);                  // draws one recorded call of this frame
+    void Step();            // after a call is recorded: hold it back or draw it
+    void Run(size_t call);  // draws one recorded call of this frame
     void RestoreLayer();
-    void CatchUp(size_t calls);             // draws the calls held back, up to the given one
-    void EndOfCalls();                      // before the pixels are read or shown
-    void MaybeKeepLayer(size_t calls);      // this frame's first `calls` calls are where it left the last one
+    void CatchUp(size_t calls);         // draws the calls held back, up to the given one
+    void EndOfCalls();                  // before the pixels are read or shown
+    void MaybeKeepLayer(size_t calls);  // this frame's first `calls` calls are where it left the last one
     bool LayerUsable() const;
     CallLog frame_, previous_, layerCalls_;
     std::vector<uint8_t> layerPixels_;
     int layerW_ = 0, layerH_ = 0, layerPitch_ = 0;
     const void* layerTarget_ = nullptr;
     std::optional<IntRect> layerClip_;
-    size_t drawn_ = 0;          // calls of this frame drawn so far
-    bool holding_ = false;      // calls match the layer's so far and are held back
-    bool onLayer_ = false;      // this frame still follows the layer's calls
-    bool likePrevious_ = false; // this frame's calls so far are the previous frame's
+    size_t drawn_ = 0;           // calls of this frame drawn so far
+    bool holding_ = false;       // calls match the layer's so far and are held back
+    bool onLayer_ = false;       // this frame still follows the layer's calls
+    bool likePrevious_ = false;  // this frame's calls so far are the previous frame's
     int framesFromLayer_ = 0;
-    bool recording_ = false;    // the target is one the layer can be copied from and to
+    bool recording_ = false;  // the target is one the layer can be copied from and to
 
     void RunBeginFrame(Color clear);
     void RunClear(Color color);

@@ -11,8 +11,7 @@ namespace Common::FSM {
 void FSMState::AddTransition(int eventId, FSMState* destinationState) {
     auto [it, added] = transitionMap.try_emplace(eventId, destinationState);
     if (!added)
-        engine::Log::Error(
-            engine::Str::Format("state {0} already contains transition for {1}", id, eventId));
+        engine::Log::Error(engine::Str::Format("state {0} already contains transition for {1}", id, eventId));
 }
 
 FSMState* FSMState::GetTransition(int eventId) const {

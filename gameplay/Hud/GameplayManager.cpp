@@ -25,11 +25,11 @@
 #include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/IGameplayCamera.h"
 #include "gameplay/Hud/ISkillBarTarget.h"
+#include "gameplay/Rope/Rope.h"
+#include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
-#include "gameplay/Rope/Rope.h"
 #include "gameplay/Skills/WarningMessage.h"
-#include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/World/PlayerController.h"
 
 namespace {

@@ -72,13 +72,15 @@ engine::RectTransform* SafeHolder(const char* name, engine::Canvas& canvas) {
 // The fight panels, each in its own canvas: the fish panel (hidden until a fish bites) and the damage
 // numbers over the fish in the damage canvas, the line length in its own.
 void BuildFightPanels(GameplayManager& manager, engine::Canvas& fishDamage, engine::Canvas& ropeLength) {
-    auto* fish = UiFishVeiw::CreateTemplate()->Instantiate<UiFishVeiw>(SafeHolder("FishSafeArea", fishDamage));
+    auto* fish =
+        UiFishVeiw::CreateTemplate()->Instantiate<UiFishVeiw>(SafeHolder("FishSafeArea", fishDamage));
     engine::UiBuilder::Place(engine::RectTransform::Of(fish->GetGameObject()), kTopCentre, kTopCentre,
                              kFishPanelPosition);
     fish->GetGameObject()->AddComponent<SafeAreaUi>();
     fish->GetGameObject()->SetActive(false);
     auto* damage = UiDamageVeiw::CreateTemplate()->Instantiate<UiDamageVeiw>(fishDamage.GetTransform());
-    auto* rope = UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>(SafeHolder("RopeSafeArea", ropeLength));
+    auto* rope =
+        UiRopeVeiw::CreateTemplate()->Instantiate<UiRopeVeiw>(SafeHolder("RopeSafeArea", ropeLength));
     engine::RectTransform* ropeRect = engine::RectTransform::Of(rope->GetGameObject());
     engine::UiBuilder::Place(ropeRect, kTopRight, kTopRight, kRopePanelPosition);
     ropeRect->SetLocalScale({kRopePanelScale, kRopePanelScale, 1});
@@ -166,9 +168,8 @@ void BuildHud(engine::GameObject& root) {
     manager->interactButton = interact;
     manager->brokeRopeButton = brokeRope;
     manager->skillButtonController = skills;
-    static const engine::TemplatePtr outsideZone =
-        WarningMessage::CreateTemplate("WarningOutsideFishingZone", "Hud/Warning/OutsideFishingZone",
-                                       "Walk onto the pier to fish");
+    static const engine::TemplatePtr outsideZone = WarningMessage::CreateTemplate(
+        "WarningOutsideFishingZone", "Hud/Warning/OutsideFishingZone", "Walk onto the pier to fish");
     manager->warningPrefab = outsideZone;
     BuildFightPanels(*manager, *fishDamage, *ropeLength);
 }

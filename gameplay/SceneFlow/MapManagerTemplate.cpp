@@ -256,10 +256,9 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // land's edge, where the camera stops: its bubble opens to the left instead, towards the middle.
     {
         using namespace MapLayout;
-        const float giverX =
-            water > 0 ? kGiver.x : -kGiver.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
-        std::vector<NPCMission*> givers = MissionGivers::Add(root, *controller, map.mapId, {giverX, kGiver.y, 0},
-                                                             {water * kNextGiver.x, kNextGiver.y, 0});
+        const float giverX = water > 0 ? kGiver.x : -kGiver.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
+        std::vector<NPCMission*> givers = MissionGivers::Add(
+            root, *controller, map.mapId, {giverX, kGiver.y, 0}, {water * kNextGiver.x, kNextGiver.y, 0});
         // The same space taken up, the bubble on the other side of the feet.
         if (water < 0)
             for (size_t i = 1; i < givers.size(); ++i) {

@@ -34,8 +34,8 @@ void Rim(engine::Text* text) {
 
 engine::TemplatePtr ButtonSkill::CreateTemplate() {
     using namespace engine;
-    static const TemplatePtr busy = WarningMessage::CreateTemplate("WarningSkillBusy", "Hud/Warning/SkillBusy",
-                                                                   "A skill is already running");
+    static const TemplatePtr busy = WarningMessage::CreateTemplate(
+        "WarningSkillBusy", "Hud/Warning/SkillBusy", "A skill is already running");
     static const TemplatePtr noStamina = WarningMessage::CreateTemplate(
         "WarningNotEnoughStamina", "Hud/Warning/NotEnoughStamina", "Not enough stamina");
     return std::make_shared<Template>(
@@ -51,8 +51,9 @@ engine::TemplatePtr ButtonSkill::CreateTemplate() {
                                                       static_cast<const Sprite*>(nullptr), {kIcon, kIcon});
             iconImage->preserveAspect = true;
             iconImage->raycastTarget = false;
-            Text* countdown = UiBuilder::CreateText("Countdown", faceImage->GetTransform(), "0", kCountdownFont,
-                                                    Color::White(), TextAnchor::MiddleCenter, {kFace, kFace});
+            Text* countdown =
+                UiBuilder::CreateText("Countdown", faceImage->GetTransform(), "0", kCountdownFont,
+                                      Color::White(), TextAnchor::MiddleCenter, {kFace, kFace});
             countdown->fontStyle = FontStyle::Bold;
             countdown->raycastTarget = false;
             Rim(countdown);
@@ -64,8 +65,9 @@ engine::TemplatePtr ButtonSkill::CreateTemplate() {
             plate->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(plate->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 0});
 
-            Text* name = UiBuilder::CreateText("SkillName", plate->GetTransform(), "", kNameFont, Color::White(),
-                                               TextAnchor::MiddleCenter, {kPlateSize.x - 12, 48});
+            Text* name =
+                UiBuilder::CreateText("SkillName", plate->GetTransform(), "", kNameFont, Color::White(),
+                                      TextAnchor::MiddleCenter, {kPlateSize.x - 12, 48});
             name->fontStyle = FontStyle::Bold;
             name->resizeTextForBestFit = true;
             name->resizeTextMinSize = 26;

@@ -4,8 +4,8 @@
 #include "data/Services/IDataGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "framework/Services/ServiceLocator.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Services/ServiceLocator.h"
 #include "gameplay/Skills/ButtonSkill.h"
 
 void SkillButtonController::Start() {

@@ -108,5 +108,5 @@ private:
     engine::CancelToken pendingNetworkWait = engine::CancelToken::None();
     bool registered_ = false;
     bool removeAdsOfferInFlight_ = false;  // its request waits for the popup to show
-    int pauseListener_ = 0;  // engine::Application's id of OnApplicationPause
+    int pauseListener_ = 0;                // engine::Application's id of OnApplicationPause
 };

@@ -26,7 +26,7 @@ public:
     using BoolGrid = std::vector<std::vector<bool>>;  // [x][y]
 
     // Design time.
-    Shapes shapePool;                         // the same asset may appear more than once
+    Shapes shapePool;  // the same asset may appear more than once
 
     void Init() {}
 

@@ -61,7 +61,8 @@ std::optional<ScreenRect> OnScreen(const std::string& name) {
     engine::RectTransform* rect = engine::RectTransform::Of(object);
     engine::Canvas* root = nullptr;
     for (engine::Transform* t = object->GetTransform(); t; t = t->GetParent())
-        if (auto* canvas = t->GetGameObject()->GetComponent<engine::Canvas>(); canvas && canvas->IsRootCanvas())
+        if (auto* canvas = t->GetGameObject()->GetComponent<engine::Canvas>();
+            canvas && canvas->IsRootCanvas())
             root = canvas;
     if (!rect || !root) return std::nullopt;
     engine::Vector3 corners[4];
@@ -107,8 +108,8 @@ protected:
             EXPECT_TRUE(control->Inside(0, 0, engine::Screen::Width(), engine::Screen::Height()))
                 << name << " at " << control->Describe();
             for (const auto& [panel, r] : placed)
-                EXPECT_FALSE(r.Overlaps(*control)) << panel << " " << r.Describe() << " covers " << name << " "
-                                                   << control->Describe();
+                EXPECT_FALSE(r.Overlaps(*control))
+                    << panel << " " << r.Describe() << " covers " << name << " " << control->Describe();
         }
     }
 
@@ -125,7 +126,7 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
 
     ServiceLocator::Get<IDataGame>()->SetCurrentMap(0);
     engine::Forget(ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
-                                                                         TypeLoading::LobbyToInGame));
+                                                                        TypeLoading::LobbyToInGame));
     StepSeconds(3.0, kDt);
     ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "MainGame");
     // Everything the fight shows at once: the skill column, the cut-line and interact buttons, the fish
@@ -140,10 +141,12 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
     // The counters and the daily reward show while the player walks, and are hidden while fishing; the
     // line length and the settings button show throughout, the fish panel and the fight's buttons while
     // fishing. The settings button keeps clear of the fight's panels too (it pauses a fight).
-    CheckLayout({"UserInfoUI", "CurrencyUI", "UserShopButtonGroupUI", "DailyReward", "UiRopeVeiw", "SettingButton"},
-                {"Joystick", "FishingButton", "FishingLabel", "InteractButton"});
-    CheckLayout({"UiFishVeiw", "UiRopeVeiw", "SettingButton"},
-                {"Joystick", "FishingButton", "FishingLabel", "InteractButton", "BrokeRopeButton", "SkillBar"});
+    CheckLayout(
+        {"UserInfoUI", "CurrencyUI", "UserShopButtonGroupUI", "DailyReward", "UiRopeVeiw", "SettingButton"},
+        {"Joystick", "FishingButton", "FishingLabel", "InteractButton"});
+    CheckLayout(
+        {"UiFishVeiw", "UiRopeVeiw", "SettingButton"},
+        {"Joystick", "FishingButton", "FishingLabel", "InteractButton", "BrokeRopeButton", "SkillBar"});
     CheckLayout({"UiFishVeiw", "UiRopeVeiw"}, {"SettingButton"});
 }
 
@@ -151,7 +154,8 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
 // 60 at the bottom.
 INSTANTIATE_TEST_SUITE_P(Aspects, HudLayoutTest,
                          testing::Values(LayoutCase{"9x16", 540, 960, std::nullopt},
-                                         LayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}}),
+                                         LayoutCase{"9x19_5", 540, 1170,
+                                                    engine::Rect{0, 60, 1080, 2340 - 160}}),
                          [](const testing::TestParamInfo<LayoutCase>& p) {
                              std::string name = p.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');

@@ -23,12 +23,13 @@
 #include "data/Services/IDataRod.h"
 #include "data/Services/IDataUser.h"
 #include "engine/assets/Assets.h"
-#include "support/TempDir.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/task/Task.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/Popup/DataPopup.h"
@@ -41,10 +42,6 @@
 #include "framework/Sound/ISoundService.h"
 #include "framework/Toast/IToastService.h"
 #include "framework/Vibrate/IVibrateService.h"
-#include "gameplay/SceneFlow/LevelManager.h"
-#include "gameplay/SceneFlow/MapManager.h"
-#include "monetisation/Pacing/IMonetService.h"
-#include "scenes/GameScenes.h"
 #include "gameplay/Character/CharBase.h"
 #include "gameplay/Character/CharFishing.h"
 #include "gameplay/FightHud/UiDamageVeiw.h"
@@ -54,18 +51,20 @@
 #include "gameplay/Mission/NPCMission.h"
 #include "gameplay/Rope/Rope.h"
 #include "gameplay/Rope/UiRopeVeiw.h"
+#include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/LobbyUI.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "gameplay/SceneFlow/MapManager.h"
 #include "monetisation/IAP/RemoveAdsButton.h"
+#include "monetisation/Pacing/IMonetService.h"
+#include "scenes/GameScenes.h"
+#include "support/GameScenesFixture.h"
+#include "support/TempDir.h"
 #include "ui/DailyReward/DailyManager.h"
 #include "ui/DailyReward/DailyRewardButton.h"
 #include "ui/Hud/CoinUIFlyManager.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/UserInfoUI.h"
 #include "ui/Hud/UserShopButtonGroupUI.h"
-#include "support/GameScenesFixture.h"
 
 namespace {
 
@@ -294,7 +293,7 @@ TEST_F(StartUpRoadTest, TheMainGameHudIsWiredToTheMap) {
     Boot();
     ServiceLocator::Get<IDataGame>()->SetCurrentMap(0);
     engine::Forget(ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
-                                                                         TypeLoading::LobbyToInGame));
+                                                                        TypeLoading::LobbyToInGame));
     StepSeconds(3.0, kDt);
     ASSERT_EQ(ActiveScene(), "MainGame");
     auto* hud = FindComponent<GameplayManager>("GameplayManager");

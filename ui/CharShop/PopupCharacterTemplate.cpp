@@ -209,12 +209,12 @@ void CreateButtonBar(engine::Transform* detail, UiRenderPopupChar* render) {
 
     Button* equip = CreateBarButton("BtnEquip", barTransform, "ui/button_green", 360);
     UiBuilder::LocalizeText(CreateButtonLabel(equip->GetGameObject()->GetTransform(), 52, {0, 6}, {320, 72}),
-              "CharShop/Equip");
+                            "CharShop/Equip");
     render->btnEquip = equip;
 
     Button* cancel = CreateBarButton("BtnCancel", barTransform, "ui/button_blue", 360);
     UiBuilder::LocalizeText(CreateButtonLabel(cancel->GetGameObject()->GetTransform(), 52, {0, 6}, {320, 72}),
-              "CharShop/InUse");
+                            "CharShop/InUse");
     render->btnCancel = cancel;
 
     // Upgrade: the caption above, the coin and price below.

@@ -111,8 +111,8 @@ void PopupFishShop::OnClickBtnCellAll() {
         return;
     }
     dataCoin->AddCoin(coins, false);
-    engine::Log::Info("[PopupFishShop] Tier " + std::to_string(currentTab) + " sold for " + std::to_string(coins) +
-                      " coins");
+    engine::Log::Info("[PopupFishShop] Tier " + std::to_string(currentTab) + " sold for " +
+                      std::to_string(coins) + " coins");
     if (soundService) soundService->PlaySFX(AudioKey::Sfx_Sell);
     ToastTerm(toastService, kSellAllSuccessTerm);
     Init();

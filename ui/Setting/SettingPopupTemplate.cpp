@@ -86,7 +86,8 @@ engine::TemplatePtr SettingPopup::CreateTemplate() {
         Button* restore = UiBuilder::CreateButton("BtnRestore", panelTransform, "ui/button_blue",
                                                   "Restore Purchases", {600, 130}, 46);
         UiBuilder::Place(RectTransform::Of(restore->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 90});
-        if (Text* label = restore->GetComponentInChildren<Text>()) UiBuilder::LocalizeText(label, "Setting/Restore");
+        if (Text* label = restore->GetComponentInChildren<Text>())
+            UiBuilder::LocalizeText(label, "Setting/Restore");
 
         auto* popup = root.AddComponent<SettingPopup>();
         popup->closeBtn = frame.close;

@@ -270,9 +270,7 @@ protected:
         Write("audio/broken.json", R"({"name":"broken","layers":[{"type":"tone","duration":0.1}]})");
         Assets::SetContentRoot(root_);
     }
-    ~AudioClipAssetTest() override {
-        Assets::Reset();
-    }
+    ~AudioClipAssetTest() override { Assets::Reset(); }
     void Write(const std::string& file, const std::string& text) { std::ofstream(root_ / file) << text; }
 
     testing_support::TempDir temp_;

@@ -81,7 +81,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
     journal.clear();
     Frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, CreationOrderUnlessExecutionOrderSet) {
@@ -144,8 +145,9 @@ TEST_F(LifecycleTest, DestroyIsDeferredIdempotentAndEmptiesRefs) {
     EXPECT_FALSE(probe.IsAlive());
     EXPECT_FALSE(childProbe.IsAlive());
     // Destroyed in the frame's end phase: Update ran in that frame, OnDestroy once each.
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate",
-                                                 "a.OnDisable", "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "a.OnDisable",
+                                        "c.OnDisable", "a.OnDestroy", "c.OnDestroy"}));
     Destroy(ref);  // a dead handle does nothing
     Frame();
 }
@@ -181,8 +183,8 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTimeAndCarryTheRemainder) {
         int expected;
     };
     // Applied in order: the remainder of one frame carries into the next.
-    for (Case c : {Case{1, 0.05f, 2}, Case{1, 0.01f, 1}, Case{1, 0.01f, 0}, Case{1, 0.01f, 1}, Case{0, 0.5f, 0},
-                   Case{2, 0.02f, 2}}) {
+    for (Case c : {Case{1, 0.05f, 2}, Case{1, 0.01f, 1}, Case{1, 0.01f, 0}, Case{1, 0.01f, 1},
+                   Case{0, 0.5f, 0}, Case{2, 0.02f, 2}}) {
         Time::SetTimeScale(c.timeScale);
         journal.clear();
         world().Tick(c.dt);

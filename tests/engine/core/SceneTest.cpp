@@ -17,9 +17,8 @@ protected:
     SceneTest() {
         Tracker::events.clear();
         for (std::string name : {"A", "B", "C"}) {
-            world().Scenes().RegisterScene(name, [name](Scene&) {
-                GameObject::Create(name + "-root")->AddComponent<Tracker>();
-            });
+            world().Scenes().RegisterScene(
+                name, [name](Scene&) { GameObject::Create(name + "-root")->AddComponent<Tracker>(); });
         }
     }
     SceneManager& scenes() { return world().Scenes(); }

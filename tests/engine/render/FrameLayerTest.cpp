@@ -68,7 +68,8 @@ Call RandomCall(std::mt19937& random, const Textures& t) {
         case 3: {  // coloured triangles, textured or not
             std::vector<Vertex> v(3);
             for (Vertex& p : v)
-                p = {{float(pick(kW * 4)) / 4, float(pick(kH * 4)) / 4}, colour(pick(2)),
+                p = {{float(pick(kW * 4)) / 4, float(pick(kH * 4)) / 4},
+                     colour(pick(2)),
                      {float(pick(5)) / 4, float(pick(5)) / 4}};
             const TextureId texture = pick(2) ? t.sprite : 0;
             return [v, texture](SdlRenderDevice& d) { d.DrawTriangles(texture, v.data(), 3, nullptr, 0); };

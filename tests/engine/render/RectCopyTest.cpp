@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 #include <random>
-#include <vector>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/Affine2D.h"
 #include "engine/render/RenderContext.h"

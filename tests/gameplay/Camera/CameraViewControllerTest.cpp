@@ -90,7 +90,8 @@ TEST_F(CameraViewControllerTest, OnSquatScreensTheFishingCamerasLookBelowTheAvat
         int width, height;
         float offsetY;
     };
-    for (const Case c : {Case{1080, 1920, 0}, Case{1080, 2340, 0}, Case{1080, 1080, -2}, Case{1536, 2048, -2}}) {
+    for (const Case c :
+         {Case{1080, 1920, 0}, Case{1080, 2340, 0}, Case{1080, 1080, -2}, Case{1536, 2048, -2}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         engine::Screen::SetOutputSize(c.width, c.height);
         {
@@ -103,7 +104,8 @@ TEST_F(CameraViewControllerTest, OnSquatScreensTheFishingCamerasLookBelowTheAvat
             other->focusSquatOffsetY = 2;
         }
         StepFrames(1, kDt);
-        EXPECT_EQ(director->focusCam->GetComponent<engine::CameraFraming>()->trackedObjectOffset.y, c.offsetY);
+        EXPECT_EQ(director->focusCam->GetComponent<engine::CameraFraming>()->trackedObjectOffset.y,
+                  c.offsetY);
         EXPECT_EQ(director->focusSkillCam->GetComponent<engine::CameraFraming>()->trackedObjectOffset.y,
                   c.offsetY);
     }

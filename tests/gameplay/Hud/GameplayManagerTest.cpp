@@ -241,8 +241,7 @@ TEST_F(GameplayManagerTest, TheLineComesInWhenTheCatchEnds) {
     EXPECT_TRUE(rope->ropeVeiw->lineRenderer->IsEnabled());
 
     Press(kFishingButton);
-    for (int i = 0; i < 20 * 64 && fishing->stateFishing == StateFishing::FishBite; ++i)
-        StepFrames(1, kStep);
+    for (int i = 0; i < 20 * 64 && fishing->stateFishing == StateFishing::FishBite; ++i) StepFrames(1, kStep);
     Lift(kFishingButton);
     ASSERT_EQ(fishing->stateFishing, StateFishing::GetFish);
     EXPECT_FALSE(avatar->IsFishing());  // freed by the HUD

@@ -89,8 +89,7 @@ protected:
     std::shared_ptr<DataRod> dataRod = std::make_shared<DataRod>();
     std::shared_ptr<DataCoin> dataCoin = std::make_shared<DataCoin>();
     std::shared_ptr<DataGame> dataGame = std::make_shared<DataGame>();
-    std::shared_ptr<testing_support::FakeSound> sound =
-        std::make_shared<testing_support::FakeSound>();
+    std::shared_ptr<testing_support::FakeSound> sound = std::make_shared<testing_support::FakeSound>();
     int dailyUpdates = 0;
 };
 

@@ -141,7 +141,8 @@ TEST_F(PopupMapTest, LevelFiveUnlocksForGoodEveryMapUpToLevelFive) {
 TEST_F(PopupMapTest, ChoosingAnUnlockedMapStoresItBeforeTheLobbyHearsAndStartsTheDriveOffMusic) {
     Open(5);
     Cell(1).btnMap->Press();
-    EXPECT_EQ(journal, (std::vector<std::string>{"PlayMusic Bgm_XeVutDi once", "selected current=1 shown=0"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"PlayMusic Bgm_XeVutDi once", "selected current=1 shown=0"}));
     EXPECT_EQ(dataGame->GetCurrentMap(), 1);
     EXPECT_TRUE(InterRequests().empty());
     EXPECT_TRUE(toast->shown.empty());
