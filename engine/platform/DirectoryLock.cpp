@@ -1,11 +1,12 @@
 #include "engine/platform/DirectoryLock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "engine/platform/Flock.h"
 
 namespace engine {
 
@@ -17,16 +18,9 @@ DirectoryLock::Result DirectoryLock::Acquire(const std::string& folder, std::uni
     if (fd < 0) {
         const int reason = errno;
         if (error) *error = "cannot open " + path + ": " + std::strerror(reason);
-        const bool cannotWrite =
-            reason == EACCES || reason == EPERM || reason == EROFS || reason == ENOSPC || reason == EDQUOT;
-        return cannotWrite ? Result::ReadOnly : Result::Failed;
+        return flock_steps::CannotWrite(reason) ? Result::ReadOnly : Result::Failed;
     }
-    int rc;
-    do {
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        const int reason = errno;
+    if (const int reason = flock_steps::LockExclusiveNow(fd); reason != 0) {
         ::close(fd);
         if (reason == EWOULDBLOCK) return Result::Busy;
         if (error) *error = "cannot lock " + path + ": " + std::strerror(reason);

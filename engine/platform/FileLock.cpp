@@ -1,23 +1,18 @@
 #include "engine/platform/FileLock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/Flock.h"
+
 namespace engine {
 
-namespace {
-
-// Errors that say the file could be read but not written.
-bool CannotWrite(int error) {
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
-}
-
-}  // namespace
+using flock_steps::CannotWrite;
+using flock_steps::LockExclusiveNow;
 
 FileLock::Result FileLock::Acquire(const std::string& path, std::unique_ptr<FileLock>* lock,
                                    std::string* error) {
@@ -42,12 +37,7 @@ FileLock::Result FileLock::Acquire(const std::string& path, std::unique_ptr<File
             ::close(fd);
             return fail("cannot lock", reason);
         }
-        int rc;
-        do {
-            rc = ::flock(fd, LOCK_EX | LOCK_NB);
-        } while (rc != 0 && errno == EINTR);
-        if (rc != 0) {
-            const int reason = errno;
+        if (const int reason = LockExclusiveNow(fd); reason != 0) {
             ::close(fd);
             if (reason == EWOULDBLOCK) return Result::Busy;
             return fail("cannot lock", reason);
