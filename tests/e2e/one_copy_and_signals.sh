@@ -9,18 +9,16 @@
 #   checkpointed (an empty WAL) and intact.
 #   one_copy_and_signals.sh FISHING_BINARY
 set -uo pipefail
-
-binary=$(realpath "$1")
-work=$(mktemp -d)
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
+e2e_begin "$1"
 pid=
 cleanup() {
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
-  rm -rf "$work"
+  e2e_cleanup
 }
 trap cleanup EXIT
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 data=$work/data
-failed=0
 fail() {
   echo "FAIL: $*" >&2
   echo "FAIL: $*" >>"$work/fails.txt"

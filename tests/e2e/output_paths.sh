@@ -7,16 +7,9 @@
 #   file, saves at quit and exits 0.
 #   output_paths.sh FISHING_BINARY
 set -uo pipefail
-
-binary=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
+e2e_begin "$1"
 
 # Screenshots aimed at the save, at the log through a link from outside, and at a device.
 data=$work/data

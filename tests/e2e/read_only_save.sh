@@ -5,20 +5,14 @@
 # is made as the user nobody (skipped, exit 77, where that cannot be done).
 #   read_only_save.sh FISHING_BINARY
 set -uo pipefail
-binary=$(realpath "$1")
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
+e2e_begin "$1"
 chmod 0755 "$work"
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 data=$work/data
 shots=$work/shots
 mkdir -p "$shots"
 chmod 0777 "$shots"
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
 as_reader=()
 if [ "$(id -u)" -eq 0 ]; then
   if ! setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
@@ -45,12 +39,7 @@ differs() {
 
 run fresh "$work/fresh"
 run first "$data"
-python3 - "$data/save.db" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT OR REPLACE INTO kv(k, v) VALUES('KEY_COIN', '777')")
-db.commit()
-PY
+echo 'KEY_COIN "777"' | e2e_store seed "$data/save.db"
 run writable "$data"
 before=$(cd "$data" && sha256sum ./* | sort)
 chmod 0555 "$data"

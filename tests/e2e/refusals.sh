@@ -3,12 +3,9 @@
 # that says what is wrong.
 #   refusals.sh FISHING_BINARY
 set -uo pipefail
-
-binary=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-failed=0
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
+e2e_begin "$1"
 
 # expect_refusal NAME MESSAGE_FRAGMENT ARGS...
 expect_refusal() {

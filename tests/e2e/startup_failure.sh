@@ -4,18 +4,10 @@
 # keeps showing the error and exits with code 1 when it ends.
 #   startup_failure.sh FISHING_BINARY CONTENT_DIR
 set -uo pipefail
-
-binary=$(realpath "$1")
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "$(realpath "$0")")/lib.sh"
+e2e_begin "$1"
 content=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-
-failed=0
-fail() {
-  echo "FAIL: $1" >&2
-  failed=1
-}
 
 # The game's content in $work/NAME, with the asset at ADDRESS pointed at a broken file.
 #   broken_content NAME ADDRESS

@@ -114,21 +114,6 @@ protected:
         engine::GameObject* object = engine::GameObject::Find(name);
         return object && object->ActiveInHierarchy();
     }
-    // The centre of an object's rect on the logical screen, through its root canvas.
-    static std::optional<engine::Vector2> CentreOnScreen(engine::GameObject* object) {
-        engine::RectTransform* rect = object ? engine::RectTransform::Of(object) : nullptr;
-        engine::Canvas* root = nullptr;
-        for (engine::Transform* t = object ? object->GetTransform() : nullptr; t; t = t->GetParent())
-            if (auto* canvas = t->GetGameObject()->GetComponent<engine::Canvas>();
-                canvas && canvas->IsRootCanvas())
-                root = canvas;
-        if (!rect || !root) return std::nullopt;
-        engine::Vector3 corners[4];
-        rect->GetWorldCorners(corners);
-        const engine::Vector2 a = root->WorldToScreen().Apply({corners[0].x, corners[0].y});
-        const engine::Vector2 b = root->WorldToScreen().Apply({corners[2].x, corners[2].y});
-        return engine::Vector2{(a.x + b.x) / 2, (a.y + b.y) / 2};
-    }
     // An object's rect on the logical screen, through its root canvas: the lower-left and upper-right
     // corners.
     static std::optional<std::pair<engine::Vector2, engine::Vector2>> RectOnScreen(
@@ -145,6 +130,12 @@ protected:
         return std::pair{root->WorldToScreen().Apply({corners[0].x, corners[0].y}),
                          root->WorldToScreen().Apply({corners[2].x, corners[2].y})};
     }
+    // The centre of an object's rect on the logical screen, through its root canvas.
+    static std::optional<engine::Vector2> CentreOnScreen(engine::GameObject* object) {
+        const auto rect = RectOnScreen(object);
+        if (!rect) return std::nullopt;
+        return engine::Vector2{(rect->first.x + rect->second.x) / 2, (rect->first.y + rect->second.y) / 2};
+    }
     // A click on the object's button, as a tap on it gives.
     void Press(engine::GameObject* object) {
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
@@ -159,6 +150,19 @@ protected:
         engine::ScreenCapture::CaptureScreenshot(
             (std::filesystem::path(dir) / ("wiring-" + name + ".png")).string());
         StepFrames(1, kDt);
+    }
+    // Opens the popup and plays on for the seconds given; the medium-rectangle slots then on screen.
+    std::vector<ShowMrect*> OpenPopup(TypePopup type, double seconds) {
+        engine::Forget(ServiceLocator::Get<IPopupSerive>()->ShowAsync(type, nullptr));
+        StepSeconds(seconds, kDt);
+        std::vector<ShowMrect*> slots;
+        for (ShowMrect* slot : AllComponents<ShowMrect>())
+            if (slot->GetGameObject()->ActiveInHierarchy()) slots.push_back(slot);
+        return slots;
+    }
+    void CloseAllPopups() {
+        ServiceLocator::Get<IPopupSerive>()->CloseAll();
+        StepSeconds(1.0, kDt);
     }
     static bool MrecShown() {
         auto* standIn = dynamic_cast<MediationSdkStandIn*>(&IMediationSdk::Current());
@@ -219,12 +223,7 @@ TEST_F(SceneWiringTest, ThePopupsWithAnAdSlotShowTheMediumRectangleWhileOpen) {
     Boot();
     for (TypePopup type : {TypePopup::PopupGetFish, TypePopup::PopupTakeABreak}) {
         SCOPED_TRACE(TypePopupName(type));
-        auto* popups = ServiceLocator::Get<IPopupSerive>();
-        engine::Forget(popups->ShowAsync(type, nullptr));
-        StepSeconds(1.0, kDt);
-        std::vector<ShowMrect*> slots;
-        for (ShowMrect* slot : AllComponents<ShowMrect>())
-            if (slot->GetGameObject()->ActiveInHierarchy()) slots.push_back(slot);
+        const std::vector<ShowMrect*> slots = OpenPopup(type, 1.0);
         ASSERT_EQ(slots.size(), 1u);
         Shot(TypePopupName(type));
         EXPECT_TRUE(MrecShown());
@@ -232,8 +231,7 @@ TEST_F(SceneWiringTest, ThePopupsWithAnAdSlotShowTheMediumRectangleWhileOpen) {
         std::optional<engine::Vector2> slot = CentreOnScreen(slots[0]->visualAdsPlace->GetGameObject());
         ASSERT_TRUE(slot);
         EXPECT_GT(slot->y - slots[0]->visualAdsPlace->SizeDelta().y / 2, 0);
-        popups->CloseAll();
-        StepSeconds(1.0, kDt);
+        CloseAllPopups();
         EXPECT_FALSE(MrecShown());
     }
 }
@@ -267,13 +265,9 @@ TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
     Boot();
     for (TypePopup type : {TypePopup::PopupGetFish, TypePopup::PopupTakeABreak}) {
         SCOPED_TRACE(TypePopupName(type));
-        auto* popups = ServiceLocator::Get<IPopupSerive>();
-        engine::Forget(popups->ShowAsync(type, nullptr));
-        StepSeconds(1.5, kDt);
-        ShowMrect* slot = nullptr;
-        for (ShowMrect* each : AllComponents<ShowMrect>())
-            if (each->GetGameObject()->ActiveInHierarchy()) slot = each;
-        ASSERT_NE(slot, nullptr);
+        const std::vector<ShowMrect*> slots = OpenPopup(type, 1.5);
+        ASSERT_FALSE(slots.empty());
+        ShowMrect* slot = slots.back();
         Shot(std::string("mrec-") + c.name + "-" + TypePopupName(type));
         // The native stand-in's object covers the slot exactly.
         const auto place = RectOnScreen(slot->adsNative.Get());
@@ -289,8 +283,7 @@ TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
         EXPECT_NEAR(drawnMax.x, placeMax.x, c.tolerance);
         EXPECT_NEAR(drawnMin.y, placeMin.y, c.tolerance);
         EXPECT_NEAR(drawnMax.y, placeMax.y, c.tolerance);
-        popups->CloseAll();
-        StepSeconds(1.0, kDt);
+        CloseAllPopups();
         EXPECT_FALSE(MrecShown());
     }
 }
