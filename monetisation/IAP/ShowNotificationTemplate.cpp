@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/l10n/Localize.h"
 #include "engine/render/Palette.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,8 @@ using namespace engine;
 constexpr Vector2 kBarSize{900, 190};
 
 void BuildShowNotification(GameObject& root) {
+    // The notice draws on the main camera's layer; in the lobby nothing else has declared it.
+    SortingLayers::Add(ShowNotification::kSortingLayer);
     Transform* rootTransform = root.GetTransform();
     RectTransform::Of(&root)->StretchToParent();
     // A notice lets the presses through to the screen under it.

@@ -11,6 +11,7 @@
 
 #include "IAPFixture.h"
 #include "engine/platform/Application.h"
+#include "engine/render/SortingLayers.h"
 #include "monetisation/IAP/PurchasingSdkStandIn.h"
 #include "monetisation/IAP/RemoveAdsButton.h"
 
@@ -341,6 +342,19 @@ TEST_F(IAPManagerTest, TheNoticeIsTranslatedAndANewOneRestartsTheFade) {
     notice->Show(true);
     notice->Ads_fail();
     EXPECT_EQ(notice->text_content->text, "Quảng cáo chưa sẵn sàng");
+}
+
+// In the lobby no HUD has declared the main camera's layer: the notice declares it and draws on it.
+TEST_F(IAPManagerTest, TheNoticeDrawsOnTheCameraLayerWhereNothingElseDeclaredIt) {
+    engine::SortingLayers::Reset();
+    StartManager();
+    engine::Forget(manager->ShowIAPNotification(true));
+    StepFrames(2);
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_TRUE(engine::SortingLayers::Has(ShowNotification::kSortingLayer));
+    EXPECT_EQ(Notice()->canvas->sortingLayerName, ShowNotification::kSortingLayer);
+    for (const engine::LogLine& line : log().Lines())
+        EXPECT_EQ(line.text.find("Unknown sorting layer"), std::string::npos) << line.text;
 }
 
 TEST_F(IAPManagerTest, WithoutAStoreInTheBuildABuyFailsAndARestoreDoesNothing) {
