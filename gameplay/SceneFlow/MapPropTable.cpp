@@ -28,7 +28,7 @@ MapProp ReadProp(const nlohmann::json& json, const std::string& where) {
     prop.position = {ContentJson::Float(json, "x", where), ContentJson::Float(json, "y", where)};
     prop.scale = ContentJson::Float(json, "scale", where);
     const std::string layer = ContentJson::String(json, "layer", where);
-    const int* order = MapPropTable::LayerOrder(layer);
+    const std::optional<int> order = MapPropTable::LayerOrder(layer);
     if (!order) ContentJson::Fail(where, "unknown layer '" + layer + "'");
     prop.order = *order;
     prop.flip = ContentJson::Bool(json, "flip", where, false);
@@ -37,9 +37,10 @@ MapProp ReadProp(const nlohmann::json& json, const std::string& where) {
 
 }  // namespace
 
-const int* MapPropTable::LayerOrder(const std::string& layer) {
+std::optional<int> MapPropTable::LayerOrder(const std::string& layer) {
     const auto it = Layers().find(layer);
-    return it == Layers().end() ? nullptr : &it->second;
+    if (it == Layers().end()) return std::nullopt;
+    return it->second;
 }
 
 void FromJson(const nlohmann::json& json, MapPropTable& table) {

@@ -3,6 +3,7 @@
 // sprite, position, scale, layer and mirroring. A row that cannot be read is logged and skipped, and the
 // map keeps the rest; a file without its list of maps fails to load (the asset loader logs it).
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct MapPropTable {
 
     // The sorting order of a layer name ("underWater", "onWater", "onGround", "standing", "onPier"), or
     // none for an unknown name.
-    static const int* LayerOrder(const std::string& layer);
+    static std::optional<int> LayerOrder(const std::string& layer);
 };
 
 // Reads the asset; throws when the file has no list of maps.
