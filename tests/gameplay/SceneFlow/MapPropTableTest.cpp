@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -145,19 +144,11 @@ TEST_F(MapPropTableTest, ABrokenRowOrEntryIsLoggedAndSkippedAndTheRestIsKept) {
     EXPECT_EQ(log().Count("; the entry is skipped"), 4);
 }
 
-// The game's content with the prop table's address pointed at `text`; the rest are links to the real content.
+// A content root that holds only the prop table, as `text`: the looks need nothing else.
 class PropContent {
 public:
     explicit PropContent(const std::string& text) {
-        namespace fs = std::filesystem;
-        const fs::path real = engine::Assets::ContentRoot();
-        for (const fs::directory_entry& entry : fs::directory_iterator(real))
-            if (entry.path().filename() != "addresses.json")
-                fs::create_symlink(entry.path(), temp.Path() / entry.path().filename());
-        std::ifstream in(real / "addresses.json");
-        nlohmann::json addresses = nlohmann::json::parse(in);
-        addresses[MapPropTable::kAddress] = "props.json";
-        temp.Write("addresses.json", addresses.dump());
+        temp.Write("addresses.json", nlohmann::json{{MapPropTable::kAddress, "props.json"}}.dump());
         temp.Write("props.json", text);
         engine::Assets::SetContentRoot(temp.Path());
     }
