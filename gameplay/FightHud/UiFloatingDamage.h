@@ -2,8 +2,14 @@
 // What the two floating damage numbers share: placed over a world point, a label fades in while it moves,
 // fades out, and after a second goes back to its panel's free list. A label switched off in flight (its
 // panel hidden) goes back at once, so the pool never loses it. Each kind says how far it moves, in what
-// time, and to which list it goes back; its look is a DamageLabelLook given to BuildDamageLabel.
+// time, and to which list it goes back; its look is a DamageLabelLook given to DamageLabelTemplate.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/assets/Template.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
@@ -12,7 +18,6 @@ namespace engine {
 class Camera;
 class Canvas;
 class CanvasGroup;
-class GameObject;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -37,6 +42,22 @@ struct DamageLabelParts {
 
 // Builds the label's rectangle, hidden canvas group and bold outlined text on `root`.
 DamageLabelParts BuildDamageLabel(engine::GameObject& root, const DamageLabelLook& look);
+
+// A template named `name` whose copies are a label of `look()` (read at each build) with a T wired to its
+// parts; `setUp`, when given, sets T's own fields.
+template <typename T>
+engine::TemplatePtr DamageLabelTemplate(std::string name, DamageLabelLook (*look)(),
+                                        void (*setUp)(T&) = nullptr) {
+    return std::make_shared<engine::Template>(
+        std::move(name),
+        [look, setUp](engine::GameObject& root) {
+            const DamageLabelParts parts = BuildDamageLabel(root, look());
+            T* view = root.AddComponent<T>();
+            view->Wire(parts);
+            if (setUp) setUp(*view);
+        },
+        engine::Template::Root::Rect);
+}
 
 class UiFloatingDamage : public engine::Component {
 public:

@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "gameplay/Mission/MissionData.h"
 #include "gameplay/Mission/NPCMission.h"
+#include "gameplay/World/WorldBuilder.h"
 
 namespace {
 // In world units, from the giver's feet.
@@ -25,18 +26,8 @@ constexpr int kCharacterOrder = 0;
 constexpr int kBubbleOrder = 20;
 constexpr int kTextOrder = 21;
 
-engine::GameObject* Child(const std::string& name, engine::GameObject& parent, engine::Vector3 position) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent.GetTransform());
-    object->GetTransform()->SetLocalPosition(position);
-    return object;
-}
-
-engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, int sortingOrder) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::Sprites::Get(sprite);
-    renderer->sortingOrder = sortingOrder;
-    return renderer;
-}
+using WorldBuilder::AddSprite;
+using WorldBuilder::Child;
 }  // namespace
 
 engine::TemplatePtr NPCMission::CreateTemplate(const std::string& missionAddress) {

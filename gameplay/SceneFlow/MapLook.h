@@ -25,14 +25,15 @@ struct MapDeepWater {
 struct MapLook {
     std::string key;
     std::string groundTile, waterTile, shore, pier;
-    engine::Color background;  // the camera's clear colour, the far water's
-    std::vector<MapProp> props;
+    engine::Color background;    // the camera's clear colour, the far water's
+    std::vector<MapProp> props;  // from the map prop table (MapPropTable)
     std::vector<MapDeepWater> deepWater;
     std::string farBankTile;  // the river's far bank, when it has one
     float farBankX = 0;
 
-    // The look of map `mapId`; ids past the table take the first map's.
-    static const MapLook& For(int mapId);
+    // The look of map `mapId`, its props read from the map prop table; ids past the table take the first
+    // map's.
+    static MapLook For(int mapId);
 };
 
 // The layout every map shares. The places a player walks to lie where the follow camera shows them whole

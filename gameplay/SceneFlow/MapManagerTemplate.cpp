@@ -29,6 +29,7 @@
 #include "gameplay/World/FishingZone.h"
 #include "gameplay/World/MapInfo.h"
 #include "gameplay/World/NPCController.h"
+#include "gameplay/World/WorldBuilder.h"
 #include "ui/Common/ApplyCanvasCamera.h"
 #include "ui/Common/CanvasResolution.h"
 
@@ -63,19 +64,8 @@ constexpr int kShadeOrder = 4;
 constexpr engine::Color kShadeClear{0, 0, 0, 0};
 constexpr engine::Color kShadeDark{0.02f, 0.0f, 0.08f, 0.55f};
 
-engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
-                          engine::Vector3 position = {}) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent.GetTransform());
-    object->GetTransform()->SetLocalPosition(position);
-    return object;
-}
-
-engine::SpriteRenderer* AddSprite(engine::GameObject& object, const std::string& sprite, int sortingOrder) {
-    auto* renderer = object.AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = engine::Sprites::Get(sprite);
-    renderer->sortingOrder = sortingOrder;
-    return renderer;
-}
+using WorldBuilder::AddSprite;
+using WorldBuilder::Child;
 
 // Covers the map's height with columns of tiles on the side of `side`, from `from` to at least `to` units
 // away from the shore, so that the columns line up with the shore.

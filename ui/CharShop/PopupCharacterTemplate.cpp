@@ -30,6 +30,7 @@
 #include "ui/CharShop/UiListCharPopupChar.h"
 #include "ui/CharShop/UiRenderPopupChar.h"
 #include "ui/Common/ShopList.h"
+#include "ui/Common/ShopPurchase.h"
 
 namespace {
 constexpr engine::Vector2 kPanelSize{1000, 1720};
@@ -157,10 +158,10 @@ void CreateStats(engine::Transform* detail, UiRenderPopupChar* render) {
     render->textLevel = Parameterised(level, "CharShop/Level", UiRenderPopupChar::kLevelParameter, "1");
     Text* traction = CreateLine("TextTraction", detail, 42, dark, {kColumnLeft, 214}, {kColumnWidth, 58});
     render->textTraction =
-        Parameterised(traction, "CharShop/Traction", UiRenderPopupChar::kTractionParameter, "0");
+        Parameterised(traction, "CharShop/Traction", ShopPurchase::kTractionParameter, "0");
     Text* critical = CreateLine("TextCritical", detail, 42, dark, {kColumnLeft, 284}, {kColumnWidth, 58});
     render->textCritical =
-        Parameterised(critical, "CharShop/Critical", UiRenderPopupChar::kCriticalParameter, "0");
+        Parameterised(critical, "CharShop/Critical", ShopPurchase::kCriticalParameter, "0");
 
     // Two lines at most; best fit shrinks a long description to stay within them.
     Text* description = CreateLine("TextDescription", detail, 38, Palette::Get("wood_dark"), {30, 428},
@@ -241,7 +242,7 @@ void CreateButtonBar(engine::Transform* detail, UiRenderPopupChar* render) {
     CreateButtonIcon(rewardFace->GetGameObject()->GetTransform(), "ui/rodshop_ad", {80, 66}, {-154, 6});
     Text* progress = CreateButtonLabel(rewardFace->GetGameObject()->GetTransform(), 50, {44, 6}, {250, 72});
     render->textRewardUnlock =
-        Parameterised(progress, "CharShop/UnlockReward", UiRenderPopupChar::kRewardParameter, "0/0");
+        Parameterised(progress, "CharShop/UnlockReward", ShopPurchase::kRewardParameter, "0/0");
     render->objCoinUnlock = coinFace->GetGameObject();
     render->objRewardUnlock = rewardFace->GetGameObject();
     render->btnUnlock = unlock;
@@ -265,12 +266,8 @@ UiRenderPopupChar* CreateDetail(engine::Transform* panel) {
 // Every character, three to a row, in a vertical scroll view.
 UiListCharPopupChar* CreateList(engine::Transform* panel) {
     using namespace engine;
-    const ShopListParts parts = BuildShopList(panel, {.name = "UiListCharPopupChar",
-                                                      .size = kListSize,
-                                                      .bottom = kListBottom,
-                                                      .contentAnchorMin = {0, 1},
-                                                      .contentAnchorMax = {1, 1},
-                                                      .contentPivot = {0.5f, 1}});
+    const ShopListParts parts =
+        BuildShopList(panel, ShopListLook::Column("UiListCharPopupChar", kListSize, kListBottom));
     RectTransform* content = parts.content;
     auto* grid = content->GetGameObject()->AddComponent<GridLayoutGroup>();
     grid->cellSize = kCellSize;

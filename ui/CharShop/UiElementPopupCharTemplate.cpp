@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/CharShop/UiElementPopupChar.h"
+#include "ui/Common/ShopList.h"
 
 namespace {
 constexpr engine::Vector2 kCellSize{286, 250};
@@ -28,15 +29,8 @@ engine::TemplatePtr UiElementPopupChar::CreateTemplate() {
     return std::make_shared<Template>(
         "UiElementPopupChar",
         [](GameObject& root) {
-            RectTransform::Of(&root)->SetSizeDelta(kCellSize);
-            auto* layout = root.AddComponent<LayoutElement>();
-            layout->preferredWidth = kCellSize.x;
-            layout->preferredHeight = kCellSize.y;
+            Image* card = BuildShopCell(root, kCellSize, "ui/daily_cell");
             Transform* cellTransform = root.GetTransform();
-
-            Image* card = root.AddComponent<Image>();
-            card->sprite = Sprites::Get("ui/daily_cell");
-            card->type = Image::Type::Sliced;
             Button* choose = root.AddComponent<Button>();
             choose->targetGraphic = card;
 

@@ -1,8 +1,5 @@
 #include "ui/CharShop/UiRenderPopupChar.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "data/Services/IDataCharacter.h"
 #include "data/Services/IDataCoin.h"
 #include "data/Services/IDataGame.h"
@@ -55,14 +52,6 @@ void ShowPicture(const engine::Ref<engine::Image>& image, const engine::Sprite* 
 
 std::string UiRenderPopupChar::DescriptionTerm(const std::string& charName) {
     return "Characters/Data/Character/" + charName + "/Desc";
-}
-
-std::string UiRenderPopupChar::FloatText(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, end);
 }
 
 void UiRenderPopupChar::Start() {
@@ -133,10 +122,10 @@ void UiRenderPopupChar::Init(PopupCharacter* popup, int _currentChoose) {
         name->SetTerm(UiElementPopupChar::NameTerm(record->charName));
     if (engine::Localize* description = textDescription.Get())
         description->SetTerm(DescriptionTerm(record->charName));
-    SetParameter(textTraction, kTractionParameter,
+    SetParameter(textTraction, ShopPurchase::kTractionParameter,
                  std::to_string(dataCharacter->GetCurrentTraction(currentChoose)));
-    SetParameter(textCritical, kCriticalParameter,
-                 FloatText(dataCharacter->GetCurrentCriticalChanceCharDMG(currentChoose)));
+    SetParameter(textCritical, ShopPurchase::kCriticalParameter,
+                 ShopPurchase::FloatText(dataCharacter->GetCurrentCriticalChanceCharDMG(currentChoose)));
     SetShown(objLock, !hasUnlock);
     ShowButtons(inUse, level, isMax);
 
@@ -168,7 +157,7 @@ void UiRenderPopupChar::ShowButtons(int inUse, int level, bool isMax) {
     SetShown(objRewardUnlock, byReward);
     SetShown(objCoinUnlock, !byReward);
     if (byReward) {
-        SetParameter(textRewardUnlock, kRewardParameter,
+        SetParameter(textRewardUnlock, ShopPurchase::kRewardParameter,
                      std::to_string(dataCharacter->GetCurrentReward(currentChoose)) + "/" +
                          std::to_string(dataCharacter->GetMaxReward(currentChoose)));
     } else if (engine::Text* price = textGoldUnlock.Get()) {
@@ -218,7 +207,7 @@ UiElementSkillRenderPopupChar* UiRenderPopupChar::CreateSkillCell() {
 }
 
 void UiRenderPopupChar::OnClickBtnCancel() {
-    Toast(kToastEquipped);
+    Toast(ShopPurchase::kToastEquipped);
 }
 
 void UiRenderPopupChar::OnClickBtnEquip() {
@@ -252,7 +241,7 @@ void UiRenderPopupChar::OnClickUpgrade() {
         return;
     }
     if (dataCoin->LoadCoin() < goldToUpgrade) {
-        Toast(kToastNotEnoughCoin);
+        Toast(ShopPurchase::kToastNotEnoughCoin);
         return;
     }
     dataCoin->AddCoin(-goldToUpgrade, false);
@@ -278,7 +267,7 @@ void UiRenderPopupChar::OnClickUnlock() {
     }
     if (!ShopPurchase::TakeCoins(*dataCoin, dataObtain.numberObtain,
                                  "[UiRenderPopupChar] Character " + std::to_string(currentChoose),
-                                 [this] { Toast(kToastNotEnoughCoin); }))
+                                 [this] { Toast(ShopPurchase::kToastNotEnoughCoin); }))
         return;
     dataCharacter->SetHasUnlock(currentChoose);
     PlayBuy();
@@ -286,17 +275,11 @@ void UiRenderPopupChar::OnClickUnlock() {
 }
 
 void UiRenderPopupChar::PayRewardedUnlock(const engine::Ref<PopupCharacter>& popup, int idCharacter) {
-    if (IDataCharacter* characters = ServiceLocator::TryGet<IDataCharacter>())
-        characters->AddReward(idCharacter, 1);
-    else
-        engine::Log::Error("[UiRenderPopupChar] No IDataCharacter service: the ad for character " +
-                           std::to_string(idCharacter) + " is not counted");
-    if (ISoundService* sound = ServiceLocator::TryGet<ISoundService>()) sound->PlaySFX(AudioKey::Sfx_Buy);
-    if (PopupCharacter* shop = popup.Get()) shop->Init();
+    ShopPurchase::PayRewardedUnlock<IDataCharacter>("[UiRenderPopupChar]", "character", idCharacter, popup);
 }
 
 void UiRenderPopupChar::Toast(const char* term) {
-    toastService = ShopPurchase::Toast("[UiRenderPopupChar]", term, kToastSeconds);
+    toastService = ShopPurchase::Toast("[UiRenderPopupChar]", term, ShopPurchase::kToastSeconds);
 }
 
 void UiRenderPopupChar::PlayBuy() {

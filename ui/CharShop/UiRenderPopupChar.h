@@ -35,14 +35,8 @@ class UiElementSkillRenderPopupChar;
 
 class UiRenderPopupChar : public engine::Component {
 public:
-    static constexpr const char* kLevelParameter = "LevelIndex";
-    static constexpr const char* kTractionParameter = "TractionIndex";
-    static constexpr const char* kCriticalParameter = "CriticalIndex";
-    static constexpr const char* kRewardParameter = "RewardIndex";
-    static constexpr const char* kToastEquipped = "Toast/Equipped";
-    static constexpr const char* kToastNotEnoughCoin = "Toast/NotEnoughCoin";
+    static constexpr const char* kLevelParameter = "LevelIndex";  // the others are ShopPurchase's
     static constexpr const char* kRewardPlacement = "unlock_character";
-    static constexpr float kToastSeconds = 2;
 
     // Design time.
     engine::Ref<engine::Image> imgIcon;
@@ -90,8 +84,6 @@ public:
 
     // "Characters/Data/Character/<charName>/Desc".
     static std::string DescriptionTerm(const std::string& charName);
-    // The float's shortest text that reads back as the same float ("2.5", "0", "10").
-    static std::string FloatText(float value);
 
 protected:
     void Start() override;

@@ -1,11 +1,33 @@
 #include "ui/Common/ShopList.h"
 
+#include <utility>
 #include "engine/core/GameObject.h"
+
+#include "engine/render/Sprites.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiBuilder.h"
+
+ShopListLook ShopListLook::Column(std::string name, engine::Vector2 size, float bottom) {
+    return {.name = std::move(name),
+            .size = size,
+            .bottom = bottom,
+            .contentAnchorMin = {0, 1},
+            .contentAnchorMax = {1, 1},
+            .contentPivot = {0.5f, 1}};
+}
+
+ShopListLook ShopListLook::Row(std::string name, engine::Vector2 size, float bottom) {
+    return {.name = std::move(name),
+            .size = size,
+            .bottom = bottom,
+            .contentAnchorMin = {0, 0},
+            .contentAnchorMax = {0, 1},
+            .contentPivot = {0, 0.5f}};
+}
 
 ShopListParts BuildShopList(engine::Transform* panel, const ShopListLook& look) {
     using namespace engine;
@@ -33,4 +55,16 @@ engine::ScrollRect* AddShopScroll(const ShopListParts& parts, bool horizontal) {
     scroll->horizontal = horizontal;
     scroll->vertical = !horizontal;
     return scroll;
+}
+
+engine::Image* BuildShopCell(engine::GameObject& root, engine::Vector2 size, const std::string& sprite) {
+    using namespace engine;
+    RectTransform::Of(&root)->SetSizeDelta(size);
+    auto* layout = root.AddComponent<LayoutElement>();
+    layout->preferredWidth = size.x;
+    layout->preferredHeight = size.y;
+    Image* face = root.AddComponent<Image>();
+    face->sprite = Sprites::Get(sprite);
+    face->type = Image::Type::Sliced;
+    return face;
 }

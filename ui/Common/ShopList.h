@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 class ScrollRect;
 class Transform;
@@ -20,6 +21,10 @@ struct ShopListLook {
     engine::Vector2 contentAnchorMin{};
     engine::Vector2 contentAnchorMax{};
     engine::Vector2 contentPivot{};
+
+    // A column of cells that grows down from the top, and a row that grows right from the left.
+    static ShopListLook Column(std::string name, engine::Vector2 size, float bottom);
+    static ShopListLook Row(std::string name, engine::Vector2 size, float bottom);
 };
 
 struct ShopListParts {
@@ -33,3 +38,6 @@ ShopListParts BuildShopList(engine::Transform* panel, const ShopListLook& look);
 
 // The scroll over the list, along one axis.
 engine::ScrollRect* AddShopScroll(const ShopListParts& parts, bool horizontal);
+
+// A cell of the list on `root`: sized `size` for the list's layout, with a sliced `sprite` as its face.
+engine::Image* BuildShopCell(engine::GameObject& root, engine::Vector2 size, const std::string& sprite);

@@ -1,5 +1,8 @@
 #include "ui/Common/ShopPurchase.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "data/Services/IDataCoin.h"
 #include "engine/core/Log.h"
 #include "engine/l10n/Localization.h"
@@ -38,6 +41,14 @@ bool TakeCoins(IDataCoin& coins, int64_t price, const std::string& what,
     }
     coins.AddCoin(-price, false);
     return true;
+}
+
+std::string FloatText(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return std::string(buffer, end);
 }
 
 }  // namespace ShopPurchase

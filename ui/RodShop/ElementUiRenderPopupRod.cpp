@@ -1,6 +1,5 @@
 #include "ui/RodShop/ElementUiRenderPopupRod.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -48,11 +47,7 @@ std::string ElementUiRenderPopupRod::NameTerm(int rodId) {
 }
 
 std::string ElementUiRenderPopupRod::FloatText(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, end);
+    return ShopPurchase::FloatText(value);
 }
 
 void ElementUiRenderPopupRod::Start() {
@@ -128,10 +123,11 @@ void ElementUiRenderPopupRod::Init(PopupRod* popup, int _idRod) {
     }
 
     SetParameter(textDamage, kDamageParameter, GameHelper::Format(dataRod->GetCurrentDamage(idRod)));
-    SetParameter(textTraction, kTractionParameter, GameHelper::Format(dataRod->GetCurrentTraction(idRod)));
+    SetParameter(textTraction, ShopPurchase::kTractionParameter,
+                 GameHelper::Format(dataRod->GetCurrentTraction(idRod)));
     SetParameter(textLength, kLengthParameter, GameHelper::Format(WholeLength(record->FishingLineLength)));
-    SetParameter(textCritical, kCriticalParameter,
-                 FloatText(dataRod->GetCurrentCriticalChanceRodDMG(record->rodId)));
+    SetParameter(textCritical, ShopPurchase::kCriticalParameter,
+                 ShopPurchase::FloatText(dataRod->GetCurrentCriticalChanceRodDMG(record->rodId)));
     ShowButtons();
 }
 
@@ -149,7 +145,7 @@ void ElementUiRenderPopupRod::ShowButtons() {
     SetShown(btnUnlockReward, byReward);
     SetShown(btnUnlockGold, !byReward);
     if (byReward) {
-        SetParameter(textUnlockReward, kRewardParameter,
+        SetParameter(textUnlockReward, ShopPurchase::kRewardParameter,
                      std::to_string(dataRod->GetCurrentReward(idRod)) + "/" +
                          std::to_string(dataRod->GetMaxReward(idRod)));
     } else if (engine::Text* price = textUnlockGold.Get()) {
@@ -169,7 +165,7 @@ void ElementUiRenderPopupRod::OnClickBtnEquip() {
 }
 
 void ElementUiRenderPopupRod::OnClickBtnEquiped() {
-    Toast(kToastEquipped);
+    Toast(ShopPurchase::kToastEquipped);
 }
 
 void ElementUiRenderPopupRod::OnClickBtnUnlockGold() {
@@ -181,7 +177,7 @@ void ElementUiRenderPopupRod::OnClickBtnUnlockGold() {
     }
     const int64_t price = dataObtain.numberObtain;
     if (!ShopPurchase::TakeCoins(*dataCoin, price, "[ElementUiRenderPopupRod] Rod " + std::to_string(idRod),
-                                 [this] { Toast(kToastNotEnoughCoin); }))
+                                 [this] { Toast(ShopPurchase::kToastNotEnoughCoin); }))
         return;
     dataRod->SetHasUnlock(idRod);
     dataGame->SaveCurrentRod(idRod);
@@ -199,17 +195,11 @@ void ElementUiRenderPopupRod::OnClickBtnUnlockReward() {
 }
 
 void ElementUiRenderPopupRod::PayRewardedUnlock(const engine::Ref<PopupRod>& popup, int rodId) {
-    if (ISoundService* sound = ServiceLocator::TryGet<ISoundService>()) sound->PlaySFX(AudioKey::Sfx_Buy);
-    if (IDataRod* rods = ServiceLocator::TryGet<IDataRod>())
-        rods->AddReward(rodId, 1);
-    else
-        engine::Log::Error("[ElementUiRenderPopupRod] No IDataRod service: the ad for rod " +
-                           std::to_string(rodId) + " is not counted");
-    if (PopupRod* shop = popup.Get()) shop->Init();
+    ShopPurchase::PayRewardedUnlock<IDataRod>("[ElementUiRenderPopupRod]", "rod", rodId, popup);
 }
 
 void ElementUiRenderPopupRod::Toast(const char* term) {
-    toastService = ShopPurchase::Toast("[ElementUiRenderPopupRod]", term, kToastSeconds);
+    toastService = ShopPurchase::Toast("[ElementUiRenderPopupRod]", term, ShopPurchase::kToastSeconds);
 }
 
 void ElementUiRenderPopupRod::PlayBuy() {

@@ -30,15 +30,10 @@ class PopupRod;
 
 class ElementUiRenderPopupRod : public engine::Component {
 public:
+    // The captions' own parameters; the others are ShopPurchase's.
     static constexpr const char* kDamageParameter = "DamageIndex";
-    static constexpr const char* kTractionParameter = "TractionIndex";
     static constexpr const char* kLengthParameter = "LengthIndex";
-    static constexpr const char* kCriticalParameter = "CriticalIndex";
-    static constexpr const char* kRewardParameter = "RewardIndex";
-    static constexpr const char* kToastEquipped = "Toast/Equipped";
-    static constexpr const char* kToastNotEnoughCoin = "Toast/NotEnoughCoin";
     static constexpr const char* kRewardPlacement = "unlock_rod";
-    static constexpr float kToastSeconds = 2;
 
     // Design time.
     engine::Ref<engine::Localize> textName;
@@ -78,7 +73,7 @@ public:
 
     // "FishingRods/Data/Rod/<id>/Title".
     static std::string NameTerm(int rodId);
-    // The float's shortest text that reads back as the same float ("2.1", "0.5", "3").
+    // The float's shortest text that reads back as the same float ("2.1", "0.5", "3"): ShopPurchase's.
     static std::string FloatText(float value);
 
     // A row of the rod shop's list (ElementUiRenderPopupRodTemplate.cpp).

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "ui/Common/ShopList.h"
+#include "ui/Common/ShopPurchase.h"
 #include "ui/RodShop/ElementUiRenderPopupRod.h"
 
 namespace {
@@ -97,15 +99,8 @@ engine::TemplatePtr ElementUiRenderPopupRod::CreateTemplate() {
     return std::make_shared<Template>(
         "ElementUiRenderPopupRod",
         [](GameObject& root) {
-            RectTransform::Of(&root)->SetSizeDelta(kRowSize);
-            auto* layout = root.AddComponent<LayoutElement>();
-            layout->preferredWidth = kRowSize.x;
-            layout->preferredHeight = kRowSize.y;
+            Image* panel = BuildShopCell(root, kRowSize, "UI/RodPanel/Blue");
             Transform* row = root.GetTransform();
-
-            Image* panel = root.AddComponent<Image>();
-            panel->sprite = Sprites::Get("UI/RodPanel/Blue");
-            panel->type = Image::Type::Sliced;
 
             Image* icon = UiBuilder::CreateImage("IconRod", row, static_cast<const Sprite*>(nullptr),
                                                  {kIconSize, kIconSize});
@@ -121,9 +116,11 @@ engine::TemplatePtr ElementUiRenderPopupRod::CreateTemplate() {
             auto* cell = root.AddComponent<ElementUiRenderPopupRod>();
             cell->textName = UiBuilder::LocalizeText(name);
             cell->textDamage = CreateStat("TextDamage", row, "RodShop/Damage", kDamageParameter, 0);
-            cell->textTraction = CreateStat("TextTraction", row, "RodShop/Traction", kTractionParameter, 1);
+            cell->textTraction =
+                CreateStat("TextTraction", row, "RodShop/Traction", ShopPurchase::kTractionParameter, 1);
             cell->textLength = CreateStat("TextLength", row, "RodShop/Length", kLengthParameter, 2);
-            cell->textCritical = CreateStat("TextCritical", row, "RodShop/Critical", kCriticalParameter, 3);
+            cell->textCritical =
+                CreateStat("TextCritical", row, "RodShop/Critical", ShopPurchase::kCriticalParameter, 3);
             cell->imgIcon = icon;
             cell->imgPanel = panel;
 
@@ -144,7 +141,7 @@ engine::TemplatePtr ElementUiRenderPopupRod::CreateTemplate() {
             CreateButtonIcon(reward, "ui/rodshop_ad", {80, 66});
             Text* progress = CreateButtonLabel(reward, 116, kButtonSize.x - 140);
             auto* params = progress->GetGameObject()->AddComponent<LocalizeParams>();
-            params->SetParameterValue(kRewardParameter, "0/0", false);
+            params->SetParameterValue(ShopPurchase::kRewardParameter, "0/0", false);
             UiBuilder::LocalizeText(progress, "RodShop/UnlockReward");
             cell->textUnlockReward = params;
             cell->btnUnlockReward = reward;

@@ -74,12 +74,7 @@ ElementUiTabPopupRod* CreateTab(engine::Transform* bar, const char* name, const 
 // A sideways scroll view whose content grows to the right with its rows.
 engine::ScrollRect* CreateRowList(engine::Transform* panel) {
     using namespace engine;
-    const ShopListParts parts = BuildShopList(panel, {.name = "ListRod",
-                                                      .size = kListSize,
-                                                      .bottom = kListBottom,
-                                                      .contentAnchorMin = {0, 0},
-                                                      .contentAnchorMax = {0, 1},
-                                                      .contentPivot = {0, 0.5f}});
+    const ShopListParts parts = BuildShopList(panel, ShopListLook::Row("ListRod", kListSize, kListBottom));
     RectTransform* content = parts.content;
     auto* layout = content->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = kRowSpacing;
