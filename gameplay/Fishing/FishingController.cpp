@@ -36,7 +36,6 @@
 #include "gameplay/FightHud/UiFishVeiw.h"
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Fish/IFishInteract.h"
-#include "gameplay/Fishing/IGameplayHold.h"
 #include "gameplay/Fishing/INpcMissionFish.h"
 #include "monetisation/Pacing/IMonetService.h"
 
@@ -199,8 +198,7 @@ void FishingController::Update() {
 }
 
 bool FishingController::IsHolding() const {
-    auto* hud = dynamic_cast<IGameplayHold*>(gamplayManager.Get());
-    return hud && hud->GetIsHolding();
+    return fishingButtonHold();
 }
 
 void FishingController::DealTick(IFishInteract& fish) {

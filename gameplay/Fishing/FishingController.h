@@ -1,9 +1,10 @@
 #pragma once
 // One fishing attempt, from the line landing in the water to its end: the random wait for a bite, the
 // choice and creation of the biting fish, the fight loop that deals rod damage at a fixed tick (with
-// critical hits) while the player holds the fishing button, and the three endings: the catch, the line
-// break and the stop. At every cast a worker thread simulates which fish of the map the character and rod
-// can land; the bite uses that list for its pity and mutant rules. One controller per map.
+// critical hits) while the player holds the fishing button (fishingButtonHold, given by the HUD when it
+// binds the map), and the three endings: the catch, the line break and the stop. At every cast a worker
+// thread simulates which fish of the map the character and rod can land; the bite uses that list for its pity
+// and mutant rules. One controller per map.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/Fish/TypeFish.h"
 #include "data/Map/DataMapConfig.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/UiEvent.h"
@@ -75,7 +77,7 @@ public:
     IDataCharacter* dataCharacter = nullptr;
 
     // Design time.
-    engine::Ref<engine::Component> gamplayManager;  // an IGameplayHold: the main-game HUD
+    engine::Delegate<bool()> fishingButtonHold;  // whether the fishing button is held; empty reads not held
     engine::Ref<UiFishVeiw> uiFishVeiw;
     engine::Ref<UiDamageVeiw> uiDamageVeiw;
     std::vector<engine::Ref<engine::Component>> npcMissions;  // each an INpcMissionFish
