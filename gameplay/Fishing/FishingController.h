@@ -137,6 +137,7 @@ public:
         int lineBreaks = 0;               // big fish lost since the last pity fish
         std::vector<int> catchable;       // the latest simulation's catchable ids
         std::vector<int> missionFishIds;  // the fish the missions ask for
+        std::vector<int> waterFishIds;    // the fish the map's water holds; empty holds every fish
         // The records a bite of a rolled tier picks from (BiteRecords).
         std::function<std::vector<const DataFishConfig*>(TypeFish)> tierRecords;
         std::function<const DataFishConfig*(int)> record;  // by id; null for none
@@ -154,7 +155,8 @@ public:
         bool missionMutant = false;              // a mutant that a mission asks for was kept
     };
     // The fish of a bite: the tier roll's pick; after too many line breaks a catchable one; a new player's
-    // first bites fixed; a mutant mostly replaced by an ordinary catchable fish.
+    // first bites fixed among the easy fish the map's water holds; a mutant mostly replaced by an ordinary
+    // catchable fish.
     static BiteChoice ChooseBiteFish(const BiteInput& input, const BiteDraws& draws);
     // The records a bite of the rolled tier picks from: the tier's fish that the map's water holds; for a
     // tier the map holds none of, those of the nearest tier below that it holds, else the nearest above.
