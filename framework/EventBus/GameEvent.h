@@ -24,6 +24,9 @@ struct GameEvent {
         explicit OnPlayerFishing(bool isFishing) : IsFishing(isFishing) {}
     };
 
+    // The avatar has reached the fishing spot it was sent to, before it casts.
+    struct OnPlayerReachedFishingSpot : IGameEvent {};
+
     struct OnBrokeRope : IGameEvent {};
     struct OnPlayerRespawn : IGameEvent {};
     struct OnPlayerDead : IGameEvent {};

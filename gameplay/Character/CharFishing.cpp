@@ -128,16 +128,20 @@ void CharFishing::OnStartFishing() {
         return;
     }
     const float distance = engine::Vector3::Distance(tip->Position(), water->Position());
+    // The landing goes on down to the fishing controller's wait, with this character and its points.
     engine::Ref<CharFishing> self(this);
-    line->OnStartFishing(water, distance, [self] {
+    engine::Ref<FishingController> controller(fishingController.Get());
+    engine::Ref<engine::Transform> waterRef(water);
+    engine::Ref<engine::Transform> tipRef(tip);
+    line->OnStartFishing(water, distance, [self, controller, waterRef, tipRef] {
         CharFishing* character = self.Get();
         if (!character) return;
-        FishingController* controller = character->fishingController.Get();
-        if (!controller) {
+        FishingController* wait = controller.Get();
+        if (!wait) {
             engine::Log::Error("CharFishing: no fishing controller to start the wait");
             return;
         }
-        controller->StartFishing(character, character->fishingWaterPos.Get(), character->posHeadRod.Get());
+        wait->StartFishing(character, waterRef.Get(), tipRef.Get());
     });
 }
 

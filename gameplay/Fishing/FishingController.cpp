@@ -36,7 +36,6 @@
 #include "gameplay/FightHud/UiFishVeiw.h"
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Fish/IFishInteract.h"
-#include "gameplay/Fishing/IGameplayHold.h"
 #include "gameplay/Fishing/INpcMissionFish.h"
 #include "monetisation/Pacing/IMonetService.h"
 
@@ -199,8 +198,7 @@ void FishingController::Update() {
 }
 
 bool FishingController::IsHolding() const {
-    auto* hud = dynamic_cast<IGameplayHold*>(gamplayManager.Get());
-    return hud && hud->GetIsHolding();
+    return fishingButtonHold();
 }
 
 void FishingController::DealTick(IFishInteract& fish) {
@@ -369,14 +367,19 @@ FishingController::BiteChoice FishingController::ChooseBiteFish(const BiteInput&
         choice.resetLineBreaks = true;
     }
 
-    // A new player's first bites.
+    // A new player's first bites: fish 0, then one of 0-2 twice, then one of 0-4, each of those the map's
+    // water holds; a water that holds none of them keeps the fish above.
     const int caught = input.totalCaught;
-    if (caught == 0)
-        idFish = 0;
-    else if (caught == 1 || caught == 2)
-        idFish = draws.range(0, 3);
-    else if (caught == 3)
-        idFish = draws.range(0, 5);
+    const int easyFish = caught == 0 ? 1 : caught <= 2 ? 3 : caught == 3 ? 5 : 0;
+    std::vector<int> easy;
+    for (int id = 0; id < easyFish; ++id)
+        if (input.waterFishIds.empty() ||
+            std::find(input.waterFishIds.begin(), input.waterFishIds.end(), id) != input.waterFishIds.end())
+            easy.push_back(id);
+    if (easy.size() == 1)
+        idFish = easy.front();
+    else if (!easy.empty())
+        idFish = pick(easy);
 
     choice.record = input.record(idFish);
     if (!choice.record) return choice;
@@ -422,6 +425,7 @@ engine::Task<> FishingController::FishBite() {
     input.lineBreaks = dataGame->GetNumberBigFish();
     input.catchable = idFishCanFishing;
     input.missionFishIds = missionFishIDs;
+    if (mapRecord) input.waterFishIds = mapRecord->fishIds;
     input.tierRecords = [&fishData, mapRecord](TypeFish tier) {
         return BiteRecords(fishData, mapRecord, tier);
     };

@@ -1,9 +1,10 @@
 #pragma once
 // One fishing attempt, from the line landing in the water to its end: the random wait for a bite, the
 // choice and creation of the biting fish, the fight loop that deals rod damage at a fixed tick (with
-// critical hits) while the player holds the fishing button, and the three endings: the catch, the line
-// break and the stop. At every cast a worker thread simulates which fish of the map the character and rod
-// can land; the bite uses that list for its pity and mutant rules. One controller per map.
+// critical hits) while the player holds the fishing button (fishingButtonHold, given by the HUD when it
+// binds the map), and the three endings: the catch, the line break and the stop. At every cast a worker
+// thread simulates which fish of the map the character and rod can land; the bite uses that list for its pity
+// and mutant rules. One controller per map.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/Fish/TypeFish.h"
 #include "data/Map/DataMapConfig.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/task/Task.h"
 #include "engine/ui/UiEvent.h"
@@ -75,7 +77,7 @@ public:
     IDataCharacter* dataCharacter = nullptr;
 
     // Design time.
-    engine::Ref<engine::Component> gamplayManager;  // an IGameplayHold: the main-game HUD
+    engine::Delegate<bool()> fishingButtonHold;  // whether the fishing button is held; empty reads not held
     engine::Ref<UiFishVeiw> uiFishVeiw;
     engine::Ref<UiDamageVeiw> uiDamageVeiw;
     std::vector<engine::Ref<engine::Component>> npcMissions;  // each an INpcMissionFish
@@ -135,6 +137,7 @@ public:
         int lineBreaks = 0;               // big fish lost since the last pity fish
         std::vector<int> catchable;       // the latest simulation's catchable ids
         std::vector<int> missionFishIds;  // the fish the missions ask for
+        std::vector<int> waterFishIds;    // the fish the map's water holds; empty holds every fish
         // The records a bite of a rolled tier picks from (BiteRecords).
         std::function<std::vector<const DataFishConfig*>(TypeFish)> tierRecords;
         std::function<const DataFishConfig*(int)> record;  // by id; null for none
@@ -152,7 +155,8 @@ public:
         bool missionMutant = false;              // a mutant that a mission asks for was kept
     };
     // The fish of a bite: the tier roll's pick; after too many line breaks a catchable one; a new player's
-    // first bites fixed; a mutant mostly replaced by an ordinary catchable fish.
+    // first bites fixed among the easy fish the map's water holds; a mutant mostly replaced by an ordinary
+    // catchable fish.
     static BiteChoice ChooseBiteFish(const BiteInput& input, const BiteDraws& draws);
     // The records a bite of the rolled tier picks from: the tier's fish that the map's water holds; for a
     // tier the map holds none of, those of the nearest tier below that it holds, else the nearest above.

@@ -50,6 +50,7 @@ void GameplayManager::Subscribe(bool add) {
     Listen(add, this, &GameplayManager::OnShowInteractButrton);
     Listen(add, this, &GameplayManager::OnPlayerRespawn);
     Listen(add, this, &GameplayManager::OnPlayerFishing);
+    Listen(add, this, &GameplayManager::OnPlayerReachedFishingSpot);
     Listen(add, this, &GameplayManager::OnCatchedFish);
     Listen(add, this, &GameplayManager::OnFishBiteHook);
     Listen(add, this, &GameplayManager::OnBrokeRope);
@@ -150,7 +151,8 @@ void GameplayManager::BindMap(MapManager* map) {
     }
     if (!playerController.Get()) engine::Log::Error("GameplayManager: the map has no player controller");
     if (auto* controller = dynamic_cast<FishingController*>(map->fishingController.Get())) {
-        controller->gamplayManager = engine::Ref<engine::Component>(this);
+        controller->fishingButtonHold =
+            engine::Delegate<bool()>::Bind(fishingButton.Get(), &CustomUIButton::IsHolding);
         if (!controller->uiFishVeiw.Get()) controller->uiFishVeiw = uiFishVeiw;
         if (!controller->uiDamageVeiw.Get()) controller->uiDamageVeiw = uiDamageVeiw;
     } else {
@@ -163,11 +165,6 @@ void GameplayManager::BindMap(MapManager* map) {
     } else {
         engine::Log::Error("GameplayManager: the player has no rope; the line length is not shown");
     }
-}
-
-bool GameplayManager::GetIsHolding() {
-    CustomUIButton* button = fishingButton.Get();
-    return button && button->IsHolding();
 }
 
 IGameplayCamera* GameplayManager::Camera() const {
@@ -202,7 +199,7 @@ void GameplayManager::OnFishingClick() {
     if (!player->isFishing) {
         if (player->isInFishingZone) {
             SetFishingPanels(false);
-            player->MoveToFishing(engine::Action::Bind(this, &GameplayManager::OnArrivedFishing));
+            player->MoveToFishing();
         } else {
             ShowWarning();
         }
@@ -211,10 +208,10 @@ void GameplayManager::OnFishingClick() {
     if (!canClick) return;
     if (FishingButtonController* rod = fishingButtonController.Get()) rod->RodOutAnimation();
     CachOutFishing();
-    if (CharBase* character = player->charBase.Get()) character->OnEndFishing();
+    player->StopFishingChuDong();
 }
 
-void GameplayManager::OnArrivedFishing() {
+void GameplayManager::OnPlayerReachedFishingSpot(const GameEvent::OnPlayerReachedFishingSpot&) {
     IGameplayCamera* camera = Camera();
     if (camera) camera->SwitchDefaultToFishingCamera();
     if (FishingButtonController* rod = fishingButtonController.Get()) rod->RodInAnimation();
@@ -260,7 +257,7 @@ void GameplayManager::OnBrokeRopeClick() {
     engine::Log::Info("GameplayManager: the line is cut");
     if (FishingButtonController* rod = fishingButtonController.Get()) rod->ReturnAnimation();
     CachOutFishing();
-    if (CharBase* character = player->charBase.Get()) character->OnEndFishingWhenFishBite();
+    player->StopFishingChuDongKhiCaCan();
 }
 
 void GameplayManager::OnInteractClick() {

@@ -1,12 +1,12 @@
 #pragma once
 // The main game's HUD controller: the fishing button with its three-state label, the interact button, the
-// cut-line button and the skill bar. It turns presses into the avatar's and the character's fishing
-// actions, follows the fight through the bus, pauses the game, forwards camera shakes, and answers the
-// fishing controller's per-frame question whether the button is held.
+// cut-line button and the skill bar. It turns presses into the avatar's fishing actions (the avatar passes
+// them on to its character), follows the walk and the fight through the bus, pauses the game and forwards
+// camera shakes.
 //
 // The map (avatar and fishing controller) is built after the HUD; the manager binds to the level's map
-// as soon as it is there: it takes the avatar's PlayerController and sets itself as the map fishing
-// controller's gamplayManager.
+// as soon as it is there: it takes the avatar's PlayerController and gives the map's fishing controller
+// the fishing button's hold to read.
 #include <vector>
 
 #include "engine/assets/Template.h"
@@ -14,7 +14,6 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "framework/EventBus/GameEvent.h"
-#include "gameplay/Fishing/IGameplayHold.h"
 #include "gameplay/Hud/FishingState.h"
 
 namespace engine {
@@ -35,7 +34,7 @@ class UiDamageVeiw;
 class UiFishVeiw;
 class UiRopeVeiw;
 
-class GameplayManager : public engine::Component, public IGameplayHold {
+class GameplayManager : public engine::Component {
 public:
     static constexpr const char* kSortingLayer = "Camera";
     static constexpr int kGameplayOrder = 1;
@@ -71,8 +70,6 @@ public:
     FishingState currentFisingState = FishingState::CastOut;
     bool canClick = true;
 
-    bool GetIsHolding() override;
-
     void OnFishingClick();
     void OnFishingHold(float obj);
     void OnReleaseClick();
@@ -83,9 +80,9 @@ public:
     void UpdateText();
     void ShakeCameraButton(TypeShakeScreen typeShakeScreen);
     static void SetupCanvas(engine::Canvas* canvas);
-    // Takes the map's avatar (unless one is set), answers its fishing controller's hold question and hands
-    // the fight panels to the controller and the line-length panel to the player's rope. The manager calls
-    // it itself once levelManager has built its map.
+    // Takes the map's avatar (unless one is set), gives its fishing controller the fishing button's hold
+    // and the fight panels, and the line-length panel to the player's rope. The manager calls it itself
+    // once levelManager has built its map.
     void BindMap(MapManager* map);
     void PlaceSkillBarOnTheLand();
 
@@ -102,14 +99,14 @@ private:
     void OnShowInteractButrton(const GameEvent::OnShowInteractedButton& e);
     void OnPlayerRespawn(const GameEvent::OnPlayerRespawn& e);
     void OnPlayerFishing(const GameEvent::OnPlayerFishing& e);
+    // Arrival at the fishing spot: the fishing camera, the rod-in turn, LetOut and the cast lock.
+    void OnPlayerReachedFishingSpot(const GameEvent::OnPlayerReachedFishingSpot& e);
     void OnCatchedFish(const GameEvent::OnCatchedFish& e);
     void OnFishBiteHook(const GameEvent::OnFishBiteHook& e);
     void OnBrokeRope(const GameEvent::OnBrokeRope& e);
     void OnShakeScreen(const GameEvent::OnShakeScreenEvent& e);
     void OnPause(const GameEvent::OnPause& e);
 
-    // Arrival at the fishing spot.
-    void OnArrivedFishing();
     void Subscribe(bool add);
     void SetFishingPanels(bool shown);
     void ShowSkillBar(bool show);

@@ -118,7 +118,7 @@ void PlayerController::SetVelocity(engine::Vector2 velocity) {
 
 // ---- The walk to a spot ----
 
-void PlayerController::MoveToFishing(engine::Action _cameraCallback) {
+void PlayerController::MoveToFishing() {
     const engine::Vector3 position = GetTransform()->Position();
     engine::Transform* nearest = nullptr;
     float best = 0;
@@ -141,7 +141,6 @@ void PlayerController::MoveToFishing(engine::Action _cameraCallback) {
     targetTrs = nearest;
     const engine::Vector3 p = nearest->Position();
     target = {p.x, p.y};
-    cameraCallback = std::move(_cameraCallback);
     isMovingFishingPos = true;
     canMoving = true;
     hasReachedFishingTarget = false;
@@ -153,7 +152,8 @@ void PlayerController::OnReachedFishingTarget() {
     Face(directionMap == TypeDirectionMap::RightWater ? 1.0f : -1.0f);
     hasReachedFishingTarget = true;
     canMoving = false;
-    if (cameraCallback) cameraCallback();
+    // The HUD turns to fishing here; a listener that casts the avatar out stops the cast.
+    EventBus::Raise(GameEvent::OnPlayerReachedFishingSpot{});
     if (!hasReachedFishingTarget) return;
     if (isInFishingZone) {
         Fishing();

@@ -1,12 +1,12 @@
 #pragma once
 // The player's avatar on a velocity-driven 2D body: joystick movement and facing, the walk to the nearest
-// fishing spot and the cast on arrival, the fishing-zone and dead-zone triggers, death, the blink and the
-// respawn at the spawn point 0.5 s of real time later. Nothing moves and no trigger counts before Init.
+// fishing spot and the cast on arrival (reported on the bus before the cast), the fishing-zone and dead-zone
+// triggers, death, the blink and the respawn at the spawn point 0.5 s of real time later. Nothing moves and
+// no trigger counts before Init.
 #include <vector>
 
 #include "data/Map/TypeDirectionMap.h"
 #include "engine/core/Component.h"
-#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/IContactHandler2D.h"
@@ -51,7 +51,6 @@ public:
     bool isMovingFishingPos = false;
     bool hasReachedFishingTarget = false;
     bool canMoving = false;
-    engine::Action cameraCallback;
     bool isDead = false;
     bool isInitDone = false;
     engine::Ref<engine::Transform> posSqawn;
@@ -64,7 +63,7 @@ public:
     bool IsFishing() const { return isFishing; }
 
     void Init(engine::Transform* posSqawn, engine::Joystick* joystick);
-    void MoveToFishing(engine::Action cameraCallback);
+    void MoveToFishing();
     void CastOut();
     void TryFishing();
     void StopFishingChuDong();

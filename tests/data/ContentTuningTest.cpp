@@ -237,10 +237,11 @@ TEST_F(ContentTuningTest, EveryTermOfTheContentHasBothLanguages) {
 }
 
 TEST_F(ContentTuningTest, NewPlayerCanLandTheFirstBitesOnMapZero) {
-    // The first five bites of a run are fish 0 to 4, whatever the map rolls.
+    // The first four bites of a run are of the easy fish 0 to 4 that the pond holds, whatever it rolls.
     std::vector<const DataFishConfig*> firstBites;
-    for (int id = 0; id <= 4; ++id) firstBites.push_back(fish.GetFishConfig(id));
-    EXPECT_EQ(Catchable(0, 0, firstBites), (std::vector<int>{0, 1, 2, 3, 4}));
+    for (int id = 0; id <= 4; ++id)
+        if (maps.GetMapConfig(0)->HoldsFish(id)) firstBites.push_back(fish.GetFishConfig(id));
+    EXPECT_EQ(Catchable(0, 0, firstBites), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_FALSE(Catchable(0, 0, FishOfMap(0)).empty());
 }
 
@@ -268,6 +269,25 @@ TEST_F(ContentTuningTest, EachMapsWaterHoldsFishOfItsPlace) {
                 if (!deep) {
                     EXPECT_LT(record.pounds, kGiant) << record.fishName;
                 }
+            }
+        }
+        // A new player's fixed first bites, with every index the picks can draw.
+        for (int caught = 0; caught <= 3; ++caught) {
+            for (int k = 0; k < 5; ++k) {
+                FishingController::BiteInput input;
+                input.mapId = map.mapId;
+                input.totalCaught = caught;
+                input.waterFishIds = map.fishIds;
+                input.tierRecords = [this, &map](TypeFish tier) {
+                    return FishingController::BiteRecords(fish, &map, tier);
+                };
+                input.record = [this](int id) { return fish.GetFishConfig(id); };
+                const FishingController::BiteDraws draws{
+                    [] { return 0.5f; }, [k](int from, int below) { return std::min(from + k, below - 1); }};
+                const FishingController::BiteChoice choice = FishingController::ChooseBiteFish(input, draws);
+                ASSERT_NE(choice.record, nullptr) << "bite " << caught + 1;
+                EXPECT_TRUE(map.HoldsFish(choice.record->idFish))
+                    << "bite " << caught + 1 << ": " << choice.record->fishName;
             }
         }
     }

@@ -1,6 +1,7 @@
 // The choice of a bite's fish as a function of its inputs and draws, without the services or a world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -29,11 +30,15 @@ struct Case {
     std::vector<int> catchable;
     std::vector<int> missionFishIds;
     std::vector<float> values;  // Value() draws, in order
-    std::vector<int> ranges;    // Range() draws, in order
+    std::vector<int> ranges;    // Range() draws, in order; -1 draws the highest of the range
     int wantId;                 // -1: no fish
     bool wantReset;
     bool wantMissionMutant;
+    std::vector<int> water = {};  // the fish the map's water holds; empty holds every fish
 };
+
+// The pond's water (map 0 of the shipped maps): fish 4 lives at sea.
+const std::vector<int> kPond = {0, 1, 2, 3, 9, 10, 11, 12, 13};
 
 TEST(BiteChoiceTest, ChoosesTheFishFromTheRollThePityTheFirstBitesAndTheMutantRule) {
     const std::map<int, DataFishConfig> records = Records();
@@ -73,6 +78,39 @@ TEST(BiteChoiceTest, ChoosesTheFishFromTheRollThePityTheFirstBitesAndTheMutantRu
          false,
          false},
         {"an id without a record bites nothing", 10, 0, {}, {}, {0.9f}, {2}, -1, false, false},
+        {"the fourth bite in the pond is one of its fish 0-3",
+         3,
+         0,
+         {},
+         {},
+         {0.1f},
+         {0, -1},
+         3,
+         false,
+         false,
+         kPond},
+        {"the second bite skips the easy fish the water lacks",
+         1,
+         0,
+         {},
+         {},
+         {0.1f},
+         {0, 1},
+         2,
+         false,
+         false,
+         {0, 2, 4, 9}},
+        {"the first bite keeps the roll in a water without fish 0",
+         0,
+         0,
+         {},
+         {},
+         {0.1f},
+         {2},
+         3,
+         false,
+         false,
+         {1, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,12 +123,18 @@ TEST(BiteChoiceTest, ChoosesTheFishFromTheRollThePityTheFirstBitesAndTheMutantRu
         input.lineBreaks = c.lineBreaks;
         input.catchable = c.catchable;
         input.missionFishIds = c.missionFishIds;
-        input.tierRecords = [&records, &orphan](TypeFish tier) {
+        input.waterFishIds = c.water;
+        auto inWater = [&c](int id) {
+            return c.water.empty() || std::find(c.water.begin(), c.water.end(), id) != c.water.end();
+        };
+        input.tierRecords = [&records, &orphan, &inWater](TypeFish tier) {
             std::vector<const DataFishConfig*> list;
-            if (tier == TypeFish::Ten)
-                for (int id = 0; id < 10; ++id) list.push_back(&records.at(id));
-            else
+            if (tier == TypeFish::Ten) {
+                for (int id = 0; id < 10; ++id)
+                    if (inWater(id)) list.push_back(&records.at(id));
+            } else {
                 list = {&records.at(20), &records.at(21), &orphan};
+            }
             return list;
         };
         input.record = [&records](int id) -> const DataFishConfig* {
@@ -109,7 +153,7 @@ TEST(BiteChoiceTest, ChoosesTheFishFromTheRollThePityTheFirstBitesAndTheMutantRu
             rangeCalls.emplace_back(from, below);
             EXPECT_FALSE(ranges.empty()) << "a Range() draw more than expected";
             if (ranges.empty()) return from;
-            const int r = ranges.front();
+            const int r = ranges.front() < 0 ? below - 1 : ranges.front();
             ranges.pop_front();
             EXPECT_GE(r, from);
             EXPECT_LT(r, below);

@@ -17,6 +17,7 @@
 namespace fishing_test {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAreArray;
@@ -113,6 +114,21 @@ TEST_F(FishSelectionTest, TheFirstBitesOfANewPlayerAreFixed) {
     seen.clear();
     for (int id : Bites(100)) seen.insert(id);
     EXPECT_THAT(seen, Contains(5));  // the OneHundred tier of map 0
+}
+
+// The first bites keep to the map's water: the easy fish it lacks never bite, and a water without any of
+// the fixed ones keeps the rolled fish.
+TEST_F(FishSelectionTest, TheFirstBitesKeepToTheMapsWater) {
+    maps.maps[0].fishIds = {1, 2, 3, 5, 6};  // neither fish 0 nor fish 4
+    std::set<int> seen;
+    for (int id : Bites(60)) seen.insert(id);
+    EXPECT_THAT(seen, Not(Contains(0)));
+    EXPECT_THAT(seen, Each(AnyOf(1, 2, 3, 5, 6)));
+
+    SetCaught(3);
+    seen.clear();
+    for (int id : Bites(100)) seen.insert(id);
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
 }
 
 // After two line breaks in a row a catchable fish bites and the counter returns to 0; with an empty

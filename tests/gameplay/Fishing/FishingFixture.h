@@ -37,7 +37,6 @@
 #include "gameplay/FightHud/UiFishVeiw.h"
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Fishing/FishingController.h"
-#include "gameplay/Fishing/IGameplayHold.h"
 #include "monetisation/Pacing/IMonetService.h"
 #include "support/FakeDataMap.h"
 #include "support/FakePopups.h"
@@ -216,9 +215,10 @@ public:
     Journal* journal = nullptr;
 };
 
-class TestHud : public engine::Component, public IGameplayHold {
+// The HUD's fishing button as far as the controller reads it.
+class TestHud : public engine::Component {
 public:
-    bool GetIsHolding() override { return holding; }
+    bool GetIsHolding() const { return holding; }
     bool holding = false;
 };
 
@@ -275,7 +275,7 @@ protected:
         controller = engine::GameObject::Create("FishingController")->AddComponent<FishingController>();
         controller->uiFishVeiw = fishVeiw;
         controller->uiDamageVeiw = damageVeiw;
-        controller->gamplayManager = hud;
+        controller->fishingButtonHold = engine::Delegate<bool()>::Bind(hud, &TestHud::GetIsHolding);
 
         character = engine::GameObject::Create("Character")->AddComponent<TestCharacter>();
         character->journal = &journal;

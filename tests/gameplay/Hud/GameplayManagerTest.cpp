@@ -166,22 +166,32 @@ TEST_F(GameplayManagerTest, StartsWithItsCanvasesSetUpAndOnlyTheFishingButtonSho
     EXPECT_EQ(Label(), "Quăng cần");
 }
 
-// The fishing controller reads the hold through the HUD once it is bound to the map.
-TEST_F(GameplayManagerTest, AnswersTheFishingControllersHoldQuestion) {
+// Bound to the map, the HUD gives the fishing controller the fishing button's hold to read; the hold reads
+// false once the button is gone.
+TEST_F(GameplayManagerTest, GivesTheFishingControllerTheButtonsHold) {
     auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
     ASSERT_NE(fishing, nullptr);
-    EXPECT_EQ(fishing->gamplayManager.Get(), manager);
     EXPECT_EQ(manager->playerController.Get(), avatar);
-    auto* hold = dynamic_cast<IGameplayHold*>(fishing->gamplayManager.Get());
-    ASSERT_NE(hold, nullptr);
+    const engine::Delegate<bool()>& hold = fishing->fishingButtonHold;
+    ASSERT_FALSE(hold.IsEmpty());
 
     Teleport({-4, -8, 0});  // outside every zone: a press only warns
     Press(kFishingButton);
-    EXPECT_FALSE(hold->GetIsHolding());
+    EXPECT_FALSE(hold());
     StepSeconds(0.5, kStep);
-    EXPECT_TRUE(hold->GetIsHolding());
+    EXPECT_TRUE(hold());
+    EXPECT_TRUE(manager->fishingButton->IsHolding());
     Lift(kFishingButton);
-    EXPECT_FALSE(hold->GetIsHolding());
+    EXPECT_FALSE(hold());
+
+    Press(kFishingButton);
+    StepSeconds(0.5, kStep);
+    ASSERT_TRUE(hold());
+    engine::Destroy(manager->fishingButton->GetGameObject());
+    StepFrames(1, kStep);
+    EXPECT_FALSE(hold());
+    engine::Input::InjectPointerUp(kFishingButton.x, kFishingButton.y);
+    StepFrames(1, kStep);
 }
 
 // One whole attempt: the label goes CastOut, LetOut (after the walk), ReelIn (the bite) and back to

@@ -72,7 +72,7 @@ TEST_F(HudRenderTest, TheHudThroughAFightInBothLanguages) {
 
     engine::Input::InjectPointerDown(kFishingButton.x, kFishingButton.y);
     StepSeconds(0.75, kStep);
-    ASSERT_TRUE(manager->GetIsHolding());
+    ASSERT_TRUE(manager->fishingButton->IsHolding());
     EXPECT_TRUE(std::filesystem::exists(Shot("hud_reelin_en.png")));
     engine::Localization::SetCurrentLanguage("Vietnamese");
     EXPECT_TRUE(std::filesystem::exists(Shot("hud_reelin_vi.png")));

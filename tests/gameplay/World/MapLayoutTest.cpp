@@ -89,7 +89,7 @@ TEST_P(MapLayoutTest, TheAvatarFishesFromThePiersEnd) {
         avatar->CastOut();
         Teleport(start);
         ASSERT_TRUE(avatar->IsInFishingZone());
-        avatar->MoveToFishing(nullptr);
+        avatar->MoveToFishing();
         for (int i = 0; i < 128 && !avatar->hasReachedFishingTarget; ++i) StepFrames(1, kStep);
         ASSERT_TRUE(avatar->hasReachedFishingTarget);
         StepSeconds(1.0, kStep);
@@ -126,7 +126,7 @@ TEST_P(MapLayoutTest, ACaughtFishLandsOnOpenGround) {
 
     // A real catch: the fish bites, is caught and lands inside that area.
     Teleport({water * 1.0f, 0, 0});
-    avatar->MoveToFishing(nullptr);
+    avatar->MoveToFishing();
     auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
     ASSERT_NE(fishing, nullptr);
     for (int i = 0; i < 8 * 64 && !fishing->loadFishDone; ++i) StepFrames(1, kStep);

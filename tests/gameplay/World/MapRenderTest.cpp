@@ -59,7 +59,7 @@ TEST_F(MapRenderTest, TheAvatarWalksAndFishesOnTheMap) {
     // Onto the pier, the walk to the spot, the cast, the bite and a little fight.
     Teleport({1.0f, 0, 0});
     ASSERT_TRUE(avatar->IsInFishingZone());
-    avatar->MoveToFishing(nullptr);
+    avatar->MoveToFishing();
     auto* fishing = dynamic_cast<FishingController*>(map->fishingController.Get());
     ASSERT_NE(fishing, nullptr);
     for (int i = 0; i < 8 * 64 && !fishing->loadFishDone; ++i) StepFrames(1, kStep);

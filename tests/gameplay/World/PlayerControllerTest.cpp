@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "MapWorldFixture.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "framework/EventBus/EventBus.h"
+#include "framework/EventBus/GameEvent.h"
 #include "gameplay/World/FishingZone.h"
 
 namespace world_test {
@@ -14,7 +19,16 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
-class PlayerControllerTest : public MapWorldFixture {};
+class PlayerControllerTest : public MapWorldFixture {
+protected:
+    // Runs `onArrival` at each arrival the avatar reports on the bus.
+    void OnArrival(std::function<void()> onArrival) {
+        EventBus::AddListener<GameEvent::OnPlayerReachedFishingSpot>(
+            [onArrival = std::move(onArrival)](const GameEvent::OnPlayerReachedFishingSpot&) {
+                onArrival();
+            });
+    }
+};
 
 // The map hands the avatar its spawn point and joystick: it stands there idle; the stick drives the body at
 // moveSpeed times its input, turns the model only for a horizontal input, and walks the character.
@@ -70,9 +84,9 @@ TEST_F(PlayerControllerTest, EnteringAndLeavingTheFishingZone) {
     EXPECT_EQ(avatar->fishingTargets.size(), 1u);
 }
 
-// Inside the zone the HUD's walk goes to the nearest spot; on arrival the avatar stops facing the water, runs
-// the HUD's action, casts and reports it; the controller waits for a bite once the line lands. Cast out frees
-// the avatar for the joystick again.
+// Inside the zone the HUD's walk goes to the nearest spot; on arrival the avatar stops facing the water,
+// reports the arrival, then casts and reports it; the controller waits for a bite once the line lands. Cast
+// out frees the avatar for the joystick again.
 TEST_F(PlayerControllerTest, TheWalkToTheNearestSpotEndsInACast) {
     Teleport({0.8f, 0.3f, 0});  // on the pier
     ASSERT_TRUE(avatar->IsInFishingZone());
@@ -81,7 +95,12 @@ TEST_F(PlayerControllerTest, TheWalkToTheNearestSpotEndsInACast) {
     avatar->GetFishingTarget({farther->GetTransform(), Find("FishingZone/PosFishing_1")});
     Stick(-1, 0);  // the joystick is ignored during the walk
     int camera = 0;
-    avatar->MoveToFishing(engine::Action([&camera] { ++camera; }));
+    bool fishingOnArrival = true;
+    OnArrival([&] {
+        ++camera;
+        fishingOnArrival = avatar->IsFishing();
+    });
+    avatar->MoveToFishing();
     EXPECT_EQ(avatar->targetTrs.Get(), Find("FishingZone/PosFishing_1"));  // the pier's spot is nearest
     EXPECT_TRUE(avatar->isMovingFishingPos);
 
@@ -90,6 +109,7 @@ TEST_F(PlayerControllerTest, TheWalkToTheNearestSpotEndsInACast) {
     EXPECT_GT(Where().x, 2.0f);  // near the deck's end, still on it
     EXPECT_LT(Where().x, 3.4f);
     EXPECT_EQ(camera, 1);
+    EXPECT_FALSE(fishingOnArrival);  // reported before the cast
     EXPECT_TRUE(avatar->IsFishing());
     EXPECT_GT(Facing(), 0.0f);  // toward the water on the right
     EXPECT_THAT(journal, Contains("OnPlayerFishing true"));
@@ -120,23 +140,24 @@ TEST_F(PlayerControllerTest, ATieGoesToTheEarlierSpot) {
     engine::GameObject* above = engine::GameObject::Create("SpotAbove");
     above->GetTransform()->SetPosition({-2.0f, 2.5f, 0});  // as far as the one below
     avatar->GetFishingTarget({below->GetTransform(), above->GetTransform()});
-    avatar->MoveToFishing(nullptr);
+    avatar->MoveToFishing();
     EXPECT_EQ(avatar->targetTrs.Get(), below->GetTransform());
     avatar->CastOut();
     avatar->GetFishingTarget({above->GetTransform(), below->GetTransform()});
-    avatar->MoveToFishing(nullptr);
+    avatar->MoveToFishing();
     EXPECT_EQ(avatar->targetTrs.Get(), above->GetTransform());
 }
 
-// A walk that ends outside any zone still arrives and runs the HUD's action, but casts nothing: it frees
-// the avatar for the joystick and tells the HUD that no fishing began. An action that cancels the walk
-// stops the arrival there.
+// A walk that ends outside any zone still arrives and reports it, but casts nothing: it frees the avatar
+// for the joystick and tells the HUD that no fishing began. A listener that casts out on the arrival stops
+// the cast there.
 TEST_F(PlayerControllerTest, AWalkOutsideTheZoneOrCancelledOnArrivalCastsNothing) {
     engine::GameObject* far = engine::GameObject::Create("FarSpot");
     far->GetTransform()->SetPosition({-9, -5.5f, 0});
     avatar->GetFishingTarget({far->GetTransform()});
     int camera = 0;
-    avatar->MoveToFishing(engine::Action([&camera] { ++camera; }));
+    OnArrival([&camera] { ++camera; });
+    avatar->MoveToFishing();
     for (int i = 0; i < 128 && avatar->isMovingFishingPos; ++i) StepFrames(1, kStep);
     EXPECT_EQ(camera, 1);
     EXPECT_FALSE(avatar->IsFishing());
@@ -151,7 +172,8 @@ TEST_F(PlayerControllerTest, AWalkOutsideTheZoneOrCancelledOnArrivalCastsNothing
     journal.clear();
     Teleport({1.0f, 0, 0});
     ASSERT_TRUE(avatar->IsInFishingZone());
-    avatar->MoveToFishing(engine::Action([this] { avatar->CastOut(); }));
+    OnArrival([this] { avatar->CastOut(); });
+    avatar->MoveToFishing();
     StepFrames(2, kStep);
     EXPECT_FALSE(avatar->IsFishing());
     EXPECT_THAT(journal, Not(Contains("OnPlayerFishing true")));
