@@ -1,8 +1,8 @@
 // The lobby on its real scene builder at every screen shape the game supports, in both languages: the
 // counters, the remove-ads and settings buttons, the shop buttons with their worth line and the play button
 // lie on the screen (inside the safe area) without overlapping one another, and the play and shop buttons
-// cover neither the character nor the car, which are on the screen too. With FISHING_SHOT_DIR set the
-// frames are kept there as PNGs.
+// cover neither the character (each character, through its idle loop) nor the car, which are on the screen
+// too; a resized window lays the lobby out anew. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
