@@ -24,6 +24,7 @@
 #include "ui/Common/BackgroundLooper.h"
 #include "ui/Common/ButtonExtension.h"
 #include "ui/Common/CanvasScalerController.h"
+#include "ui/Common/LobbyLayout.h"
 #include "ui/Common/SafeAreaUi.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/UserInfoUI.h"
@@ -41,6 +42,10 @@ constexpr float kCarExitX = 1400;                         // past the right edge
 constexpr engine::Vector2 kCharacterPosition{-330, 110};  // on the sand, left of the car, feet at the pivot
 constexpr engine::Vector2 kCharacterSize{300, 420};
 constexpr float kCharacterScale = 1.45f;
+// How high the tallest character's idle pose reaches above its feet, the rod included; the car is lower.
+constexpr float kCharacterReach = 560;
+// How far below the safe area's top the corners' counters reach (the level panel's weight line).
+constexpr float kCountersReach = 330;
 constexpr engine::Vector2 kPlaySize{620, 230};
 constexpr engine::Vector2 kPlayPosition{0, -120};
 constexpr int kPlayFontSize = 110;
@@ -159,11 +164,27 @@ void BuildLobbyScene(engine::Scene&) {
     engine::Transform* screen = canvas->GetTransform();
     CreateBackground(screen);
     LobbyCar* car = CreateCar(screen);
-    CreateCharacter(screen);
+    CharacterLobby* character = CreateCharacter(screen);
     ButtonExtension* play = CreatePlayButton(screen);
     HudPanels hud = HudPanelsBuilder::Create(screen, {0.5f, 0.5f}, kShopsPosition, 1);
     engine::GameObject* setting = CreateSettingButton(hud.safeArea);
     engine::GameObject* removeAds = CreateRemoveAdsButton(hud.safeArea);
+
+    // After the scaler's controller, so that it lays out with the match picked for the same shape.
+    auto* layout = canvas->GetGameObject()->AddComponent<LobbyLayout>();
+    layout->scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>();
+    layout->playBtn = engine::RectTransform::Of(play->GetGameObject());
+    layout->shops = engine::RectTransform::Of(hud.shops->GetGameObject());
+    layout->userInfo = engine::RectTransform::Of(hud.userInfo->GetGameObject());
+    layout->currency = engine::RectTransform::Of(hud.currency->GetGameObject());
+    layout->character = engine::RectTransform::Of(character->GetGameObject());
+    layout->playPosition = kPlayPosition;
+    layout->shopsPosition = kShopsPosition;
+    layout->characterPosition = kCharacterPosition;
+    layout->userInfoScale = HudPanelsBuilder::kUserInfoScale;
+    layout->sceneTop = kCharacterPosition.y + kCharacterReach;
+    layout->topReach = kCountersReach;
+    layout->margin = HudPanelsBuilder::kMargin;
 
     auto* lobbyUI = canvas->GetGameObject()->AddComponent<LobbyUI>();
     lobbyUI->playBtn = play;

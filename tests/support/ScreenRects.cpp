@@ -6,6 +6,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Affine2D.h"
@@ -131,6 +132,22 @@ std::optional<ScreenRect> UiDrawnOnScreen(const engine::GameObject* panel) {
 
 std::optional<ScreenRect> UiDrawnOnScreen(const std::string& name) {
     return UiDrawnOnScreen(engine::GameObject::Find(name));
+}
+
+std::optional<ScreenRect> UiSkeletonDrawnOnScreen(const engine::GameObject* object) {
+    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    auto* graphic = object->GetComponent<engine::SkeletonGraphic>();
+    engine::Canvas* root = RootCanvasOf(object);
+    engine::Skeleton* skeleton = graphic ? graphic->GetSkeleton() : nullptr;
+    if (!root || !skeleton) return std::nullopt;
+    const std::optional<engine::Rect> bounds = SkeletonBounds(*skeleton);
+    if (!bounds) return std::nullopt;
+    // One drawing pixel per unit of the object's own frame.
+    return Box(root->WorldToScreen() * engine::Affine2D::WorldOf(object->GetTransform()), *bounds);
+}
+
+std::optional<ScreenRect> UiSkeletonDrawnOnScreen(const std::string& name) {
+    return UiSkeletonDrawnOnScreen(engine::GameObject::Find(name));
 }
 
 ScreenRect WorldOnScreen(const engine::Rect& world) {

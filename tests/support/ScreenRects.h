@@ -32,6 +32,10 @@ std::optional<ScreenRect> UiRectOnScreen(const std::string& name);
 // descendants'); none when nothing is drawn or its canvas groups fade it out.
 std::optional<ScreenRect> UiDrawnOnScreen(const engine::GameObject* panel);
 std::optional<ScreenRect> UiDrawnOnScreen(const std::string& name);
+// What a UI skeleton (a SkeletonGraphic on `object`) draws in its present pose: its shown attachments,
+// through its root canvas; none without a skeleton.
+std::optional<ScreenRect> UiSkeletonDrawnOnScreen(const engine::GameObject* object);
+std::optional<ScreenRect> UiSkeletonDrawnOnScreen(const std::string& name);
 // The union of the world renderers drawn under `object` (active, enabled sprites, world texts and
 // skeletons), through the main camera.
 std::optional<ScreenRect> WorldDrawnOnScreen(const engine::GameObject* object);

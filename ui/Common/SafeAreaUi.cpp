@@ -40,3 +40,11 @@ void SafeAreaUi::ApplySafeArea() {
     if (side == SafeAreaSide::Right) x = baseAnchoredPos.x - rightInset;
     rectTransform->SetAnchoredPosition({x, baseAnchoredPos.y});
 }
+
+void SafeAreaUi::SetBaseAnchoredPosition(engine::Vector2 position) {
+    baseAnchoredPos = position;
+    if (rect.Get())
+        ApplySafeArea();
+    else if (engine::RectTransform* own = engine::RectTransform::Of(GetGameObject()))
+        own->SetAnchoredPosition(position);  // not awake yet: it takes this position up when it wakes
+}

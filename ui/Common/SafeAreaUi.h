@@ -22,6 +22,8 @@ public:
     SafeAreaSide applySide = SafeAreaSide::Both;
 
     void ApplySafeArea();
+    // Moves the anchored position it applies the inset to, and applies it again.
+    void SetBaseAnchoredPosition(engine::Vector2 position);
 
     engine::Vector2 BaseAnchoredPos() const { return baseAnchoredPos; }
 

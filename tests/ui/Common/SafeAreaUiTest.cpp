@@ -91,6 +91,19 @@ TEST_F(SafeAreaUiEnableTest, AScreenChangeWhileEnabledIsAppliedOnTheNextFrame) {
     EXPECT_EQ(rect->AnchoredPosition(), (Vector2{70, 50}));
 }
 
+// A layout that moves the panel moves the base: the inset applies from the new place, then and on re-enable.
+TEST_F(SafeAreaUiEnableTest, AMovedBaseKeepsTheInsetAcrossReEnable) {
+    SafeAreaUi* safe = MakePanel(SafeAreaSide::Right, 1.0f);
+    GameObject* panel = safe->GetGameObject();
+    RectTransform* rect = RectOf(panel);
+    safe->SetBaseAnchoredPosition({-200, 300});
+    EXPECT_EQ(rect->AnchoredPosition(), (Vector2{-290, 300}));
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(rect->AnchoredPosition(), (Vector2{-290, 300}));
+    EXPECT_EQ(safe->BaseAnchoredPos(), (Vector2{-200, 300}));
+}
+
 TEST_F(SafeAreaUiEnableTest, WithoutRectTransformItLogsAndDoesNothing) {
     GameObject* plain = GameObject::Create("Plain");
     plain->GetTransform()->SetLocalPosition({5, 6, 0});
