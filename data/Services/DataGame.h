@@ -35,32 +35,16 @@ public:
     static constexpr float HESO_WORLD_ROPE = 1.2f;
     static constexpr float TIME_FISH_MOVE_TO_GROUND = 1.0f;
     static constexpr int MAX_SHOW_REWARD_ADS_SELL_FISH = AdPacing::MAX_SHOW_REWARD_ADS_SELL_FISH;
-    static constexpr int MAX_FISH_ON_GROUND = FishOnGroundList::MAX_FISH_ON_GROUND;
-    static constexpr const char* MISSION_CLAIM_PREFIX = RewardClaims::MISSION_CLAIM_PREFIX;
 
-    // The stored keys, each owned by its part.
+    // Stored keys that callers name; each part owns its keys.
     static constexpr const char* KEY_CHARACTER = GameSelection::KEY_CHARACTER;
     static constexpr const char* KEY_ROD = GameSelection::KEY_ROD;
     static constexpr const char* KEY_CURRENT_MAP = GameSelection::KEY_CURRENT_MAP;
-    static constexpr const char* KEY_NUMBER_BIG_FISH = CatchCounters::KEY_NUMBER_BIG_FISH;
-    static constexpr const char* KEY_TOTAL_FISH_BITE = CatchCounters::KEY_TOTAL_FISH_BITE;
-    static constexpr const char* KEY_FISH_INVENTORY = FishInventory::KEY_FISH_INVENTORY;
-    static constexpr const char* KEY_TOTAL_POUNDS = FishInventory::KEY_TOTAL_POUNDS;
     static constexpr const char* KEY_SHOW_REWARD_ADS_SELL_FISH = AdPacing::KEY_SHOW_REWARD_ADS_SELL_FISH;
-    static constexpr const char* KEY_TIME_SHOW_REWARD_ADS_SELL_FISH =
-        AdPacing::KEY_TIME_SHOW_REWARD_ADS_SELL_FISH;
-    static constexpr const char* KEY_COUNT_SHOW_POPUP_REMOVE_ADS = AdPacing::KEY_COUNT_SHOW_POPUP_REMOVE_ADS;
-    static constexpr const char* KEY_TIME_SHOW_POPUP_REMOVE_ADS = AdPacing::KEY_TIME_SHOW_POPUP_REMOVE_ADS;
-    static constexpr const char* KEY_REMOVE_ADS = AdPacing::KEY_REMOVE_ADS;
     static constexpr const char* KEY_RATE_US = RateUsState::KEY_RATE_US;
     static constexpr const char* KEY_FIRST_SHOW_RATE_US = RateUsState::KEY_FIRST_SHOW_RATE_US;
     static constexpr const char* KEY_LAST_TIME_SHOW_RATE_US = RateUsState::KEY_LAST_TIME_SHOW_RATE_US;
-    static constexpr const char* KEY_FIRST_LAST_TIME_SHOW_RATE_US =
-        RateUsState::KEY_FIRST_LAST_TIME_SHOW_RATE_US;
-    static constexpr const char* KEY_FIRST_TIME_GOT_FISH = SessionFlags::KEY_FIRST_TIME_GOT_FISH;
     static constexpr const char* KEY_FIRST_SESSION_PLAY = SessionFlags::KEY_FIRST_SESSION_PLAY;
-    static constexpr const char* KEY_FIRST_DAY_PLAY = SessionFlags::KEY_FIRST_DAY_PLAY;
-    static constexpr const char* KEY_LAST_DAY_CLAIM = RewardClaims::KEY_LAST_DAY_CLAIM;
 
     // The live remove-ads entitlement; the ad code reads it directly.
     static inline bool IsRemoveAds = false;

@@ -54,24 +54,24 @@ void GameSelection::SetCurrentMap(int idMapSet) {
 
 // ---- Rod trial ----
 
+IDataRod* GameSelection::TrialRods() {
+    IDataRod* dataRod = DataPeers::Find<IDataRod>();
+    if (!dataRod) engine::Log::Error("[DataGame] The rod trial needs the rod service");
+    return dataRod;
+}
+
 std::vector<int> GameSelection::LockedRodsFromCurrent(int current, int total) {
     std::vector<int> locked;
-    IDataRod* dataRod = DataPeers::Find<IDataRod>();
-    if (!dataRod) {
-        engine::Log::Error("[DataGame] The rod trial needs the rod service");
-        return locked;
-    }
+    IDataRod* dataRod = TrialRods();
+    if (!dataRod) return locked;
     for (int id = std::max(current, 0); id < total; ++id)
         if (!dataRod->GetHasUnlock(id)) locked.push_back(id);
     return locked;
 }
 
 bool GameSelection::CheckHasRodTryToShowPopup() {
-    IDataRod* dataRod = DataPeers::Find<IDataRod>();
-    if (!dataRod) {
-        engine::Log::Error("[DataGame] The rod trial needs the rod service");
-        return false;
-    }
+    IDataRod* dataRod = TrialRods();
+    if (!dataRod) return false;
     const int current = LoadCurrentRod();
     const int total = dataRod->GetTotalRod();
     if (current >= total) return false;
@@ -80,11 +80,8 @@ bool GameSelection::CheckHasRodTryToShowPopup() {
 
 int GameSelection::GetIdRodTryUse() {
     const int current = LoadCurrentRod();
-    IDataRod* dataRod = DataPeers::Find<IDataRod>();
-    if (!dataRod) {
-        engine::Log::Error("[DataGame] The rod trial needs the rod service");
-        return current;
-    }
+    IDataRod* dataRod = TrialRods();
+    if (!dataRod) return current;
     const int total = dataRod->GetTotalRod();
     if (static_cast<int64_t>(current) + 1 >= total || isTryUseRod) return current;
     const std::vector<int> locked = LockedRodsFromCurrent(current, total);

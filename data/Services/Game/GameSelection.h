@@ -6,6 +6,8 @@
 
 #include "data/Services/Game/DataGamePart.h"
 
+class IDataRod;
+
 class GameSelection : public DataGamePart {
 public:
     static constexpr const char* KEY_CHARACTER = "KEY_CHARACTER";
@@ -27,6 +29,8 @@ public:
     void CancelTryUseRod() { isTryUseRod = false; }
 
 private:
+    // The rod service the trial asks; null, logged, when none is registered.
+    IDataRod* TrialRods();
     // The ids from the current rod on that are still locked, in id order.
     std::vector<int> LockedRodsFromCurrent(int current, int total);
 
