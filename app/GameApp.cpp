@@ -40,9 +40,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "framework/Services/ServicesBootstrap.h"
 #include "monetisation/Sdk/SdkTestMode.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ServicesBootstrap.h"
 
 namespace {
 

@@ -469,6 +469,15 @@ TEST_F(GameStateTest, TrialRodIsChosenAmongTheLockedRodsFromTheCurrentOne) {
     EXPECT_EQ(game.GetIdRodTryUse(), 5) << "no second trial while one runs";
 }
 
+TEST_F(GameStateTest, WithoutTheRodServiceNoTrialIsOfferedAndTheReasonIsLogged) {
+    ASSERT_EQ(ServiceLocator::TryGet<IDataRod>(), nullptr);
+    game.SaveCurrentRod(3);
+    EXPECT_FALSE(game.CheckHasRodTryToShowPopup());
+    EXPECT_EQ(game.GetIdRodTryUse(), 3) << "the equipped rod stays";
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[DataGame] The rod trial needs the rod service"));
+    EXPECT_EQ(game.LoadCurrentRod(), 3) << "the rod itself needs no rod service";
+}
+
 TEST_F(GameStateTest, RunStateStartsAfreshWithEachInstance) {
     game.SetIsInitialLoadGamePlay(true);
     game.SetIsFishing(true);

@@ -1,4 +1,4 @@
-#include "framework/Services/ServicesBootstrap.h"
+#include "scenes/ServicesBootstrap.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,6 +5,10 @@
 // For the rest of the run it does the daily resets of two pacing counters and the stamina tick, every
 // frame.
 //
+// It is the composition root of the services: it builds the concrete data and framework services and
+// registers each under its interface, so it lives here, where every layer is in view; framework keeps only
+// the registry (ServiceLocator).
+//
 // An error of any step (a content database or the popup table that cannot be read, a missing service) ends
 // start-up at that step: it is logged, nothing after it runs, the loading screen shows it and StartUpError()
 // holds it, so that a headless run can exit with it.
