@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "data/Fish/TypeFish.h"
+#include "data/Services/IDataCharacter.h"
+#include "data/Services/IDataCoin.h"
 #include "data/Services/IDataFish.h"
 #include "data/Services/IDataGame.h"
+#include "data/Services/IDataRod.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/l10n/Localization.h"
@@ -24,6 +27,7 @@
 #include "engine/render/TextAnchor.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/task/Task.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -41,8 +45,10 @@
 #include "ui/FishShop/ElementUiTabPopupFishShop.h"
 #include "ui/FishShop/FishShopCoinOfferPopup.h"
 #include "ui/FishShop/PopupFishShop.h"
+#include "ui/PopupMap/ElementMap.h"
 #include "ui/Reward/IRewardFishPopup.h"
 #include "ui/RodShop/ElementUiTabPopupRod.h"
+#include "ui/Setting/SettingPopup.h"
 
 namespace {
 
@@ -132,7 +138,7 @@ protected:
     // Once per popup (the first word of `where`), fault and text.
     void Report(const std::string& where, const std::string& fault, const std::string& name,
                 const std::string& detail) {
-        const std::string key = where.substr(0, where.find(' ')) + " " + fault + " " + name;
+        const std::string key = where.substr(0, where.find_first_of(" ,")) + " " + fault + " " + name;
         if (reported_.insert(key).second) ADD_FAILURE() << GetParam() << ", " << detail;
     }
 
@@ -186,6 +192,31 @@ protected:
         return fish;
     }
 
+    // Each character of the character shop, and each rod of each tab of the rod shop.
+    void CheckShops(const std::string& player) {
+        Open(TypePopup::PopupCharShop);
+        for (UiElementPopupChar* element : PopupCanvas()->GetComponentsInChildren<UiElementPopupChar>()) {
+            element->OnClickBtnChoose();
+            StepFrames(3, kDt);
+            CheckTexts(PopupCanvas(),
+                       "PopupCharShop, " + player + ", on character " + std::to_string(element->id));
+        }
+        CheckScrolled("PopupCharShop, " + player);
+        Shoot("PopupCharShop-" + player);
+        CloseAll();
+        Open(TypePopup::PopupRodShop);
+        std::vector<ElementUiTabPopupRod*> tabs =
+            PopupCanvas()->GetComponentsInChildren<ElementUiTabPopupRod>();
+        EXPECT_GT(tabs.size(), 1u);
+        for (size_t tab = 0; tab < tabs.size(); ++tab) {
+            tabs[tab]->OnClickBtnTab();
+            StepFrames(3, kDt);
+            CheckScrolled("PopupRodShop, " + player + ", tab " + std::to_string(tab));
+            Shoot("PopupRodShop-" + player + "-tab" + std::to_string(tab));
+        }
+        CloseAll();
+    }
+
     bool popupNative_;
     int checked_ = 0;
     std::set<std::string> reported_;
@@ -207,6 +238,8 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
     ASSERT_TRUE(native->ActiveInHierarchy());
     StepSeconds(1.0, kDt);
     CheckTexts(native, "PopupNative");
+    StepSeconds(4.5, kDt);
+    CheckTexts(native, "PopupNative after its countdown");
     Shoot("PopupNative");
     native->SetActive(false);
     CloseAll();
@@ -220,33 +253,57 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
 
     Open(TypePopup::PopupMap);
     CheckScrolled("PopupMap");
-    CloseAll();
-    // Each character, and each rod of each tab.
-    Open(TypePopup::PopupCharShop);
-    for (UiElementPopupChar* element : PopupCanvas()->GetComponentsInChildren<UiElementPopupChar>()) {
-        element->OnClickBtnChoose();
-        StepFrames(3, kDt);
-        CheckTexts(PopupCanvas(), "PopupCharShop on character " + std::to_string(element->id));
+    // A press on a locked map toasts its level next to it, at the top of the list and at its end.
+    std::set<int> pressed;
+    for (float at : {1.0f, 0.0f}) {
+        for (engine::ScrollRect* scroll : PopupCanvas()->GetComponentsInChildren<engine::ScrollRect>())
+            scroll->SetVerticalNormalizedPosition(at);
+        StepFrames(2, kDt);
+        for (ElementMap* map : PopupCanvas()->GetComponentsInChildren<ElementMap>()) {
+            std::optional<ScreenRect> card = testing_support::UiRectOnScreen(map->GetGameObject());
+            if (map->hasUnlock || pressed.contains(map->id) || !card ||
+                !card->Inside(0, 0, engine::Screen::Width(), engine::Screen::Height()))
+                continue;
+            pressed.insert(map->id);
+            map->OnClickBtnMap();
+            StepSeconds(0.5, kDt);
+            CheckTexts(engine::GameObject::Find("ToastService"),
+                       "Toast next to map " + std::to_string(map->id));
+            Shoot("toast-map" + std::to_string(map->id));
+            StepSeconds(2.6, kDt);
+        }
     }
-    CheckScrolled("PopupCharShop");
+    EXPECT_FALSE(pressed.empty());
     CloseAll();
-    Open(TypePopup::PopupRodShop);
-    std::vector<ElementUiTabPopupRod*> rodTabs =
-        PopupCanvas()->GetComponentsInChildren<ElementUiTabPopupRod>();
-    for (size_t tab = 0; tab < rodTabs.size(); ++tab) {
-        rodTabs[tab]->OnClickBtnTab();
-        StepFrames(3, kDt);
-        CheckScrolled("PopupRodShop tab " + std::to_string(tab));
-        Shoot("PopupRodShop-tab" + std::to_string(tab));
+    // The shops for a new player, then for one who owns every character (the first at its last level, the
+    // others at the second) and every rod, with a fortune in coins.
+    CheckShops("new");
+    auto* characters = ServiceLocator::Get<IDataCharacter>();
+    for (int id = 0; id < characters->GetTotalChar(); ++id) {
+        characters->SetHasUnlock(id);
+        characters->SetCurrentLevel(id, 2);
     }
-    CloseAll();
+    for (int level = 0; level < 100 && !characters->IsMaxLevel(0); ++level)
+        characters->UpgradeCurrentLevel(0);
+    auto* rods = ServiceLocator::Get<IDataRod>();
+    for (int id = 0; id < rods->GetTotalRod(); ++id) rods->SetHasUnlock(id);
+    ServiceLocator::Get<IDataCoin>()->AddCoin(987'654'321);
+    CheckShops("owned");
 
-    for (TypePopup type : {TypePopup::PopupDailyReward, TypePopup::PopupSetting, TypePopup::PopupRewardCoin,
+    for (TypePopup type : {TypePopup::PopupDailyReward, TypePopup::PopupRewardCoin,
                            TypePopup::PopupRewardTryRod, TypePopup::PopupRemoveAd, TypePopup::PopupRateUs,
                            TypePopup::PopupNoInternet, TypePopup::PopupTakeABreak}) {
         Open(type);
         CloseAll();
     }
+    // The settings pause the game until their close button hides them.
+    if (auto* settings = OpenTyped<SettingPopup>(TypePopup::PopupSetting)) {
+        CheckTexts(PopupCanvas(), "PopupSetting");
+        Shoot("PopupSetting");
+        settings->OnClose();
+        StepSeconds(0.6, kDt);
+    }
+    CloseAll();
     // The free-coin offer once its "no, thanks" shows, and the trial rod's countdown run out.
     Open(TypePopup::PopupRewardCoin);
     StepSeconds(3.0, kDt);
@@ -321,7 +378,8 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
         CloseAll();
     }
 
-    // Every toast the game shows.
+    // Every toast the game shows (they fade in on the game's clock).
+    ASSERT_FALSE(engine::Time::IsPaused());
     auto* toasts = ServiceLocator::Get<IToastService>();
     for (const char* term : {"Toast/Equipped", "Toast/Level Unlock Map", "Toast/NoFishToSell",
                              "Toast/NotEnoughCoin", "Toast/SellAllFishSuccessed", "Toast/TestReward"}) {
