@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -54,6 +55,8 @@ namespace {
 
 using testing_support::ScreenRect;
 constexpr float kDt = 1.0f / 60.0f;
+// Waits for the popups' animations and countdowns take longer frames: every frame is drawn.
+constexpr float kWaitDt = 0.1f;
 constexpr float kMinPixels = 12;
 
 std::string WithoutSpaces(const std::string& text) {
@@ -83,8 +86,11 @@ protected:
     // Every text drawn under `root`: its size on the device, its characters all shown, the box it is drawn
     // in (the rect, clipped by the masks above it) inside its rect and the screen. Each fault is reported
     // once, naming the text and where it was seen.
-    void CheckTexts(engine::GameObject* root, const std::string& where) {
-        ASSERT_NE(root, nullptr) << where;
+    // Returns how many texts it checked.
+    int CheckTexts(engine::GameObject* root, const std::string& where) {
+        EXPECT_NE(root, nullptr) << where;
+        if (!root) return 0;
+        int checked = 0;
         const float width = engine::Screen::Width(), height = engine::Screen::Height();
         for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
             if (text->text.empty() || !text->IsEnabled() || text->CachedFontSize() == 0) continue;
@@ -132,8 +138,10 @@ protected:
             if (!masked && !drawn.Inside(0, 0, width, height))
                 Report(where, "off screen", name,
                        what + " drawn at " + drawn.Describe() + " is off the screen");
-            ++checked_;
+            ++checked;
         }
+        checked_ += checked;
+        return checked;
     }
     // Once per popup (the first word of `where`), fault and text.
     void Report(const std::string& where, const std::string& fault, const std::string& name,
@@ -153,8 +161,9 @@ protected:
     // Opens the popup of `type`, lets its show animation end and checks it.
     void Open(TypePopup type) {
         engine::Forget(Popups()->ShowAsync(type, nullptr));
-        StepSeconds(1.0, kDt);
-        CheckTexts(PopupCanvas(), TypePopupName(type));
+        StepSeconds(1.0, kWaitDt);
+        EXPECT_GT(CheckTexts(PopupCanvas(), TypePopupName(type)), 0)
+            << TypePopupName(type) << " shows no text";
         Shoot(TypePopupName(type));
     }
     // The popups' checks again with each of their scroll lists run from the start to the end.
@@ -172,12 +181,12 @@ protected:
     }
     void CloseAll() {
         Popups()->CloseAll();
-        StepSeconds(0.6, kDt);
+        StepSeconds(0.6, kWaitDt);
     }
     template <typename T>
     T* OpenTyped(TypePopup type) {
         engine::Task<engine::Ref<T>> show = Popups()->ShowAsync<T>(type, nullptr);
-        StepSeconds(1.0, kDt);
+        StepSeconds(1.0, kWaitDt);
         EXPECT_TRUE(show.IsDone()) << TypePopupName(type);
         if (!show.IsDone()) return nullptr;
         return show.Result().Get();
@@ -232,17 +241,18 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
                 engine::Localization::CurrentLanguage() == GetParam());
     StepFrames(2, kDt);
 
-    // The open-game popup shows over the lobby.
+    // The open-game popup shows over the lobby; its button counts down, then closes it.
     engine::GameObject* native = engine::GameObject::Find("PopupNative");
     ASSERT_NE(native, nullptr);
     ASSERT_TRUE(native->ActiveInHierarchy());
-    StepSeconds(1.0, kDt);
+    StepSeconds(1.0, kWaitDt);
     CheckTexts(native, "PopupNative");
-    StepSeconds(4.5, kDt);
+    StepSeconds(4.5, kWaitDt);
     CheckTexts(native, "PopupNative after its countdown");
     Shoot("PopupNative");
-    native->SetActive(false);
-    CloseAll();
+    native->GetComponent<PopupNative>()->buttonPlayGame->Press();
+    StepSeconds(0.6, kWaitDt);
+    ASSERT_FALSE(native->ActiveInHierarchy());
 
     // A player with fish of every tier in the hold, so that the shop lists rows on each tab.
     const std::vector<const DataFishConfig*> fish = AllFish();
@@ -253,25 +263,29 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
 
     Open(TypePopup::PopupMap);
     CheckScrolled("PopupMap");
-    // A press on a locked map toasts its level next to it, at the top of the list and at its end.
+    // A press on a locked map toasts its level next to it: the first locked card at the top of the list, the
+    // last card at its end.
     std::set<int> pressed;
     for (float at : {1.0f, 0.0f}) {
         for (engine::ScrollRect* scroll : PopupCanvas()->GetComponentsInChildren<engine::ScrollRect>())
             scroll->SetVerticalNormalizedPosition(at);
         StepFrames(2, kDt);
-        for (ElementMap* map : PopupCanvas()->GetComponentsInChildren<ElementMap>()) {
-            std::optional<ScreenRect> card = testing_support::UiRectOnScreen(map->GetGameObject());
-            if (map->hasUnlock || pressed.contains(map->id) || !card ||
-                !card->Inside(0, 0, engine::Screen::Width(), engine::Screen::Height()))
-                continue;
-            pressed.insert(map->id);
-            map->OnClickBtnMap();
-            StepSeconds(0.5, kDt);
-            CheckTexts(engine::GameObject::Find("ToastService"),
-                       "Toast next to map " + std::to_string(map->id));
-            Shoot("toast-map" + std::to_string(map->id));
-            StepSeconds(2.6, kDt);
-        }
+        std::vector<ElementMap*> locked;
+        for (ElementMap* map : PopupCanvas()->GetComponentsInChildren<ElementMap>())
+            if (std::optional<ScreenRect> card = testing_support::UiRectOnScreen(map->GetGameObject());
+                !map->hasUnlock && card &&
+                card->Inside(0, 0, engine::Screen::Width(), engine::Screen::Height()))
+                locked.push_back(map);
+        if (locked.empty()) continue;
+        ElementMap* map = at > 0.5f ? locked.front() : locked.back();
+        if (!pressed.insert(map->id).second) continue;
+        map->OnClickBtnMap();
+        StepSeconds(0.5, kWaitDt);
+        EXPECT_EQ(CheckTexts(engine::GameObject::Find("ToastService"),
+                             "Toast next to map " + std::to_string(map->id)),
+                  1);
+        Shoot("toast-map" + std::to_string(map->id));
+        StepSeconds(2.6, kWaitDt);
     }
     EXPECT_FALSE(pressed.empty());
     CloseAll();
@@ -290,8 +304,7 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
     ServiceLocator::Get<IDataCoin>()->AddCoin(987'654'321);
     CheckShops("owned");
 
-    for (TypePopup type : {TypePopup::PopupDailyReward, TypePopup::PopupRewardCoin,
-                           TypePopup::PopupRewardTryRod, TypePopup::PopupRemoveAd, TypePopup::PopupRateUs,
+    for (TypePopup type : {TypePopup::PopupDailyReward, TypePopup::PopupRemoveAd, TypePopup::PopupRateUs,
                            TypePopup::PopupNoInternet, TypePopup::PopupTakeABreak}) {
         Open(type);
         CloseAll();
@@ -301,16 +314,17 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
         CheckTexts(PopupCanvas(), "PopupSetting");
         Shoot("PopupSetting");
         settings->OnClose();
-        StepSeconds(0.6, kDt);
+        StepSeconds(0.6, kWaitDt);
     }
     CloseAll();
-    // The free-coin offer once its "no, thanks" shows, and the trial rod's countdown run out.
+    // The free-coin offer, also once its "no, thanks" shows, and the trial rod, also with its countdown run
+    // out.
     Open(TypePopup::PopupRewardCoin);
-    StepSeconds(3.0, kDt);
+    StepSeconds(3.0, kWaitDt);
     CheckTexts(PopupCanvas(), "PopupRewardCoin later");
     CloseAll();
     Open(TypePopup::PopupRewardTryRod);
-    StepSeconds(6.0, kDt);
+    StepSeconds(6.0, kWaitDt);
     CheckTexts(PopupCanvas(), "PopupRewardTryRod later");
     CloseAll();
 
@@ -354,26 +368,16 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
     CloseAll();
 
     // Each purchase notice.
-    for (int notice = 0; notice < 4; ++notice) {
+    using Notice = void (ShowNotification::*)();
+    const Notice notices[] = {&ShowNotification::IAP_Success, &ShowNotification::IAP_Fail,
+                              &ShowNotification::RestoreSuccess, &ShowNotification::RestoreFail};
+    for (size_t notice = 0; notice < std::size(notices); ++notice) {
         auto* popup = OpenTyped<ShowNotification>(TypePopup::PopupNotifiacation);
         if (!popup) break;
-        switch (notice) {
-            case 0:
-                popup->IAP_Success();
-                break;
-            case 1:
-                popup->IAP_Fail();
-                break;
-            case 2:
-                popup->RestoreSuccess();
-                break;
-            default:
-                popup->RestoreFail();
-                break;
-        }
+        (popup->*notices[notice])();
         popup->Show(true);
-        StepSeconds(1.0, kDt);
-        CheckTexts(PopupCanvas(), "PopupNotifiacation " + std::to_string(notice));
+        StepSeconds(1.0, kWaitDt);
+        EXPECT_GT(CheckTexts(PopupCanvas(), "PopupNotifiacation " + std::to_string(notice)), 0);
         Shoot("PopupNotifiacation-" + std::to_string(notice));
         CloseAll();
     }
@@ -385,11 +389,11 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
                              "Toast/NotEnoughCoin", "Toast/SellAllFishSuccessed", "Toast/TestReward"}) {
         std::string message = engine::Localization::GetTranslation(term);
         if (const size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, "50");
-        toasts->Show(message, 2);
-        StepSeconds(0.6, kDt);
-        CheckTexts(engine::GameObject::Find("ToastService"), term);
+        toasts->Show(message, 0.5f);
+        StepSeconds(0.4, kWaitDt);
+        EXPECT_EQ(CheckTexts(engine::GameObject::Find("ToastService"), term), 1) << term << " shows no toast";
         Shoot(std::string("toast-") + (term + 6));
-        StepSeconds(3.0, kDt);
+        StepSeconds(0.6, kWaitDt);
     }
     EXPECT_GT(checked_, 100);
 }
