@@ -46,8 +46,8 @@ constexpr float kButtonsTop = 806;
 constexpr float kButtonHeight = 130;
 constexpr engine::Vector2 kListSize{920, 540};
 constexpr float kListBottom = 34;
-constexpr engine::Vector2 kCellSize{286, 250};
-constexpr engine::Vector2 kCellSpacing{31, 20};
+constexpr engine::Vector2 kCellSize{296, 250};
+constexpr engine::Vector2 kCellSpacing{16, 20};
 
 // A caption term carrying `parameter`, which exists from the start so the bare placeholder never shows.
 engine::LocalizeParams* Parameterised(engine::Text* text, const std::string& term, const char* parameter,

@@ -16,7 +16,7 @@
 #include "ui/Common/ShopList.h"
 
 namespace {
-constexpr engine::Vector2 kCellSize{286, 250};
+constexpr engine::Vector2 kCellSize{296, 250};
 constexpr float kPortraitSize = 184;
 constexpr float kPortraitTop = 10;
 constexpr float kIconScale = 0.72f;  // of the 240-pixel portraits
@@ -72,17 +72,20 @@ engine::TemplatePtr UiElementPopupChar::CreateTemplate() {
             equip->raycastTarget = false;
             UiBuilder::Place(RectTransform::Of(equip->GetGameObject()), {1, 1}, {1, 1}, {-8, -8});
 
+            // Wide enough for the longest name at 24 (12 pixels on a 540 x 960 screen) on one line.
             Text* name = UiBuilder::CreateText("TextName", cellTransform, "", 34, Palette::Get("text_dark"),
-                                               TextAnchor::MiddleCenter, {kCellSize.x - 24, 50});
+                                               TextAnchor::MiddleCenter, {kCellSize.x - 20, 50});
             name->fontStyle = FontStyle::Bold;
             name->resizeTextForBestFit = true;
-            name->resizeTextMinSize = 20;
+            name->resizeTextMinSize = 24;
             name->resizeTextMaxSize = 34;
             UiBuilder::Place(RectTransform::Of(name->GetGameObject()), {0.5f, 0}, {0.5f, 0}, {0, 8});
 
             Image* chosen =
                 UiBuilder::CreateImage("ObjChoose", cellTransform, "ui/daily_cell_select", kCellSize);
             chosen->raycastTarget = false;
+            // The name is drawn over the chosen mark's frame.
+            name->GetTransform()->SetAsLastSibling();
 
             auto* cell = root.AddComponent<UiElementPopupChar>();
             cell->icon = icon;
