@@ -29,6 +29,8 @@
 #include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "ui/Common/CanvasResolution.h"
+#include "ui/Common/ScreenAspect.h"
 #include "gameplay/Skills/WarningMessage.h"
 #include "gameplay/World/PlayerController.h"
 
@@ -134,6 +136,29 @@ void GameplayManager::PlaceSkillBarOnTheLand() {
     rect->SetAnchoredPosition({-at.x, at.y});
 }
 
+// On a screen squatter than 3:2 the HUD's canvases are short: the skill column, anchored at the bottom,
+// reaches up beside the line length at the top right, and on the left down to the joystick, whose canvas
+// follows the width there. The column rises a little above the joystick, and the line length, drawn
+// smaller, moves in from the corner to stand between the column and the avatar's head.
+void GameplayManager::FitSquatScreen() {
+    if (squatFitted || CanvasResolution::MatchForAspect(ScreenAspect()) != 0) return;
+    squatFitted = true;
+    constexpr float kSquatSkillBarRise = 30;
+    constexpr float kSquatRopePanelShift = 216;
+    constexpr float kSquatRopePanelScale = 0.6f;
+    if (engine::Component* bar = skillButtonController.Get())
+        if (engine::RectTransform* rect = engine::RectTransform::Of(bar->GetGameObject())) {
+            const engine::Vector2 at = rect->AnchoredPosition();
+            rect->SetAnchoredPosition({at.x, at.y + kSquatSkillBarRise});
+        }
+    if (UiRopeVeiw* rope = uiRopeVeiw.Get())
+        if (engine::RectTransform* rect = engine::RectTransform::Of(rope->GetGameObject())) {
+            const engine::Vector2 at = rect->AnchoredPosition();
+            rect->SetAnchoredPosition({at.x - kSquatRopePanelShift, at.y});
+            rect->SetLocalScale({kSquatRopePanelScale, kSquatRopePanelScale, 1});
+        }
+}
+
 void GameplayManager::OnDestroy() {
     if (!subscribed) return;
     subscribed = false;
@@ -144,6 +169,7 @@ void GameplayManager::BindMap(MapManager* map) {
     if (!map) return;
     mapBound = true;
     PlaceSkillBarOnTheLand();
+    FitSquatScreen();
     if (!playerController.Get()) {
         if (auto* character = dynamic_cast<CharBase*>(map->character.Get()))
             playerController = character->playerController;

@@ -88,6 +88,7 @@ public:
     // it itself once levelManager has built its map.
     void BindMap(MapManager* map);
     void PlaceSkillBarOnTheLand();
+    void FitSquatScreen();
 
     // The HUD of the main game, with this manager at its root (GameplayManagerTemplate.cpp).
     static engine::TemplatePtr CreateTemplate();
@@ -119,4 +120,5 @@ private:
 
     bool subscribed = false;
     bool mapBound = false;
+    bool squatFitted = false;  // the squat screen's places applied
 };

@@ -36,6 +36,7 @@
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Mission/MissionGivers.h"
+#include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/Skills/WarningMessage.h"
@@ -66,7 +67,6 @@ const std::vector<std::string> kWalkHud = {"UserInfoUI",    "CurrencyUI",   "Use
                                            "FishingButton", "FishingLabel", "InteractButton"};
 const std::vector<std::string> kFightHud = {"UiFishVeiw",    "UiRopeVeiw",   "SkillBar",       "Joystick",
                                             "FishingButton", "FishingLabel", "BrokeRopeButton"};
-
 class MapHudLayoutTest : public testing_support::GameScenesFixture,
                          public testing::WithParamInterface<MapLayoutCase> {
 protected:
@@ -208,6 +208,14 @@ protected:
         CheckClear({"DialogObject", "PlayerChar"}, kWalkHud, "at the car");
         Save("3_car");
 
+        // Standing at the pier's end, where the player fishes: every giver and the car in view are whole
+        // and clear of the HUD.
+        BackToSpawn();
+        player_->GetTransform()->SetPosition({water_ * (MapLayout::kPierEndX - 0.4f), 0, 0});
+        StepSeconds(1.5, kDt);
+        CheckClear(world, kWalkHud, "at the pier's end");
+        Save("3_pier_end");
+
         // The joystick held towards the land's edges and corners: the avatar stops at the map's walls,
         // in view and clear of the HUD. (Towards the water it falls in and respawns.)
         const std::vector<std::pair<std::string, engine::Vector2>> edges = {
@@ -244,6 +252,7 @@ protected:
             if (!FindFish()) break;
             CheckClear({"PlayerChar"}, kFightHud, "in the fight");
             CheckClear({fishName}, kFightHud, "in the fight", false);
+            CheckSkillColumn();
         }
         // Every skill's warnings, shown at once: each lies on the screen.
         auto* skills = dynamic_cast<SkillButtonController*>(hud_->skillButtonController.Get());
@@ -267,6 +276,21 @@ protected:
                         Report("warning " + warning->GetGameObject()->GetName() + " cut",
                                "the warning " + warning->GetGameObject()->GetName() + " at " + r->Describe());
                 }
+    }
+
+    // The skill column, as it shows in a fight, overlaps none of the other panels drawn beside it.
+    void CheckSkillColumn() {
+        std::optional<ScreenRect> column = testing_support::UiDrawnOnScreen("SkillBar");
+        if (!column) return;
+        std::vector<std::string> panels = kWalkHud;
+        panels.insert(panels.end(), kFightHud.begin(), kFightHud.end());
+        for (const std::string& name : std::set<std::string>(panels.begin(), panels.end())) {
+            if (name == "SkillBar") continue;
+            std::optional<ScreenRect> r = testing_support::UiDrawnOnScreen(name);
+            if (r && r->Overlaps(*column))
+                Report("skill column over " + name, "in the fight: the skill column " + column->Describe() +
+                                                        " over " + name + " " + r->Describe());
+        }
     }
 
     // In a 540 x 960 window every text drawn reads at 12 pixels or more.
