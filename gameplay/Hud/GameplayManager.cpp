@@ -29,10 +29,10 @@
 #include "gameplay/Rope/UiRopeVeiw.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
-#include "ui/Common/CanvasResolution.h"
-#include "ui/Common/ScreenAspect.h"
 #include "gameplay/Skills/WarningMessage.h"
 #include "gameplay/World/PlayerController.h"
+#include "ui/Common/CanvasResolution.h"
+#include "ui/Common/ScreenAspect.h"
 
 namespace {
 
