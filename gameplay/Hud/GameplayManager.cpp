@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
 #include "framework/EventBus/EventBus.h"
@@ -114,6 +116,7 @@ void GameplayManager::Start() {
 }
 
 void GameplayManager::Update() {
+    FitHudToScreenShape();
     if (mapBound) return;
     if (LevelManager* level = levelManager.Get()) BindMap(level->GetMapManager());
 }
@@ -136,27 +139,15 @@ void GameplayManager::PlaceSkillBarOnTheLand() {
     rect->SetAnchoredPosition({-at.x, at.y});
 }
 
-// On a screen squatter than 3:2 the HUD's canvases are short: the skill column, anchored at the bottom,
-// reaches up beside the line length at the top right, and on the left down to the joystick, whose canvas
-// follows the width there. The column rises a little above the joystick, and the line length, drawn
-// smaller, moves in from the corner to stand between the column and the avatar's head.
-void GameplayManager::FitSquatScreen() {
-    if (squatFitted || CanvasResolution::MatchForAspect(ScreenAspect()) != 0) return;
-    squatFitted = true;
-    constexpr float kSquatSkillBarRise = 30;
-    constexpr float kSquatRopePanelShift = 216;
-    constexpr float kSquatRopePanelScale = 0.6f;
-    if (engine::Component* bar = skillButtonController.Get())
-        if (engine::RectTransform* rect = engine::RectTransform::Of(bar->GetGameObject())) {
-            const engine::Vector2 at = rect->AnchoredPosition();
-            rect->SetAnchoredPosition({at.x, at.y + kSquatSkillBarRise});
-        }
-    if (UiRopeVeiw* rope = uiRopeVeiw.Get())
-        if (engine::RectTransform* rect = engine::RectTransform::Of(rope->GetGameObject())) {
-            const engine::Vector2 at = rect->AnchoredPosition();
-            rect->SetAnchoredPosition({at.x - kSquatRopePanelShift, at.y});
-            rect->SetLocalScale({kSquatRopePanelScale, kSquatRopePanelScale, 1});
-        }
+void GameplayManager::FitHudToScreenShape() {
+    if (screenRevision == engine::Screen::Revision()) return;
+    screenRevision = engine::Screen::Revision();
+    const float match = CanvasResolution::MatchForAspect(ScreenAspect()) == 0 ? 1.0f : kHudMatch;
+    for (engine::Canvas* canvas :
+         {gameplayCanvas.Get(), ropeLengthCanvas.Get(), fishDamageCanvas.Get(), rightContentCanvas.Get()})
+        if (canvas)
+            if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>())
+                scaler->matchWidthOrHeight = match;
 }
 
 void GameplayManager::OnDestroy() {
@@ -169,7 +160,6 @@ void GameplayManager::BindMap(MapManager* map) {
     if (!map) return;
     mapBound = true;
     PlaceSkillBarOnTheLand();
-    FitSquatScreen();
     if (!playerController.Get()) {
         if (auto* character = dynamic_cast<CharBase*>(map->character.Get()))
             playerController = character->playerController;

@@ -1,9 +1,11 @@
 // The main game's world against its HUD, on the real scene builders, for every map in both languages at
-// 9:16 and 9:19.5 (with a notch and a home bar): at the spawn point, along the walk to each mission
-// giver and to the car, and with the joystick held towards each edge of the land, every giver, bubble,
-// the car and the avatar are on the screen and under no HUD panel or button; in a fight, at 1:1 too, the fish
-// panel, the line length, the skill column and the buttons cover neither the avatar nor the hooked fish, and
-// the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
+// 9:16 and 9:19.5 (with a notch and a home bar) and at 1:1: at the spawn point and at the pier's end, along
+// the walk to each mission giver and to the car, and with the joystick held towards each edge of the land,
+// every giver, bubble, the car and the avatar in view are whole on the screen and under no HUD panel or
+// button (at 1:1 the walked-to place and the avatar only); in a fight the fish panel, the line length, the
+// skill column and the buttons cover neither the avatar nor the hooked fish, the skill column covers no
+// other panel, and the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept
+// there as PNGs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,7 +56,8 @@ struct MapLayoutCase {
     int width, height;                 // output pixels
     std::optional<engine::Rect> safe;  // in logical units, y up
     const char* language;
-    bool walks;  // the world's places and the walks to them are checked too, not only the fight
+    bool walks;   // the walks to the world's places and to the walls are checked too, not only the fight
+    bool places;  // every giver and the car are checked in the views from the spawn point and the pier's end
 };
 
 void PrintTo(const MapLayoutCase& c, std::ostream* os) {
@@ -188,6 +191,7 @@ protected:
         std::vector<std::string> world = givers;
         world.push_back("DialogObject");
         world.push_back("PlayerChar");
+        if (!GetParam().places) world = {"PlayerChar"};
 
         // At the spawn point, then along the walk to each giver, the bubble after a press of the
         // interact button (too few fish: the shortfall), and the car with its bubble.
@@ -278,12 +282,14 @@ protected:
                 }
     }
 
-    // The skill column, as it shows in a fight, overlaps none of the other panels drawn beside it.
+    // The skill column, as it shows in a fight, overlaps none of the other panels and buttons drawn beside
+    // it.
     void CheckSkillColumn() {
         std::optional<ScreenRect> column = testing_support::UiDrawnOnScreen("SkillBar");
         if (!column) return;
         std::vector<std::string> panels = kWalkHud;
         panels.insert(panels.end(), kFightHud.begin(), kFightHud.end());
+        panels.push_back("SettingButton");  // it stays in a fight
         for (const std::string& name : std::set<std::string>(panels.begin(), panels.end())) {
             if (name == "SkillBar") continue;
             std::optional<ScreenRect> r = testing_support::UiDrawnOnScreen(name);
@@ -358,17 +364,18 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
 }
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of
-// 60 at the bottom; 1080 x 1080 is square (its fight only: a square view shows much of the map at once, and
-// the places of the world are laid out for the portrait shapes).
+// 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units): its walks, walls and fight are checked,
+// but not the views of the givers and the car from the spawn point and the pier's end (a square view shows
+// much of the map at once, and those places are laid out for the portrait shapes).
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MapHudLayoutTest,
     testing::Values(
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true},
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
-        MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "English", false},
-        MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "Vietnamese", false}),
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true, true},
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true, true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true, true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true, true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true, false},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true, false}),
     [](const testing::TestParamInfo<MapLayoutCase>& shape) {
         return std::string(shape.param.name) + "_" + shape.param.language;
     });
