@@ -68,8 +68,10 @@ void PrintTo(const MapLayoutCase& c, std::ostream* os) {
 const std::vector<std::string> kWalkHud = {"UserInfoUI",    "CurrencyUI",   "UserShopButtonGroupUI",
                                            "DailyReward",   "UiRopeVeiw",   "Joystick",
                                            "FishingButton", "FishingLabel", "InteractButton"};
-const std::vector<std::string> kFightHud = {"UiFishVeiw",    "UiRopeVeiw",   "SkillBar",       "Joystick",
-                                            "FishingButton", "FishingLabel", "BrokeRopeButton"};
+// The settings button stays in a fight, so that it can be paused.
+const std::vector<std::string> kFightHud = {"UiFishVeiw",      "UiRopeVeiw",    "SkillBar",
+                                            "Joystick",        "FishingButton", "FishingLabel",
+                                            "BrokeRopeButton", "SettingButton"};
 class MapHudLayoutTest : public testing_support::GameScenesFixture,
                          public testing::WithParamInterface<MapLayoutCase> {
 protected:
@@ -289,7 +291,6 @@ protected:
         if (!column) return;
         std::vector<std::string> panels = kWalkHud;
         panels.insert(panels.end(), kFightHud.begin(), kFightHud.end());
-        panels.push_back("SettingButton");  // it stays in a fight
         for (const std::string& name : std::set<std::string>(panels.begin(), panels.end())) {
             if (name == "SkillBar") continue;
             std::optional<ScreenRect> r = testing_support::UiDrawnOnScreen(name);
