@@ -1,4 +1,6 @@
+#include "data/Map/DataMapConfig.h"
 #include "data/Services/IDataFish.h"
+#include "data/Services/IDataGame.h"
 #include "data/Services/IDataMap.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,10 +38,9 @@
 namespace {
 constexpr float kCameraSize = 9.6f;  // half the 1920-pixel reference height, at 100 pixels a unit
 constexpr engine::Color kWater{0.18f, 0.66f, 0.88f, 1};
-constexpr float kCameraBlend = 0.5f;          // the switch time between the virtual cameras
-constexpr float kSkillCameraSize = 7.5f;      // the skill camera comes closer
-constexpr float kFishingOffsetX = 0.6f;       // the water in view, the player clear of the skill column
-constexpr float kSquatFishingOffsetY = 2.2f;  // on a squat screen the avatar and the fish above the joystick
+constexpr float kCameraBlend = 0.5f;      // the switch time between the virtual cameras
+constexpr float kSkillCameraSize = 7.5f;  // the skill camera comes closer
+constexpr float kFishingOffsetX = 0.6f;   // the water in view, the player clear of the skill column
 constexpr float kFocusFxScale = 12;
 constexpr int kFocusFxOrder = 60;
 // The HUD's panels: the counters at the top corners, the shop buttons under the player's info, the daily
@@ -50,7 +51,9 @@ constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};   // 
 constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -402};  // under the line length
 constexpr engine::Vector2 kDailySize{180, 200};
 // The settings button on the left, under the line-length panel and above the joystick, where the fight's
-// fish panel leaves it in view: it stays while fishing, so that a fight can be paused.
+// fish panel leaves it in view: it stays while fishing, so that a fight can be paused. On a map with the
+// water on the right the skill column takes the left edge in a fight: there the button stands on the right,
+// at the same height, above the interact and cut-line buttons.
 constexpr engine::Vector2 kSettingSize{150, 150};
 constexpr engine::Vector2 kSettingPosition{HudPanelsBuilder::kMargin, -768};
 constexpr float kSettingIconSize = 96;
@@ -75,7 +78,6 @@ CameraViewController* AddCameraDirector() {
     director->focusCam = AddVirtualCamera("FishingCam", root->GetTransform(), kCameraSize);
     director->focusSkillCam = AddVirtualCamera("SkillCam", root->GetTransform(), kSkillCameraSize);
     director->focusOffsetX = kFishingOffsetX;
-    director->focusSquatOffsetY = kSquatFishingOffsetY;
     director->impulseSource = engine::GameObject::Create("ImpulseSource", root->GetTransform())
                                   ->AddComponent<engine::CameraImpulseSource>();
     engine::GameObject* focus = engine::GameObject::Create("FocusFX", root->GetTransform());
@@ -92,7 +94,14 @@ void AddSettingButton(engine::Transform* holder) {
     engine::Image* image =
         engine::UiBuilder::CreateImage("SettingButton", holder, "ui/button_blue", kSettingSize);
     engine::RectTransform* rect = engine::RectTransform::Of(image->GetGameObject());
-    engine::UiBuilder::Place(rect, {0, 1}, {0, 1}, kSettingPosition);
+    IDataMap* dataMap = ServiceLocator::TryGet<IDataMap>();
+    IDataGame* dataGame = ServiceLocator::TryGet<IDataGame>();
+    const DataMapConfig* map =
+        dataMap && dataGame ? dataMap->GetMapConfig(dataGame->GetCurrentMap()) : nullptr;
+    if (map && map->directionMap == TypeDirectionMap::RightWater)
+        engine::UiBuilder::Place(rect, {1, 1}, {1, 1}, {-kSettingPosition.x, kSettingPosition.y});
+    else
+        engine::UiBuilder::Place(rect, {0, 1}, {0, 1}, kSettingPosition);
     auto* button = image->GetGameObject()->AddComponent<ButtonExtension>();
     button->targetGraphic = image;
     engine::Image* icon = engine::UiBuilder::CreateImage(

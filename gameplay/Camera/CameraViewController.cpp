@@ -55,7 +55,7 @@ void CameraViewController::Awake() {
     SetCurrentCam(defaultCam.Get());
 
     const float s = typeDirectionMap == TypeDirectionMap::RightWater ? 1.0f : -1.0f;
-    // Where the joystick's canvas follows the screen's width.
+    // On screens squatter than 3:2.
     const float y = CanvasResolution::MatchForAspect(ScreenAspect()) == 0 ? -focusSquatOffsetY : 0;
     SetTrackedOffset(focusCam.Get(), {s * focusOffsetX, y, 0});
     SetTrackedOffset(focusSkillCam.Get(), {s * focusSkillOffsetX, y, 0});

@@ -40,8 +40,7 @@ public:
     engine::Ref<engine::GameObject> focusFX;
     float focusOffsetX = 20;
     float focusSkillOffsetX = 1.5f;
-    // On screens squatter than 3:2, where the joystick's canvas follows the screen's width so that the
-    // joystick reaches up to the middle of the screen, the fishing cameras look this far below the avatar.
+    // On screens squatter than 3:2 the fishing cameras look this far below the avatar (0: as on long ones).
     float focusSquatOffsetY = 0;
     float zoomInOrthorgraphicSize = 10;
     float zoomInDuration = 0.25f;

@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/CustomUIButton/CustomUIButton.h"
 #include "framework/EventBus/EventBus.h"
@@ -31,6 +33,8 @@
 #include "gameplay/SceneFlow/MapManager.h"
 #include "gameplay/Skills/WarningMessage.h"
 #include "gameplay/World/PlayerController.h"
+#include "ui/Common/CanvasResolution.h"
+#include "ui/Common/ScreenAspect.h"
 
 namespace {
 
@@ -113,6 +117,7 @@ void GameplayManager::Start() {
 }
 
 void GameplayManager::Update() {
+    FitHudToScreenShape();
     if (mapBound) return;
     if (LevelManager* level = levelManager.Get()) BindMap(level->GetMapManager());
 }
@@ -133,6 +138,17 @@ void GameplayManager::PlaceSkillBarOnTheLand() {
     rect->SetAnchors({1 - anchor.x, anchor.y}, {1 - anchor.x, anchor.y});
     const engine::Vector2 at = rect->AnchoredPosition();
     rect->SetAnchoredPosition({-at.x, at.y});
+}
+
+void GameplayManager::FitHudToScreenShape() {
+    if (screenRevision == engine::Screen::Revision()) return;
+    screenRevision = engine::Screen::Revision();
+    const float match = CanvasResolution::MatchForAspect(ScreenAspect()) == 0 ? 1.0f : kHudMatch;
+    for (engine::Canvas* canvas :
+         {gameplayCanvas.Get(), ropeLengthCanvas.Get(), fishDamageCanvas.Get(), rightContentCanvas.Get()})
+        if (canvas)
+            if (auto* scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>())
+                scaler->matchWidthOrHeight = match;
 }
 
 void GameplayManager::OnDestroy() {

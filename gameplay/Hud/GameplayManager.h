@@ -85,6 +85,11 @@ public:
     // once levelManager has built its map.
     void BindMap(MapManager* map);
     void PlaceSkillBarOnTheLand();
+    // The HUD's canvases follow the screen's width and height halfway (kHudMatch), and only the height on
+    // a screen squatter than 3:2: there the HUD keeps the size it has beside the world on a portrait
+    // screen, and the square's extra width goes to the world. Applied again when the screen changes shape.
+    void FitHudToScreenShape();
+    static constexpr float kHudMatch = 0.5f;
 
     // The HUD of the main game, with this manager at its root (GameplayManagerTemplate.cpp).
     static engine::TemplatePtr CreateTemplate();
@@ -116,4 +121,5 @@ private:
 
     bool subscribed = false;
     bool mapBound = false;
+    int screenRevision = -1;  // of the shape the HUD's canvases were last fitted to
 };

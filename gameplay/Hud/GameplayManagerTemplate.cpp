@@ -91,7 +91,7 @@ void BuildFightPanels(GameplayManager& manager, engine::Canvas& fishDamage, engi
 }
 
 engine::Canvas* CreateHudCanvas(const char* name, engine::GameObject& root) {
-    return engine::UiBuilder::CreateCanvas(name, 0, 0.5f, root.GetTransform());
+    return engine::UiBuilder::CreateCanvas(name, 0, GameplayManager::kHudMatch, root.GetTransform());
 }
 
 void BuildHud(engine::GameObject& root) {

@@ -59,12 +59,14 @@ inline constexpr engine::Vector2 kSpawn{-3.5f, -1.0f};
 inline constexpr engine::Vector2 kCar{-12.4f, -0.2f};
 // Where caught fish land: the open ground above the pier's root, up to 3 units above or below.
 inline constexpr engine::Vector2 kFishLanding{-1.6f, 2.6f};
-// The first mission giver stands below and left of the spawn point, a second one kNextGiver beyond it, at
-// the bottom of the land's edge, out of the view from the spawn point. Their bubbles open to the right, so
-// on a map with the water on the left the template mirrors the space they take up (kGiverDrawn, from a
-// giver's feet), not their feet; there the second giver's bubble opens to the left, towards the middle.
-inline constexpr engine::Vector2 kGiver{-6.0f, -4.8f};
-inline constexpr engine::Vector2 kNextGiver{-7.6f, 0};
+// The first mission giver stands below and left of the spawn point, whole in the view from there and far
+// enough from the shore that from the pier's end it lies wholly out of the view; a second one kNextGiver
+// beyond it, at the bottom of the land's edge, out of the view from the spawn point. Their bubbles open to
+// the right, so on a map with the water on the left the template mirrors the space they take up
+// (kGiverDrawn, from a giver's feet), not their feet; there the second giver's bubble opens to the left,
+// towards the middle.
+inline constexpr engine::Vector2 kGiver{-6.95f, -4.8f};
+inline constexpr engine::Vector2 kNextGiver{-6.65f, 0};
 inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 3.9f);
 inline constexpr float kCompanionOffsetX = -1.2f;  // behind the player, away from the water
 inline constexpr float kCompanionStartX = -1.9f;   // where it stands at the start, beside the spawn point

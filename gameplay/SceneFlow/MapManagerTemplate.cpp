@@ -295,8 +295,9 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     applyCamera->canvas = canvas;
     applyCamera->sortingLayerName = GameplayManager::kSortingLayer;
     applyCamera->sortingLayerOrder = kJoystickCanvasOrder;
-    // The joystick follows the screen's height on long screens and its width on squat ones.
-    canvas->GetGameObject()->AddComponent<CanvasResolution>();
+    // The joystick follows the screen's height on long and on squat screens (as the HUD does there), and
+    // both halfway between.
+    canvas->GetGameObject()->AddComponent<CanvasResolution>()->squatMatch = 1;
     engine::Joystick* stick = engine::UiBuilder::CreateJoystick(
         "Joystick", canvas->GetTransform(), kJoystickDiameter, "ui/joystick_bg", "ui/joystick_handle");
     engine::UiBuilder::Place(engine::RectTransform::Of(stick->GetGameObject()), {0, 0}, {0.5f, 0.5f},

@@ -1,9 +1,11 @@
 // The main game's world against its HUD, on the real scene builders, for every map in both languages at
-// 9:16 and 9:19.5 (with a notch and a home bar): at the spawn point, along the walk to each mission
-// giver and to the car, and with the joystick held towards each edge of the land, every giver, bubble,
-// the car and the avatar are on the screen and under no HUD panel or button; in a fight, at 1:1 too, the fish
-// panel, the line length, the skill column and the buttons cover neither the avatar nor the hooked fish, and
-// the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
+// 9:16 and 9:19.5 (with a notch and a home bar) and at 1:1: at the spawn point and at the pier's end, along
+// the walk to each mission giver and to the car, and with the joystick held towards each edge of the land,
+// every giver, bubble, the car and the avatar in view are whole on the screen and under no HUD panel or
+// button (at 1:1 the walked-to place and the avatar only); in a fight the fish panel, the line length, the
+// skill column and the buttons cover neither the avatar nor the hooked fish, the skill column covers no
+// other panel, and the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept
+// there as PNGs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,7 @@
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Mission/MissionGivers.h"
+#include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/Skills/WarningMessage.h"
@@ -53,7 +56,8 @@ struct MapLayoutCase {
     int width, height;                 // output pixels
     std::optional<engine::Rect> safe;  // in logical units, y up
     const char* language;
-    bool walks;  // the world's places and the walks to them are checked too, not only the fight
+    bool walks;   // the walks to the world's places and to the walls are checked too, not only the fight
+    bool places;  // every giver and the car are checked in the views from the spawn point and the pier's end
 };
 
 void PrintTo(const MapLayoutCase& c, std::ostream* os) {
@@ -64,9 +68,10 @@ void PrintTo(const MapLayoutCase& c, std::ostream* os) {
 const std::vector<std::string> kWalkHud = {"UserInfoUI",    "CurrencyUI",   "UserShopButtonGroupUI",
                                            "DailyReward",   "UiRopeVeiw",   "Joystick",
                                            "FishingButton", "FishingLabel", "InteractButton"};
-const std::vector<std::string> kFightHud = {"UiFishVeiw",    "UiRopeVeiw",   "SkillBar",       "Joystick",
-                                            "FishingButton", "FishingLabel", "BrokeRopeButton"};
-
+// The settings button stays in a fight, so that it can be paused.
+const std::vector<std::string> kFightHud = {"UiFishVeiw",      "UiRopeVeiw",    "SkillBar",
+                                            "Joystick",        "FishingButton", "FishingLabel",
+                                            "BrokeRopeButton", "SettingButton"};
 class MapHudLayoutTest : public testing_support::GameScenesFixture,
                          public testing::WithParamInterface<MapLayoutCase> {
 protected:
@@ -188,6 +193,7 @@ protected:
         std::vector<std::string> world = givers;
         world.push_back("DialogObject");
         world.push_back("PlayerChar");
+        if (!GetParam().places) world = {"PlayerChar"};
 
         // At the spawn point, then along the walk to each giver, the bubble after a press of the
         // interact button (too few fish: the shortfall), and the car with its bubble.
@@ -207,6 +213,14 @@ protected:
         StepFrames(3, kDt);
         CheckClear({"DialogObject", "PlayerChar"}, kWalkHud, "at the car");
         Save("3_car");
+
+        // Standing at the pier's end, where the player fishes: every giver and the car in view are whole
+        // and clear of the HUD.
+        BackToSpawn();
+        player_->GetTransform()->SetPosition({water_ * (MapLayout::kPierEndX - 0.4f), 0, 0});
+        StepSeconds(1.5, kDt);
+        CheckClear(world, kWalkHud, "at the pier's end");
+        Save("3_pier_end");
 
         // The joystick held towards the land's edges and corners: the avatar stops at the map's walls,
         // in view and clear of the HUD. (Towards the water it falls in and respawns.)
@@ -244,6 +258,7 @@ protected:
             if (!FindFish()) break;
             CheckClear({"PlayerChar"}, kFightHud, "in the fight");
             CheckClear({fishName}, kFightHud, "in the fight", false);
+            CheckSkillColumn();
         }
         // Every skill's warnings, shown at once: each lies on the screen.
         auto* skills = dynamic_cast<SkillButtonController*>(hud_->skillButtonController.Get());
@@ -267,6 +282,22 @@ protected:
                         Report("warning " + warning->GetGameObject()->GetName() + " cut",
                                "the warning " + warning->GetGameObject()->GetName() + " at " + r->Describe());
                 }
+    }
+
+    // The skill column, as it shows in a fight, overlaps none of the other panels and buttons drawn beside
+    // it.
+    void CheckSkillColumn() {
+        std::optional<ScreenRect> column = testing_support::UiDrawnOnScreen("SkillBar");
+        if (!column) return;
+        std::vector<std::string> panels = kWalkHud;
+        panels.insert(panels.end(), kFightHud.begin(), kFightHud.end());
+        for (const std::string& name : std::set<std::string>(panels.begin(), panels.end())) {
+            if (name == "SkillBar") continue;
+            std::optional<ScreenRect> r = testing_support::UiDrawnOnScreen(name);
+            if (r && r->Overlaps(*column))
+                Report("skill column over " + name, "in the fight: the skill column " + column->Describe() +
+                                                        " over " + name + " " + r->Describe());
+        }
     }
 
     // In a 540 x 960 window every text drawn reads at 12 pixels or more.
@@ -334,17 +365,18 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
 }
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of
-// 60 at the bottom; 1080 x 1080 is square (its fight only: a square view shows much of the map at once, and
-// the places of the world are laid out for the portrait shapes).
+// 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units): its walks, walls and fight are checked,
+// but not the views of the givers and the car from the spawn point and the pier's end (a square view shows
+// much of the map at once, and those places are laid out for the portrait shapes).
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MapHudLayoutTest,
     testing::Values(
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true},
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
-        MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "English", false},
-        MapLayoutCase{"1x1", 1080, 1080, std::nullopt, "Vietnamese", false}),
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true, true},
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true, true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true, true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true, true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true, false},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true, false}),
     [](const testing::TestParamInfo<MapLayoutCase>& shape) {
         return std::string(shape.param.name) + "_" + shape.param.language;
     });

@@ -394,6 +394,21 @@ TEST_F(SceneWiringTest, TheScreenFitComponentsStandOnTheHudAndTheTransitions) {
     EXPECT_EQ(mapCanvas->sortingLayerName, GameplayManager::kSortingLayer);
     ASSERT_NE(mapCanvas->GetComponent<CanvasResolution>(), nullptr);
     EXPECT_EQ(mapCanvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 1.0f);  // 9:16 is long
+    // The HUD's canvases follow width and height halfway on a long screen, and the height, as the joystick's
+    // does, once the window turns square; back on the long one they return.
+    auto match = [](const char* name) {
+        return FindComponent<engine::CanvasScaler>(name)->matchWidthOrHeight;
+    };
+    const char* hudCanvases[] = {"GameplayCanvas", "RopeLengthCanvas", "FishDamageCanvas",
+                                 "RightContentCanvas"};
+    for (const char* name : hudCanvases) EXPECT_EQ(match(name), GameplayManager::kHudMatch) << name;
+    engine::Screen::SetOutputSize(540, 540);
+    StepFrames(2, kDt);
+    for (const char* name : hudCanvases) EXPECT_EQ(match(name), 1.0f) << name;
+    EXPECT_EQ(match("MapCanvas"), 1.0f);
+    engine::Screen::SetOutputSize(540, 960);
+    StepFrames(2, kDt);
+    for (const char* name : hudCanvases) EXPECT_EQ(match(name), GameplayManager::kHudMatch) << name;
 
     engine::GameObject* gift = engine::GameObject::Find("BtnDaily");
     ASSERT_NE(gift, nullptr);

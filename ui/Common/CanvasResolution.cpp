@@ -27,5 +27,6 @@ void CanvasResolution::Apply() {
     engine::CanvasScaler* scaler = _canvasScaler.Get();
     if (!scaler) return;
     screenRevision_ = engine::Screen::Revision();
-    scaler->matchWidthOrHeight = MatchForAspect(ScreenAspect());
+    const float match = MatchForAspect(ScreenAspect());
+    scaler->matchWidthOrHeight = match == 0 ? squatMatch : match;
 }

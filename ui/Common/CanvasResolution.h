@@ -1,6 +1,7 @@
 #pragma once
 // Sets the match of the canvas scaler on its own object from the screen's aspect when it starts, and again
-// when the screen changes shape: long screens follow the reference height, short ones the reference width.
+// when the screen changes shape: long screens follow the reference height, short ones the reference width
+// (or what squatMatch says on screens squatter than 3:2).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScaler.h"
@@ -9,6 +10,9 @@ class CanvasResolution : public engine::Component {
 public:
     // The match for a screen of this aspect (longer side over shorter side).
     static float MatchForAspect(float aspect);
+
+    // Design time: the match on screens squatter than 3:2, where MatchForAspect gives 0.
+    float squatMatch = 0;
 
 protected:
     void Start() override;

@@ -61,6 +61,18 @@ TEST_P(ScreenFitTest, ResolutionSetsMatchOfItsOwnScalerWhenItStarts) {
         << Screen::Width() << " x " << Screen::Height();
 }
 
+// A squat match set at design time replaces the width's 0 on screens squatter than 3:2, and only there.
+TEST_P(ScreenFitTest, ResolutionTakesItsSquatMatchOnSquatScreens) {
+    const FitCase& c = GetParam();
+    Screen::SetOutputSize(c.outputWidth, c.outputHeight);
+    GameObject* canvas = CreateUi("Canvas");
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    canvas->AddComponent<CanvasResolution>()->squatMatch = 0.75f;
+    StepFrames(1, uitest::kDt);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.resolutionMatch == 0 ? 0.75f : c.resolutionMatch)
+        << Screen::Width() << " x " << Screen::Height();
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, ScreenFitTest, ::testing::ValuesIn(kFitCases));
 
 class ScreenFitResizeTest : public uitest::UiCommonFixture {};
