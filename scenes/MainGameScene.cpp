@@ -50,12 +50,12 @@ constexpr float kShopsScale = 0.8f;
 constexpr engine::Vector2 kShopsPosition{HudPanelsBuilder::kMargin, -328};   // under the player info
 constexpr engine::Vector2 kDailyPosition{-HudPanelsBuilder::kMargin, -402};  // under the line length
 constexpr engine::Vector2 kDailySize{180, 200};
-// The settings button on the left, under the line-length panel and above the joystick, where the fight's
-// fish panel leaves it in view: it stays while fishing, so that a fight can be paused. On a map with the
-// water on the right the skill column takes the left edge in a fight: there the button stands on the right,
-// at the same height, above the interact and cut-line buttons.
+// The settings button on the left, under the total-coin line, where the fight's fish panel leaves it in
+// view and above the band of water a hooked fish swims in: it stays while fishing, so that a fight can be
+// paused. On a map with the water on the right the skill column takes the left edge in a fight: there the
+// button stands on the right, at the same height, under the daily reward.
 constexpr engine::Vector2 kSettingSize{150, 150};
-constexpr engine::Vector2 kSettingPosition{HudPanelsBuilder::kMargin, -768};
+constexpr engine::Vector2 kSettingPosition{HudPanelsBuilder::kMargin, -620};
 constexpr float kSettingIconSize = 96;
 // The native banner at the bottom keeps under the fishing button's label.
 constexpr float kNativeBannerScale = 0.8f;
