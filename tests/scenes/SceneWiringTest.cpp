@@ -29,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/GameEvent.h"
 #include "framework/Popup/IPopupSerive.h"
@@ -50,7 +51,9 @@
 #include "monetisation/Sdk/MediationSdk.h"
 #include "monetisation/Sdk/MediationSdkStandIn.h"
 #include "monetisation/Sdk/SdkTestMode.h"
+#include "monetisation/Sdk/TestAdScreen.h"
 #include "support/GameScenesFixture.h"
+#include "support/ScreenRects.h"
 #include "ui/Common/ApplyCanvasCamera.h"
 #include "ui/Common/CanvasResolution.h"
 #include "ui/Common/EffectUiBlink.h"
@@ -164,6 +167,17 @@ protected:
         ServiceLocator::Get<IPopupSerive>()->CloseAll();
         StepSeconds(1.0, kDt);
     }
+    // The rects of the stand-ins' banner strips shown now.
+    static std::vector<std::pair<engine::Vector2, engine::Vector2>> ShownTestBanners() {
+        std::vector<std::pair<engine::Vector2, engine::Vector2>> shown;
+        TestAdScreen* screen = TestAdScreen::Find();
+        if (!screen) return shown;
+        for (engine::Transform* child : screen->GetGameObject()->GetTransform()->Children())
+            if (child->GetGameObject()->ActiveSelf() &&
+                child->GetGameObject()->GetName().rfind("Banner ", 0) == 0)
+                if (const auto rect = RectOnScreen(child->GetGameObject())) shown.push_back(*rect);
+        return shown;
+    }
     static bool MrecShown() {
         auto* standIn = dynamic_cast<MediationSdkStandIn*>(&IMediationSdk::Current());
         return standIn && standIn->shown[MaxKeys::mRecID];
@@ -263,6 +277,8 @@ protected:
 TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
     const MrecScreenCase& c = GetParam();
     Boot();
+    // The launch's test interstitial closed, so that the pictures show the popups.
+    if (TestAdScreen* screen = TestAdScreen::Find()) screen->PressClose();
     for (TypePopup type : {TypePopup::PopupGetFish, TypePopup::PopupTakeABreak}) {
         SCOPED_TRACE(TypePopupName(type));
         const std::vector<ShowMrect*> slots = OpenPopup(type, 1.5);
@@ -283,6 +299,11 @@ TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
         EXPECT_NEAR(drawnMax.x, placeMax.x, c.tolerance);
         EXPECT_NEAR(drawnMin.y, placeMin.y, c.tolerance);
         EXPECT_NEAR(drawnMax.y, placeMax.y, c.tolerance);
+        // Clear of the bottom banner's room, and of the banner the stand-in draws now.
+        EXPECT_GE(drawnMin.y, TestAdScreen::kBannerHeight);
+        const auto banners = ShownTestBanners();
+        EXPECT_FALSE(banners.empty());
+        for (const auto& [bannerMin, bannerMax] : banners) EXPECT_GE(drawnMin.y, bannerMax.y);
         CloseAllPopups();
         EXPECT_FALSE(MrecShown());
     }
@@ -291,8 +312,18 @@ TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
 INSTANTIATE_TEST_SUITE_P(Screens, MrecOnScreenTest,
                          ::testing::Values(MrecScreenCase{"Reference", 540, 960, 1},
                                            MrecScreenCase{"Tall", 540, 1170, 1},
-                                           MrecScreenCase{"Square", 540, 540, 60}),
+                                           MrecScreenCase{"Square", 540, 540, 1}),
                          [](const ::testing::TestParamInfo<MrecScreenCase>& p) { return p.param.name; });
+
+// A display made again (the shape of a case after the pictures' default one) draws the whole logical
+// screen of its own shape: closing the one before leaves the new one's size and raster scale.
+TEST_F(SceneWiringTest, ADisplayMadeAgainDrawsTheWholeScreenOfItsShape) {
+    CreateDisplay(540, 960);
+    CreateDisplay(540, 1170);
+    EXPECT_EQ(engine::Screen::Width(), 1080);
+    EXPECT_EQ(engine::Screen::Height(), 2340);
+    EXPECT_FLOAT_EQ(engine::Screen::PixelScale(), 0.5f);
+}
 
 // The main game's gear opens the settings, which pause the game until their close button.
 TEST_F(SceneWiringTest, TheMainGameSettingsButtonPausesTheGameWhileTheSettingsAreOpen) {
