@@ -172,7 +172,9 @@ protected:
         std::vector<std::pair<engine::Vector2, engine::Vector2>> shown;
         TestAdScreen* screen = TestAdScreen::Find();
         if (!screen) return shown;
-        for (engine::Transform* child : screen->GetGameObject()->GetTransform()->Children())
+        engine::Transform* views = screen->GetGameObject()->GetTransform()->Find("Views");
+        if (!views) return shown;
+        for (engine::Transform* child : views->Children())
             if (child->GetGameObject()->ActiveSelf() &&
                 child->GetGameObject()->GetName().rfind("Banner ", 0) == 0)
                 if (const auto rect = RectOnScreen(child->GetGameObject())) shown.push_back(*rect);
