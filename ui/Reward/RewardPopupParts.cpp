@@ -22,7 +22,7 @@ constexpr float kMrecGap = 24;
 constexpr float kFrameHeight = 1920;
 constexpr float kBannerRoom = 150 * kFrameHeight / 1080;
 constexpr float kMrecBottom = kBannerRoom + kMrecGap;
-// How far left of the mark the medium rectangle lands at the editor's density (130 / 2.75 units).
+// How far left of the mark the medium rectangle lands: the SDK's shift, 130 / 2.75 units at any density.
 constexpr float kMrecSdkShift = 130 / 2.75f;
 }  // namespace
 
