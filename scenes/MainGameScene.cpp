@@ -15,10 +15,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "framework/CustomUIButton/CustomUIButton.h"
 #include "framework/Services/ServiceLocator.h"
 #include "gameplay/Camera/CameraViewController.h"
 #include "gameplay/Fish/FishBase.h"
+#include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/SceneFlow/LevelManager.h"
 #include "gameplay/SceneFlow/MapManager.h"
@@ -26,8 +29,10 @@
 #include "scenes/NativeAdPlacement.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/ButtonExtension.h"
+#include "ui/Common/CanvasResolution.h"
 #include "ui/Common/EffectUiBlink.h"
 #include "ui/Common/SafeAreaUi.h"
+#include "ui/Common/ScreenAspect.h"
 #include "ui/DailyReward/DailyRewardButton.h"
 #include "ui/Hud/CoinUIFlyManager.h"
 #include "ui/Hud/CurrencyUI.h"
@@ -59,6 +64,21 @@ constexpr engine::Vector2 kSettingPosition{HudPanelsBuilder::kMargin, -620};
 constexpr float kSettingIconSize = 96;
 // The native banner at the bottom keeps under the fishing button's label.
 constexpr float kNativeBannerScale = 0.8f;
+// On a screen squatter than 3:2 the HUD is drawn smaller and the fishing button's label would reach into the
+// bottom banner's room (150 logical units): the button rises a little and its label tucks up under it.
+constexpr float kSquatFishingButtonRise = 16;
+constexpr float kSquatFishingLabelRise = 48;
+
+void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
+    if (CanvasResolution::MatchForAspect(ScreenAspect()) != 0) return;
+    auto rise = [](engine::Component* part, float by) {
+        if (engine::RectTransform* rect = part ? engine::RectTransform::Of(part->GetGameObject()) : nullptr)
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2{0, by});
+    };
+    rise(hud.fishingButton.Get(), kSquatFishingButtonRise);
+    if (FishingButtonController* rod = hud.fishingButtonController.Get())
+        rise(rod->text.Get(), kSquatFishingLabelRise);
+}
 
 engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* parent, float size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -173,6 +193,7 @@ void BuildMainGameScene(engine::Scene&) {
     hud->levelManager = level;
     hud->cameraController = director;
     AddHudPanels(*hud);
+    KeepTheFishingButtonAboveTheBanner(*hud);
 
     NativeAdPlacement::Create(kNativeBannerScale);
 }

@@ -6,8 +6,9 @@
 #include "monetisation/Sdk/MediationSdk.h"
 
 namespace {
-constexpr float kHorizontalShift = -130.0f;  // density-independent units
-}
+constexpr float kHorizontalShift = -130.0f;
+constexpr float kEditorDpi = 2.75f;
+}  // namespace
 
 float MRectUtils::GetDPI() {
     return IMediationSdk::Current().GetScreenDensity();
@@ -21,10 +22,15 @@ engine::Vector2 MRectUtils::GetScreenAnchorPosition(engine::Vector2 anchoredPosi
     // Pixels per canvas unit across and down: the reference resolution's, W/rx and H/ry, where the canvas
     // matches the width and the height (both are the scaler's at the reference aspect); the scaler's own
     // on any other screen shape, so that the slot's offset from the centre keeps its length on screen.
-    float scaleX = W / engine::Screen::kReferenceWidth;
+    const float acrossScale = W / (scaler ? scaler->referenceResolution.x : engine::Screen::kReferenceWidth);
+    float scaleX = acrossScale;
     float scaleY = H / engine::Screen::kReferenceHeight;
     if (scaler) scaleX = scaleY = scaler->ComputeScale({W, H});
-    const float x = W / 2 + anchoredPosition.x * scaleX + (kHorizontalShift / GetDPI());
+    // The shift left is the editor's (-130 / 2.75 pixels of a screen 1080 wide), at the canvas's size beside
+    // the screen's width: the slots put their mark that far right of the slot, so the rectangle lands on it
+    // whatever the density and the screen's shape.
+    const float x =
+        W / 2 + anchoredPosition.x * scaleX + (kHorizontalShift / kEditorDpi) * (scaleX / acrossScale);
     const float y = H / 2 - anchoredPosition.y * scaleY;
     return {x, y};
 }

@@ -1,5 +1,6 @@
 #include "monetisation/Sdk/TestAdScreen.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +23,8 @@ const Color kStrip{0.98f, 0.93f, 0.55f, 1};
 const Color kFrame{0.85f, 0.55f, 0.05f, 1};
 const Color kInk{0.12f, 0.12f, 0.14f, 1};
 const Color kBadge{0.85f, 0.55f, 0.05f, 1};
+constexpr Vector2 kCardSize{900, 1100};
+constexpr float kCardMargin = 210;  // above and below the card, clear of the close button
 
 Image* SolidImage(const std::string& name, Transform* parent, Color color, Vector2 size) {
     Image* image = UiBuilder::CreateImage(name, parent, std::string(), size);
@@ -80,13 +83,19 @@ void TestAdScreen::Awake() {
 void TestAdScreen::Build() {
     Transform* root = GetGameObject()->GetTransform();
 
+    // Banners and medium rectangles first, so that a full-screen creative and the store's dialog cover them.
+    RectTransform* views = UiBuilder::CreateRect("Views", root, {0, 0});
+    views->StretchToParent();
+    views_ = views->GetGameObject();
+
     // Full-screen creative: it takes every press while it shows.
     Image* backdrop = SolidImage("FullScreen", root, kBackdrop, {0, 0});
     Stretch(backdrop->GetGameObject());
     fullScreen_ = backdrop->GetGameObject();
     Transform* full = backdrop->GetGameObject()->GetTransform();
-    Image* card = SolidImage("Card", full, kCard, {900, 1100});
+    Image* card = SolidImage("Card", full, kCard, kCardSize);
     UiBuilder::Place(RectTransform::Of(card->GetGameObject()), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+    card_ = card->GetGameObject();
     Transform* cardTransform = card->GetGameObject()->GetTransform();
     Frame(cardTransform, kFrame, 14);
     Text* title = Label("Title", cardTransform, "Test ad", 120, kInk, {800, 180}, true);
@@ -141,6 +150,11 @@ bool TestAdScreen::ShowFullScreen(const std::string& format, std::function<void(
     if (!full) return false;
     if (Text* text = formatText_.Get()) text->text = format;
     onClosed_ = std::move(onClosed);
+    // The card keeps within a low screen's height (the canvas's width is the reference's).
+    if (GameObject* card = card_.Get())
+        if (RectTransform* screen = RectTransform::Of(GetGameObject()))
+            RectTransform::Of(card)->SetSizeDelta(
+                {kCardSize.x, std::min(kCardSize.y, screen->SizeDelta().y - 2 * kCardMargin)});
     if (Button* close = closeButton_.Get()) close->GetGameObject()->SetActive(false);
     full->SetActive(true);
     const int serial = ++fullScreenSerial_;
@@ -177,7 +191,8 @@ void TestAdScreen::CloseFullScreen() {
 }
 
 GameObject* TestAdScreen::MakeStrip(const std::string& name, const std::string& label) {
-    Image* strip = SolidImage(name, GetGameObject()->GetTransform(), kStrip, {0, 0});
+    GameObject* views = views_.Get();
+    Image* strip = SolidImage(name, (views ? views : GetGameObject())->GetTransform(), kStrip, {0, 0});
     Transform* stripTransform = strip->GetGameObject()->GetTransform();
     Frame(stripTransform, kFrame, 6);
     Text* badge = Label("Badge", stripTransform, "Test ad", 44, kBadge, {300, 70}, true);

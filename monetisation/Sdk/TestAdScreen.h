@@ -72,7 +72,9 @@ private:
 
     inline static engine::Ref<TestAdScreen> instance;
 
+    engine::Ref<engine::GameObject> views_;  // banners and medium rectangles, under the full-screen creative
     engine::Ref<engine::GameObject> fullScreen_;
+    engine::Ref<engine::GameObject> card_;
     engine::Ref<engine::Text> formatText_;
     engine::Ref<engine::Button> closeButton_;
     std::function<void()> onClosed_;

@@ -429,24 +429,35 @@ INSTANTIATE_TEST_SUITE_P(
                   2.75f,
                   {0, 0},
                   {(540 - 130 / 2.75f) / 2.75f, 960 / 2.75f}},
-        // The SDK's screen is the logical one, 1080 wide, whatever the window's pixels.
+        // The SDK's screen is the logical one, 1080 wide, whatever the window's pixels; the shift left stays
+        // the editor's 130 / 2.75 canvas units at another density, where the slots' marks stand.
         PlaceCase{"device",
                   1440,
                   2560,
                   {1080, 1920},
                   3.5f,
                   {150, -300},
-                  {(540 + 150 - 130 / 3.5f) / 3.5f, (960 + 300) / 3.5f}},
-        // On a taller screen the offset from the centre keeps the canvas's scale across and down (the
-        // canvas blends width and height: the square root of 2340 / 1920).
+                  {(540 + 150 - 130 / 2.75f) / 3.5f, (960 + 300) / 3.5f}},
+        // On a taller screen the offset from the centre and the shift keep the canvas's scale across and
+        // down (the canvas blends width and height: the square root of 2340 / 1920).
         PlaceCase{"tall",
                   540,
                   1170,
                   {1080, 1920},
                   2.75f,
                   {150, -300},
-                  {(540 + 150 * std::sqrt(2340 / 1920.0f) - 130 / 2.75f) / 2.75f,
-                   (1170 + 300 * std::sqrt(2340 / 1920.0f)) / 2.75f}}));
+                  {(540 + (150 - 130 / 2.75f) * std::sqrt(2340 / 1920.0f)) / 2.75f,
+                   (1170 + 300 * std::sqrt(2340 / 1920.0f)) / 2.75f}},
+        // On a square screen the stand-in's density shrinks with the screen's height; the shift shrinks
+        // with the canvas, not with the density (the square root of 1080 / 1920).
+        PlaceCase{"square",
+                  540,
+                  540,
+                  {1080, 1920},
+                  2.75f * 0.5625f,
+                  {150, -300},
+                  {(540 + (150 - 130 / 2.75f) * 0.75f) / (2.75f * 0.5625f),
+                   (540 + 300 * 0.75f) / (2.75f * 0.5625f)}}));
 
 TEST_F(ShowMrectTest, WithTheNativeFlagTheSlotShowsTheNativeObjectAndStillHidesTheRectangleOnDisable) {
     RemoteConfig::enable_mrec_or_native = false;

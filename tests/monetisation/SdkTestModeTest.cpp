@@ -10,6 +10,8 @@
 #include "MonetisationFixture.h"
 #include "engine/assets/NextFrameQueue.h"
 #include "engine/l10n/Localization.h"
+#include "engine/render/Display.h"
+#include "engine/render/PixelBuffer.h"
 #include "framework/Services/ServiceLocator.h"
 #include "framework/Toast/IToastService.h"
 #include "monetisation/Ads/AdUnitSettings.h"
@@ -158,6 +160,35 @@ TEST_F(SdkTestModeTest, BannerAndMediumRectangleAreDrawnOnceLoadedAndPayEachTime
     EXPECT_EQ(AnalyticsEvents("ad_impression", "MREC"), 1);
     max->HideMRec();
     EXPECT_FALSE(Screen()->IsMRecShown(MaxKeys::mRecID));
+}
+
+// A full-screen creative covers the whole screen, the banner and the medium rectangle too, and its card fits
+// a square screen: drawn on a headless display of 540 x 540, the banner's strip and the screen's top and
+// bottom edges show the backdrop.
+TEST_F(SdkTestModeTest, AFullScreenCreativeCoversTheBannerAndItsCardFitsASquareScreen) {
+    const std::unique_ptr<engine::Display> display =
+        engine::Display::Create(world(), {.headless = true, .width = 540, .height = 540});
+    MaxAdsManager* max = StartedMax();
+    max->ShowBanner();
+    max->ShowMRec();
+    max->UpdateRectPosition(20, 200);  // down to the banner
+    StepSeconds(TestAdScreen::kLoadSeconds + 0.1, kDt);
+    ASSERT_TRUE(Screen()->IsBannerShown(MaxKeys::bannerID));
+    max->ShowInterstitialAds([] {});
+    ASSERT_TRUE(Screen()->IsFullScreenShowing());
+    StepFrames(1, kDt);
+    engine::PixelBuffer frame(display->Width(), display->Height());
+    ASSERT_TRUE(display->ReadPixels(frame));
+    auto backdrop = [&](int x, int y) {
+        const engine::Rgba8 p = frame.At(x, y);
+        return p.r < 40 && p.g < 40 && p.b < 60;
+    };
+    for (int x : {10, 270, 530}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(backdrop(x, 1)) << "the card reaches the top edge";
+        EXPECT_TRUE(backdrop(x, 538)) << "the banner or the card shows at the bottom edge";
+    }
+    EXPECT_TRUE(backdrop(30, 470)) << "the banner's strip shows over the creative";
 }
 
 TEST_F(SdkTestModeTest, AdNetworkAppOpenAdAndBannerRunThroughTheManagersCallbacks) {

@@ -29,6 +29,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/EventBus/EventBus.h"
 #include "framework/EventBus/GameEvent.h"
 #include "framework/Popup/IPopupSerive.h"
@@ -50,7 +51,9 @@
 #include "monetisation/Sdk/MediationSdk.h"
 #include "monetisation/Sdk/MediationSdkStandIn.h"
 #include "monetisation/Sdk/SdkTestMode.h"
+#include "monetisation/Sdk/TestAdScreen.h"
 #include "support/GameScenesFixture.h"
+#include "support/ScreenRects.h"
 #include "ui/Common/ApplyCanvasCamera.h"
 #include "ui/Common/CanvasResolution.h"
 #include "ui/Common/EffectUiBlink.h"
@@ -164,6 +167,19 @@ protected:
         ServiceLocator::Get<IPopupSerive>()->CloseAll();
         StepSeconds(1.0, kDt);
     }
+    // The rects of the stand-ins' banner strips shown now.
+    static std::vector<std::pair<engine::Vector2, engine::Vector2>> ShownTestBanners() {
+        std::vector<std::pair<engine::Vector2, engine::Vector2>> shown;
+        TestAdScreen* screen = TestAdScreen::Find();
+        if (!screen) return shown;
+        engine::Transform* views = screen->GetGameObject()->GetTransform()->Find("Views");
+        if (!views) return shown;
+        for (engine::Transform* child : views->Children())
+            if (child->GetGameObject()->ActiveSelf() &&
+                child->GetGameObject()->GetName().rfind("Banner ", 0) == 0)
+                if (const auto rect = RectOnScreen(child->GetGameObject())) shown.push_back(*rect);
+        return shown;
+    }
     static bool MrecShown() {
         auto* standIn = dynamic_cast<MediationSdkStandIn*>(&IMediationSdk::Current());
         return standIn && standIn->shown[MaxKeys::mRecID];
@@ -263,6 +279,8 @@ protected:
 TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
     const MrecScreenCase& c = GetParam();
     Boot();
+    // The launch's test interstitial closed, so that the pictures show the popups.
+    if (TestAdScreen* screen = TestAdScreen::Find()) screen->PressClose();
     for (TypePopup type : {TypePopup::PopupGetFish, TypePopup::PopupTakeABreak}) {
         SCOPED_TRACE(TypePopupName(type));
         const std::vector<ShowMrect*> slots = OpenPopup(type, 1.5);
@@ -283,6 +301,11 @@ TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
         EXPECT_NEAR(drawnMax.x, placeMax.x, c.tolerance);
         EXPECT_NEAR(drawnMin.y, placeMin.y, c.tolerance);
         EXPECT_NEAR(drawnMax.y, placeMax.y, c.tolerance);
+        // Clear of the bottom banner's room, and of the banner the stand-in draws now.
+        EXPECT_GE(drawnMin.y, TestAdScreen::kBannerHeight);
+        const auto banners = ShownTestBanners();
+        EXPECT_FALSE(banners.empty());
+        for (const auto& [bannerMin, bannerMax] : banners) EXPECT_GE(drawnMin.y, bannerMax.y);
         CloseAllPopups();
         EXPECT_FALSE(MrecShown());
     }
@@ -291,8 +314,100 @@ TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
 INSTANTIATE_TEST_SUITE_P(Screens, MrecOnScreenTest,
                          ::testing::Values(MrecScreenCase{"Reference", 540, 960, 1},
                                            MrecScreenCase{"Tall", 540, 1170, 1},
-                                           MrecScreenCase{"Square", 540, 540, 60}),
+                                           MrecScreenCase{"Square", 540, 540, 1}),
                          [](const ::testing::TestParamInfo<MrecScreenCase>& p) { return p.param.name; });
+
+// The main game's controls at the bottom of the screen stand above the bottom banner, whichever banner shows
+// (the mediation's test banner, the stand-in's height on any screen, or the game's native banner), on a tall
+// phone, the reference one and a square screen: the fishing button, the lines of its label, the interact and
+// cut-line buttons where they show, the joystick and the settings button.
+struct BannerScreenCase {
+    const char* name;
+    int width, height;
+    bool nativeBanner;
+};
+
+class BannerClearOfControlsTest : public SceneWiringTest,
+                                  public ::testing::WithParamInterface<BannerScreenCase> {
+protected:
+    BannerClearOfControlsTest() {
+        SdkTestMode::SetEnabled(true);
+        IMediationSdk::SetCurrent(&mediation);
+        CreateDisplay(GetParam().width, GetParam().height);
+    }
+    ~BannerClearOfControlsTest() override {
+        world_.reset();
+        IMediationSdk::SetCurrent(nullptr);
+        SdkTestMode::SetEnabled(false);
+    }
+    MediationSdkStandIn mediation;
+};
+
+TEST_P(BannerClearOfControlsTest, TheControlsAtTheBottomStandAboveTheBanner) {
+    const BannerScreenCase& c = GetParam();
+    RemoteConfig::enable_banner_or_native = c.nativeBanner;
+    Boot();
+    if (TestAdScreen* screen = TestAdScreen::Find()) screen->PressClose();
+    EnterMainGame();
+    StepSeconds(1.5, kDt);  // the banner's load
+    Shot(std::string("banner-") + c.name);
+
+    float bannerTop = 0;
+    if (c.nativeBanner) {
+        const auto native = testing_support::UiDrawnOnScreen("BannerNativeAds");
+        ASSERT_TRUE(native);
+        EXPECT_LE(native->y0, 0.5f);
+        bannerTop = native->y1;
+    } else {
+        const auto banners = ShownTestBanners();
+        ASSERT_FALSE(banners.empty());
+        for (const auto& [bannerMin, bannerMax] : banners) bannerTop = std::max(bannerTop, bannerMax.y);
+        EXPECT_GE(bannerTop, TestAdScreen::kBannerHeight - 0.5f);
+    }
+
+    for (const char* name :
+         {"FishingButton", "InteractButton", "BrokeRopeButton", "Joystick", "SettingButton"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* control = engine::GameObject::Find(name);
+        ASSERT_NE(control, nullptr);
+        // Where it shows when it shows.
+        const bool shown = control->ActiveSelf();
+        control->SetActive(true);
+        const auto drawn = testing_support::UiDrawnOnScreen(control);
+        control->SetActive(shown);
+        ASSERT_TRUE(drawn);
+        EXPECT_GE(drawn->y0, bannerTop) << drawn->Describe();
+    }
+    // The label's lines, centred in its box, at the box's scale.
+    auto* label = FindComponent<engine::Text>("FishingLabel");
+    ASSERT_NE(label, nullptr);
+    ASSERT_FALSE(label->text.empty());
+    const auto box = RectOnScreen(label->GetGameObject());
+    ASSERT_TRUE(box);
+    const float scale =
+        (box->second.y - box->first.y) / engine::RectTransform::Of(label->GetGameObject())->SizeDelta().y;
+    const float linesBottom = (box->first.y + box->second.y) / 2 - label->PreferredHeight() / 2 * scale;
+    EXPECT_GE(linesBottom, bannerTop) << label->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BannerClearOfControlsTest,
+                         ::testing::Values(BannerScreenCase{"Reference", 540, 960, false},
+                                           BannerScreenCase{"Tall", 540, 1170, false},
+                                           BannerScreenCase{"Square", 540, 540, false},
+                                           BannerScreenCase{"ReferenceNative", 540, 960, true},
+                                           BannerScreenCase{"TallNative", 540, 1170, true},
+                                           BannerScreenCase{"SquareNative", 540, 540, true}),
+                         [](const ::testing::TestParamInfo<BannerScreenCase>& p) { return p.param.name; });
+
+// A display made again (the shape of a case after the pictures' default one) draws the whole logical
+// screen of its own shape: closing the one before leaves the new one's size and raster scale.
+TEST_F(SceneWiringTest, ADisplayMadeAgainDrawsTheWholeScreenOfItsShape) {
+    CreateDisplay(540, 960);
+    CreateDisplay(540, 1170);
+    EXPECT_EQ(engine::Screen::Width(), 1080);
+    EXPECT_EQ(engine::Screen::Height(), 2340);
+    EXPECT_FLOAT_EQ(engine::Screen::PixelScale(), 0.5f);
+}
 
 // The main game's gear opens the settings, which pause the game until their close button.
 TEST_F(SceneWiringTest, TheMainGameSettingsButtonPausesTheGameWhileTheSettingsAreOpen) {

@@ -24,6 +24,8 @@ GameScenesFixture::~GameScenesFixture() {
 }
 
 void GameScenesFixture::CreateDisplay(int width, int height, std::optional<engine::Rect> safeArea) {
+    // The one before goes first: closing it resets the screen and the raster scale the new one sets.
+    display.reset();
     display = engine::Display::Create(world(), {.headless = true, .width = width, .height = height});
     if (safeArea) engine::Screen::SetSafeAreaOverride(safeArea);
 }

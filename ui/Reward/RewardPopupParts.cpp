@@ -15,11 +15,14 @@ constexpr int kTitleFontSize = 62;
 constexpr float kTitleMargin = 70;
 constexpr float kTitleHeight = 120;
 constexpr float kTitleCentre = 110;  // below the panel's top edge
-// The medium rectangle's slot sits this far above the frame's lower edge, the panel this far above the slot.
-constexpr float kMrecBottom = 40;
+// The panel sits this far above the medium rectangle's slot, the slot this far above the frame's lower edge:
+// clear of the bottom banner, 150 logical units high on any screen, where the frame is drawn smallest (at
+// 1080 / 1920 of its size on a square screen).
 constexpr float kMrecGap = 24;
 constexpr float kFrameHeight = 1920;
-// How far left of the mark the medium rectangle lands at the editor's density (130 / 2.75 units).
+constexpr float kBannerRoom = 150 * kFrameHeight / 1080;
+constexpr float kMrecBottom = kBannerRoom + kMrecGap;
+// How far left of the mark the medium rectangle lands: the SDK's shift, 130 / 2.75 units at any density.
 constexpr float kMrecSdkShift = 130 / 2.75f;
 }  // namespace
 
