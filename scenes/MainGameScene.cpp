@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/Map/DataMapConfig.h"
 #include "data/Services/IDataFish.h"
 #include "data/Services/IDataGame.h"
@@ -64,20 +66,28 @@ constexpr engine::Vector2 kSettingPosition{HudPanelsBuilder::kMargin, -620};
 constexpr float kSettingIconSize = 96;
 // The native banner at the bottom keeps under the fishing button's label.
 constexpr float kNativeBannerScale = 0.8f;
-// On a screen squatter than 3:2 the HUD is drawn smaller and the fishing button's label would reach into the
-// bottom banner's room (150 logical units): the button rises a little and its label tucks up under it.
-constexpr float kSquatFishingButtonRise = 16;
-constexpr float kSquatFishingLabelRise = 48;
+// On a screen squatter than 3:2 the HUD is drawn smaller and the bottom banner's room takes more of it: the
+// fishing button rises just clear of it, under the cut-line button, and its label, which would fall into
+// the room, stands beside it.
+constexpr float kBannerClearance = 2;  // canvas units
+constexpr float kSquatLabelGap = 16;
 
 void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
-    if (CanvasResolution::MatchForAspect(ScreenAspect()) != 0) return;
-    auto rise = [](engine::Component* part, float by) {
-        if (engine::RectTransform* rect = part ? engine::RectTransform::Of(part->GetGameObject()) : nullptr)
-            rect->SetAnchoredPosition(rect->AnchoredPosition() + engine::Vector2{0, by});
-    };
-    rise(hud.fishingButton.Get(), kSquatFishingButtonRise);
-    if (FishingButtonController* rod = hud.fishingButtonController.Get())
-        rise(rod->text.Get(), kSquatFishingLabelRise);
+    const float room = CanvasResolution::SquatBannerRoom();
+    engine::RectTransform* button =
+        hud.fishingButton.Get() ? engine::RectTransform::Of(hud.fishingButton->GetGameObject()) : nullptr;
+    if (room <= 0 || !button) return;
+    const engine::Vector2 at = button->AnchoredPosition();
+    const engine::Vector2 size = button->SizeDelta();
+    const float rise = std::max(0.0f, room + kBannerClearance - (at.y - size.y / 2));
+    button->SetAnchoredPosition({at.x, at.y + rise});
+    FishingButtonController* rod = hud.fishingButtonController.Get();
+    engine::Component* text = rod ? rod->text.Get() : nullptr;
+    if (engine::RectTransform* label = text ? engine::RectTransform::Of(text->GetGameObject()) : nullptr) {
+        const engine::Vector2 box = label->SizeDelta();
+        label->SetAnchoredPosition(
+            {at.x - size.x / 2 - kSquatLabelGap - box.x / 2, room + kBannerClearance + box.y / 2});
+    }
 }
 
 engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* parent, float size) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ constexpr float kDialogScale = 0.7f;
 constexpr float kBubbleHeight = 2.9f;  // in the car's units
 constexpr float kJoystickDiameter = 320;
 constexpr engine::Vector2 kJoystickPosition{300, 420};  // from the screen's lower-left corner
+constexpr float kBannerClearance = 2;                   // canvas units
 constexpr int kJoystickCanvasOrder = 10;
 
 // Sorting orders, back to front.
@@ -300,8 +302,18 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     canvas->GetGameObject()->AddComponent<CanvasResolution>()->squatMatch = 1;
     engine::Joystick* stick = engine::UiBuilder::CreateJoystick(
         "Joystick", canvas->GetTransform(), kJoystickDiameter, "ui/joystick_bg", "ui/joystick_handle");
-    engine::UiBuilder::Place(engine::RectTransform::Of(stick->GetGameObject()), {0, 0}, {0.5f, 0.5f},
-                             kJoystickPosition);
+    // On a squat screen, where the canvas follows the height, its foot rises just clear of the bottom
+    // banner's room and its top stays where the walls keep the world clear of it: it shrinks by the rise.
+    const float bannerRoom = CanvasResolution::SquatBannerRoom();
+    const float stickBottom = kJoystickPosition.y - kJoystickDiameter / 2;
+    const float stickRise = bannerRoom > 0 ? std::max(0.0f, bannerRoom + kBannerClearance - stickBottom) : 0;
+    engine::RectTransform* stickRect = engine::RectTransform::Of(stick->GetGameObject());
+    engine::UiBuilder::Place(stickRect, {0, 0}, {0.5f, 0.5f},
+                             kJoystickPosition + engine::Vector2{0, stickRise / 2});
+    if (stickRise > 0) {
+        const float scale = (kJoystickDiameter - stickRise) / kJoystickDiameter;
+        stickRect->SetLocalScale({scale, scale, 1});
+    }
 
     manager->posSqawn = spawn->GetTransform();
     manager->joystick = stick;

@@ -4,6 +4,12 @@
 #include "engine/core/Log.h"
 #include "ui/Common/ScreenAspect.h"
 
+float CanvasResolution::SquatBannerRoom() {
+    const float height = engine::Screen::Height();
+    if (MatchForAspect(ScreenAspect()) != 0 || height <= 0) return 0;
+    return kBannerRoom * engine::CanvasScaler{}.referenceResolution.y / height;
+}
+
 float CanvasResolution::MatchForAspect(float aspect) {
     if (aspect >= 1.7f) return 1.0f;
     if (aspect >= 1.5f) return 0.5f;

@@ -11,6 +11,13 @@ public:
     // The match for a screen of this aspect (longer side over shorter side).
     static float MatchForAspect(float aspect);
 
+    // The room a bottom banner takes at the screen's foot, in screen units (a 50 dp banner on the
+    // reference screen), which the layout leaves under the HUD's lowest controls.
+    static constexpr float kBannerRoom = 150;
+    // On screens squatter than 3:2 the HUD follows the screen's height and is drawn smaller, so the banner's
+    // room takes more of its canvas than the layout leaves: that room in canvas units there, 0 elsewhere.
+    static float SquatBannerRoom();
+
     // Design time: the match on screens squatter than 3:2, where MatchForAspect gives 0.
     float squatMatch = 0;
 
