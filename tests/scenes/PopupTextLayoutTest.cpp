@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -368,13 +369,13 @@ TEST_P(PopupTextLayoutTest, EveryPopupTextReadsWholeAtTwelvePixels) {
     CloseAll();
 
     // Each purchase notice.
-    using Notice = void (ShowNotification::*)();
-    const Notice notices[] = {&ShowNotification::IAP_Success, &ShowNotification::IAP_Fail,
-                              &ShowNotification::RestoreSuccess, &ShowNotification::RestoreFail};
+    const std::function<void(ShowNotification&)> notices[] = {
+        [](ShowNotification& n) { n.IAP_Success(); }, [](ShowNotification& n) { n.IAP_Fail(); },
+        [](ShowNotification& n) { n.RestoreSuccess(); }, [](ShowNotification& n) { n.RestoreFail(); }};
     for (size_t notice = 0; notice < std::size(notices); ++notice) {
         auto* popup = OpenTyped<ShowNotification>(TypePopup::PopupNotifiacation);
         if (!popup) break;
-        (popup->*notices[notice])();
+        notices[notice](*popup);
         popup->Show(true);
         StepSeconds(1.0, kWaitDt);
         EXPECT_GT(CheckTexts(PopupCanvas(), "PopupNotifiacation " + std::to_string(notice)), 0);
