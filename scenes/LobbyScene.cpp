@@ -175,13 +175,10 @@ void BuildLobbyScene(engine::Scene&) {
     layout->scaler = canvas->GetGameObject()->GetComponent<engine::CanvasScaler>();
     layout->playBtn = engine::RectTransform::Of(play->GetGameObject());
     layout->shops = engine::RectTransform::Of(hud.shops->GetGameObject());
-    layout->userInfo = engine::RectTransform::Of(hud.userInfo->GetGameObject());
-    layout->currency = engine::RectTransform::Of(hud.currency->GetGameObject());
     layout->character = engine::RectTransform::Of(character->GetGameObject());
     layout->playPosition = kPlayPosition;
     layout->shopsPosition = kShopsPosition;
     layout->characterPosition = kCharacterPosition;
-    layout->userInfoScale = HudPanelsBuilder::kUserInfoScale;
     layout->sceneTop = kCharacterPosition.y + kCharacterReach;
     layout->topReach = kCountersReach;
     layout->margin = HudPanelsBuilder::kMargin;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Screen.h"
+#include "ui/Common/HudCountersFit.h"
 #include "ui/Common/SafeAreaUi.h"
 
 namespace {
@@ -99,9 +100,7 @@ void LobbyLayout::Apply() {
         Scale(shopGroup, placement.shopsScale);
     }
 
-    const float narrow = std::min(1.0f, canvas.x / canvasScaler->referenceResolution.x);
-    Scale(userInfo.Get(), userInfoScale * narrow);
-    Scale(currency.Get(), narrow);
+    const float narrow = HudCountersFit::NarrowScale(*canvasScaler);
     if (engine::RectTransform* rect = character.Get())
         Move(*rect, {characterPosition.x * narrow, characterPosition.y});
 }
