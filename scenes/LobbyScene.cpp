@@ -176,9 +176,14 @@ void BuildLobbyScene(engine::Scene&) {
     layout->playBtn = engine::RectTransform::Of(play->GetGameObject());
     layout->shops = engine::RectTransform::Of(hud.shops->GetGameObject());
     layout->character = engine::RectTransform::Of(character->GetGameObject());
+    layout->car = engine::RectTransform::Of(car->GetGameObject());
+    if (engine::Transform* carImage = car->carTrs.Get())
+        layout->carImage = engine::RectTransform::Of(carImage->GetGameObject());
     layout->playPosition = kPlayPosition;
     layout->shopsPosition = kShopsPosition;
     layout->characterPosition = kCharacterPosition;
+    layout->carPosition = kCarPosition;
+    layout->characterScale = kCharacterScale;
     layout->sceneTop = kCharacterPosition.y + kCharacterReach;
     layout->topReach = kCountersReach;
     layout->margin = HudPanelsBuilder::kMargin;
