@@ -8,8 +8,7 @@
 // (a screen taller than 9:16) the character's distance from the middle shrinks with the width, as the
 // corners' counters do (HudCountersFit). On a squat screen, where the bottom banner's room takes more of
 // the canvas, the beach scene stands on top of that room, drawn smaller so that its top stays where it was.
-// Sizes are read from the canvas's scaler, so this follows whatever
-// match it picked.
+// Sizes are read from the canvas's scaler, so this follows whatever match it picked.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
