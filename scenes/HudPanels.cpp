@@ -3,9 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiBuilder.h"
+#include "ui/Common/HudCountersFit.h"
 #include "ui/Common/SafeAreaUi.h"
 #include "ui/Hud/CurrencyUI.h"
 #include "ui/Hud/UserInfoUI.h"
@@ -39,6 +41,13 @@ HudPanels HudPanelsBuilder::Create(engine::Transform* screen, engine::Vector2 sh
     UiBuilder::Place(coins, kTopRight, kTopRight, {-kMargin, -kMargin});
     GroupOf(coins->GetTransform());
     coins->GetGameObject()->AddComponent<SafeAreaUi>();
+
+    // On a canvas narrower than the reference the counters shrink with its width, keeping apart.
+    auto* fit = holder->GetGameObject()->AddComponent<HudCountersFit>();
+    fit->scaler = screen->GetGameObject()->GetComponent<engine::CanvasScaler>();
+    fit->userInfo = info;
+    fit->currency = coins;
+    fit->userInfoScale = kUserInfoScale;
 
     panels.shops = UserShopButtonGroupUI::CreateTemplate()->Instantiate<UserShopButtonGroupUI>(holder);
     RectTransform* shops = RectTransform::Of(panels.shops->GetGameObject());

@@ -2,7 +2,8 @@
 // The HUD counters that the lobby and the main game share: the player's level, experience and stamina,
 // the coin balance with its add-coins button and the three shop buttons with the worth of the held fish.
 // They sit in a safe-area holder of the screen's canvas, at the top corners; the shop buttons go where
-// each scene wants them. Each panel has its own canvas group, so a scene can hide it while fishing.
+// each scene wants them. On a canvas narrower than the reference width the counters shrink with it
+// (HudCountersFit). Each panel has its own canvas group, so a scene can hide it while fishing.
 #include "engine/core/Math.h"
 
 namespace engine {

@@ -2,7 +2,8 @@
 // counters, the remove-ads and settings buttons, the shop buttons with their worth line and the play button
 // lie on the screen (inside the safe area) without overlapping one another, and the play and shop buttons
 // cover neither the character (each character, through its idle loop) nor the car, which are on the screen
-// too; a resized window lays the lobby out anew. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
+// too, above the bottom banner's room on a squat screen; a resized window lays the lobby out anew. With
+// FISHING_SHOT_DIR set the frames are kept there as PNGs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "framework/Services/ServiceLocator.h"
 #include "support/GameScenesFixture.h"
 #include "support/ScreenRects.h"
+#include "ui/Common/CanvasResolution.h"
 
 namespace {
 
@@ -96,8 +98,11 @@ protected:
         dataGame->SaveCurrentCharacter(0);
         std::optional<ScreenRect> car = testing_support::UiDrawnOnScreen("Car");
         ASSERT_TRUE(car) << where;
+        // On a squat screen the bottom banner takes more of the canvas: the beach scene stands above it.
+        const float bannerTop = CanvasResolution::SquatBannerRoom() > 0 ? CanvasResolution::kBannerRoom : 0;
         for (const auto& [what, r] : {std::pair{"the character", *character}, std::pair{"the car", *car}}) {
-            EXPECT_TRUE(r.Inside(0, 0, width, height)) << where << ": " << what << " at " << r.Describe();
+            EXPECT_TRUE(r.Inside(0, bannerTop, width, height))
+                << where << ": " << what << " at " << r.Describe() << ", the banner below " << bannerTop;
             for (const std::string& name : kButtons) {
                 const std::optional<ScreenRect> button = testing_support::UiDrawnOnScreen(name);
                 ASSERT_TRUE(button) << where << ": " << name;

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Screen.h"
+#include "ui/Common/CanvasResolution.h"
+#include "ui/Common/HudCountersFit.h"
 #include "ui/Common/SafeAreaUi.h"
 
 namespace {
@@ -99,9 +101,17 @@ void LobbyLayout::Apply() {
         Scale(shopGroup, placement.shopsScale);
     }
 
-    const float narrow = std::min(1.0f, canvas.x / canvasScaler->referenceResolution.x);
-    Scale(userInfo.Get(), userInfoScale * narrow);
-    Scale(currency.Get(), narrow);
-    if (engine::RectTransform* rect = character.Get())
-        Move(*rect, {characterPosition.x * narrow, characterPosition.y});
+    // The beach scene lifted onto the banner's room, its top kept.
+    const float bannerRoom =
+        CanvasResolution::SquatBannerRoom() > 0 ? CanvasResolution::kBannerRoom / scale : 0;
+    const float lift = std::max(0.0f, bannerRoom + margin - characterPosition.y);
+    const float reach = sceneTop - characterPosition.y;
+    const float sceneScale = reach > 0 ? std::max(0.0f, reach - lift) / reach : 1;
+    const float narrow = HudCountersFit::NarrowScale(*canvasScaler);
+    if (engine::RectTransform* rect = character.Get()) {
+        Move(*rect, {characterPosition.x * narrow, characterPosition.y + lift});
+        Scale(rect, characterScale * sceneScale);
+    }
+    if (engine::RectTransform* rect = car.Get()) Move(*rect, {carPosition.x, carPosition.y + lift});
+    Scale(carImage.Get(), sceneScale);
 }
