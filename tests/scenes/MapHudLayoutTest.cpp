@@ -2,7 +2,7 @@
 // 9:16 and 9:19.5 (with a notch and a home bar) and at 1:1: at the spawn point and at the pier's end, along
 // the walk to each mission giver and to the car, and with the joystick held towards each edge of the land,
 // every giver, bubble, the car and the avatar in view are whole on the screen and under no HUD panel or
-// button (at 1:1 the walked-to place and the avatar only); in a fight the fish panel, the line length, the
+// button; in a fight the fish panel, the line length, the
 // skill column and the buttons cover neither the avatar nor the hooked fish, the skill column covers no
 // other panel, and the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept
 // there as PNGs.
@@ -56,8 +56,7 @@ struct MapLayoutCase {
     int width, height;                 // output pixels
     std::optional<engine::Rect> safe;  // in logical units, y up
     const char* language;
-    bool walks;   // the walks to the world's places and to the walls are checked too, not only the fight
-    bool places;  // every giver and the car are checked in the views from the spawn point and the pier's end
+    bool walks;  // the walks to the world's places and to the walls are checked too, not only the fight
 };
 
 void PrintTo(const MapLayoutCase& c, std::ostream* os) {
@@ -193,7 +192,6 @@ protected:
         std::vector<std::string> world = givers;
         world.push_back("DialogObject");
         world.push_back("PlayerChar");
-        if (!GetParam().places) world = {"PlayerChar"};
 
         // At the spawn point, then along the walk to each giver, the bubble after a press of the
         // interact button (too few fish: the shortfall), and the car with its bubble.
@@ -365,18 +363,16 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
 }
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of
-// 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units): its walks, walls and fight are checked,
-// but not the views of the givers and the car from the spawn point and the pier's end (a square view shows
-// much of the map at once, and those places are laid out for the portrait shapes).
+// 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units), where the map takes its squat places.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MapHudLayoutTest,
     testing::Values(
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true, true},
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true, true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true, true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true, true},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true, false},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true, false}),
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true},
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true}),
     [](const testing::TestParamInfo<MapLayoutCase>& shape) {
         return std::string(shape.param.name) + "_" + shape.param.language;
     });
