@@ -2,9 +2,9 @@
 // 9:16 and 9:19.5 (with a notch and a home bar) and at 1:1: at the spawn point and at the pier's end, along
 // the walk to each mission giver and to the car, and with the joystick held towards each edge of the land,
 // every giver, bubble, the car and the avatar in view are whole on the screen and under no HUD panel or
-// button; in a fight the fish panel, the line length, the
-// skill column and the buttons cover neither the avatar nor the hooked fish, the skill column covers no
-// other panel, and the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept
+// button; in a fight the fish panel, the line length, the skill column and the buttons cover neither the
+// avatar, the hooked fish nor a giver in view, the skill column covers no other panel, and the skills'
+// warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept
 // there as PNGs.
 #include <gtest/gtest.h>
 
@@ -251,10 +251,15 @@ protected:
         }
         ASSERT_NE(fish, nullptr) << "map " << mapId_ << ": no bite";
         const std::string fishName = fish->GetName();
+        std::vector<std::string> givers;
+        for (int i = 0; i < 4; ++i)
+            if (engine::GameObject::Find("NPCMission_" + std::to_string(i)))
+                givers.push_back("NPCMission_" + std::to_string(i));
         for (int i = 0; i < 90; ++i) {
             StepFrames(1, kDt);
             if (!FindFish()) break;
             CheckClear({"PlayerChar"}, kFightHud, "in the fight");
+            CheckClear(givers, kFightHud, "in the fight");
             CheckClear({fishName}, kFightHud, "in the fight", false);
             CheckSkillColumn();
         }
