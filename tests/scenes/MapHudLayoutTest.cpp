@@ -3,9 +3,8 @@
 // the walk to each mission giver and to the car, and with the joystick held towards each edge of the land,
 // every giver, bubble, the car and the avatar in view are whole on the screen and under no HUD panel or
 // button; in a fight the fish panel, the line length, the skill column and the buttons cover neither the
-// avatar, the hooked fish nor a giver in view, the skill column covers no other panel, and the skills'
-// warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept
-// there as PNGs.
+// avatar, the hooked fish nor a giver in view, the skill column covers no other panel, and the
+// skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,7 +55,8 @@ struct MapLayoutCase {
     int width, height;                 // output pixels
     std::optional<engine::Rect> safe;  // in logical units, y up
     const char* language;
-    bool walks;  // the walks to the world's places and to the walls are checked too, not only the fight
+    bool walks;     // the walks to the world's places and to the walls are checked too, not only the fight
+    bool pierRoot;  // the view from the pier's root is checked too
 };
 
 void PrintTo(const MapLayoutCase& c, std::ostream* os) {
@@ -212,9 +212,15 @@ protected:
         CheckClear({"DialogObject", "PlayerChar"}, kWalkHud, "at the car");
         Save("3_car");
 
-        // Standing at the pier's end, where the player fishes: every giver and the car in view are whole
-        // and clear of the HUD.
+        // Standing at the pier's root, on the way onto it from the spawn point: every giver and the car in
+        // view are clear of the HUD (what the spawn point shows and the pier's end does not passes out at
+        // the screen's edge on the way, so it may stand cut there). At the pier's end, where the player
+        // fishes, they are whole and clear of the HUD.
         BackToSpawn();
+        player_->GetTransform()->SetPosition({water_ * MapLayout::kPierRootX, 0, 0});
+        StepSeconds(1.5, kDt);
+        if (GetParam().pierRoot) CheckClear(world, kWalkHud, "at the pier's root", false);
+        Save("3_pier_root");
         player_->GetTransform()->SetPosition({water_ * (MapLayout::kPierEndX - 0.4f), 0, 0});
         StepSeconds(1.5, kDt);
         CheckClear(world, kWalkHud, "at the pier's end");
@@ -369,15 +375,18 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of
 // 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units), where the map takes its squat places.
+// At the portrait shapes the view from the pier's root is not checked: there the follow camera, a unit
+// higher than at the spawn point, shows the first giver's feet under the joystick or the fishing button,
+// and a giver high enough to clear them would stand with its bubble under the player at the spawn point.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MapHudLayoutTest,
     testing::Values(
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true},
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true}),
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true, false},
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true, false},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true, false},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true, false},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true, true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true, true}),
     [](const testing::TestParamInfo<MapLayoutCase>& shape) {
         return std::string(shape.param.name) + "_" + shape.param.language;
     });
