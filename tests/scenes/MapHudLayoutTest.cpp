@@ -7,6 +7,7 @@
 // skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextMesh.h"
 #include "engine/task/Task.h"
@@ -37,6 +39,7 @@
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Mission/MissionGivers.h"
+#include "gameplay/Mission/NPCMission.h"
 #include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
@@ -204,6 +207,7 @@ protected:
             hud_->OnInteractClick();
             StepFrames(3, kDt);
             CheckClear({giver, "PlayerChar"}, kWalkHud, "talking to " + giver);
+            CheckBubbleOverAvatar(giver);
             Save("2_" + giver);
         }
         BackToSpawn();
@@ -291,6 +295,34 @@ protected:
                         Report("warning " + warning->GetGameObject()->GetName() + " cut",
                                "the warning " + warning->GetGameObject()->GetName() + " at " + r->Describe());
                 }
+    }
+
+    // Where the avatar and the giver's bubble overlap, the bubble is drawn over the avatar, so that it
+    // reads while the player talks to the giver.
+    void CheckBubbleOverAvatar(const std::string& giver) {
+        auto* mission = engine::GameObject::Find(giver)->GetComponent<NPCMission>();
+        ASSERT_NE(mission, nullptr) << giver;
+        engine::GameObject* bubble = mission->bubbleDialog.Get();
+        engine::GameObject* avatar = engine::GameObject::Find("PlayerChar");
+        std::optional<ScreenRect> drawn = testing_support::WorldDrawnOnScreen(bubble);
+        std::optional<ScreenRect> standing = testing_support::WorldDrawnOnScreen(avatar);
+        if (!drawn || !standing || !drawn->Overlaps(*standing)) return;
+        const std::vector<engine::Renderer*> sorted = engine::Renderer::Sorted();
+        const std::vector<engine::Renderer*> bubbleParts =
+            bubble->GetComponentsInChildren<engine::Renderer>();
+        const std::vector<engine::Renderer*> avatarParts =
+            avatar->GetComponentsInChildren<engine::Renderer>();
+        auto drawnAt = [&](engine::Renderer* r) {
+            return std::find(sorted.begin(), sorted.end(), r) - sorted.begin();
+        };
+        for (engine::Renderer* part : bubbleParts)
+            for (engine::Renderer* over : avatarParts)
+                if (std::find(sorted.begin(), sorted.end(), part) != sorted.end() &&
+                    std::find(sorted.begin(), sorted.end(), over) != sorted.end() &&
+                    drawnAt(over) > drawnAt(part))
+                    Report("avatar over the bubble of " + giver,
+                           "talking to " + giver + ": " + over->GetGameObject()->GetName() + " drawn over " +
+                               part->GetGameObject()->GetName() + " at " + drawn->Describe());
     }
 
     // The skill column, as it shows in a fight, overlaps none of the other panels and buttons drawn beside
