@@ -26,6 +26,7 @@
 #include "gameplay/Hud/FishingButtonController.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/SceneFlow/LevelManager.h"
+#include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/SceneFlow/MapManager.h"
 #include "scenes/HudPanels.h"
 #include "scenes/NativeAdPlacement.h"
@@ -67,8 +68,8 @@ constexpr float kSettingIconSize = 96;
 // The native banner at the bottom keeps under the fishing button's label.
 constexpr float kNativeBannerScale = 0.8f;
 // On a screen squatter than 3:2 the HUD is drawn smaller and the bottom banner's room takes more of it: the
-// fishing button rises just clear of it, under the cut-line button, and its label, which would fall into
-// the room, stands beside it.
+// fishing button rises just clear of it, under the cut-line button, and its top comes down under the
+// givers' places (MapLayout::kSquatControlDrop); its label, which would fall into the room, stands beside it.
 constexpr float kBannerClearance = 2;  // canvas units
 constexpr float kSquatLabelGap = 16;
 
@@ -79,14 +80,18 @@ void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
     if (room <= 0 || !button) return;
     const engine::Vector2 at = button->AnchoredPosition();
     const engine::Vector2 size = button->SizeDelta();
-    const float rise = std::max(0.0f, room + kBannerClearance - (at.y - size.y / 2));
-    button->SetAnchoredPosition({at.x, at.y + rise});
+    // Its foot rises clear of the room, its top comes down under the givers' places.
+    const float foot = std::max(at.y - size.y / 2, room + kBannerClearance);
+    const float top = at.y + size.y / 2 - MapLayout::kSquatControlDrop;
+    const float scale = (top - foot) / size.y;
+    button->SetAnchoredPosition({at.x, (foot + top) / 2});
+    button->SetLocalScale({scale, scale, 1});
     FishingButtonController* rod = hud.fishingButtonController.Get();
     engine::Component* text = rod ? rod->text.Get() : nullptr;
     if (engine::RectTransform* label = text ? engine::RectTransform::Of(text->GetGameObject()) : nullptr) {
         const engine::Vector2 box = label->SizeDelta();
         label->SetAnchoredPosition(
-            {at.x - size.x / 2 - kSquatLabelGap - box.x / 2, room + kBannerClearance + box.y / 2});
+            {at.x - scale * size.x / 2 - kSquatLabelGap - box.x / 2, room + kBannerClearance + box.y / 2});
     }
 }
 

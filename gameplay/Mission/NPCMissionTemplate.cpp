@@ -21,10 +21,11 @@ constexpr int kTextFontSize = 19;
 // About the tail's tip: the text reads at 12 pixels in a 540 x 960 window.
 constexpr float kBubbleScale = 1.3f;
 
-// Sorting orders, back to front.
+// Sorting orders, back to front: the bubble and its text over the player's avatar (40) and its arrow (41),
+// so that they read while the player stands in front of the giver to talk.
 constexpr int kCharacterOrder = 0;
-constexpr int kBubbleOrder = 20;
-constexpr int kTextOrder = 21;
+constexpr int kBubbleOrder = 45;
+constexpr int kTextOrder = 46;
 
 using WorldBuilder::AddSprite;
 using WorldBuilder::Child;

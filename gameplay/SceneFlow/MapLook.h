@@ -68,6 +68,20 @@ inline constexpr engine::Vector2 kFishLanding{-1.6f, 2.6f};
 inline constexpr engine::Vector2 kGiver{-6.95f, -4.8f};
 inline constexpr engine::Vector2 kNextGiver{-6.65f, 0};
 inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 3.9f);
+// On screens squatter than 3:2 the view is far wider than the map's places were laid out for: there the
+// spawn point stands level with the pier, so that the view from it and from the pier's root and end agree
+// in height; the first giver stands at the land's edge, whole in the view from the spawn point and out of
+// the view from the pier's end, the second one right above it (its bubble opening the same way), and the car
+// below the spawn point, clear of the walk to the givers and whole in all three views. The template picks
+// these when it builds the map. There the HUD follows the
+// screen's height (100 canvas units a world unit beside the follow camera), and the joystick's and the
+// fishing button's tops come down kSquatControlDrop canvas units, so that the two givers fit between them
+// and the panels at the top.
+inline constexpr engine::Vector2 kSquatSpawn{-3.5f, 0};
+inline constexpr engine::Vector2 kSquatGiver{-11.65f, -4.45f};
+inline constexpr engine::Vector2 kSquatNextGiver{0, 3.93f};
+inline constexpr engine::Vector2 kSquatCar{-4.3f, -4.4f};
+inline constexpr float kSquatControlDrop = 68;
 inline constexpr float kCompanionOffsetX = -1.2f;  // behind the player, away from the water
 inline constexpr float kCompanionStartX = -1.9f;   // where it stands at the start, beside the spawn point
 }  // namespace MapLayout

@@ -212,15 +212,18 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     BuildLook(root, look, water);
     FishingZone* fishingZone = BuildPier(root, look, water);
 
-    engine::GameObject* spawn =
-        Child("PosSqawn", root, {water * MapLayout::kSpawn.x, MapLayout::kSpawn.y, 0});
+    // The places of a squat screen's layout, if the screen is squat when the map is built.
+    const bool squat = CanvasResolution::SquatBannerRoom() > 0;
+
+    const engine::Vector2 spawnAt = squat ? MapLayout::kSquatSpawn : MapLayout::kSpawn;
+    engine::GameObject* spawn = Child("PosSqawn", root, {water * spawnAt.x, spawnAt.y, 0});
     // Caught fish land on the open ground beside the pier's root.
     engine::GameObject* landing =
         Child("FishLanding", root, {water * MapLayout::kFishLanding.x, MapLayout::kFishLanding.y, 0});
 
     // The parked car: talking to it takes the player back to the lobby.
-    engine::GameObject* dialog =
-        Child("DialogObject", root, {water * MapLayout::kCar.x, MapLayout::kCar.y, 0});
+    const engine::Vector2 car = squat ? MapLayout::kSquatCar : MapLayout::kCar;
+    engine::GameObject* dialog = Child("DialogObject", root, {water * car.x, car.y, 0});
     dialog->SetTag("Interactive");
     dialog->GetTransform()->SetLocalScale({kDialogScale, kDialogScale, 1});
     AddSprite(*dialog, "world/lobby_car", kDialogOrder)->flipX = water > 0;
@@ -248,11 +251,13 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // land's edge, where the camera stops: its bubble opens to the left instead, towards the middle.
     {
         using namespace MapLayout;
-        const float giverX = water > 0 ? kGiver.x : -kGiver.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
+        const engine::Vector2 first = squat ? kSquatGiver : kGiver;
+        const engine::Vector2 next = squat ? kSquatNextGiver : kNextGiver;
+        const float giverX = water > 0 ? first.x : -first.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
         std::vector<NPCMission*> givers = MissionGivers::Add(
-            root, *controller, map.mapId, {giverX, kGiver.y, 0}, {water * kNextGiver.x, kNextGiver.y, 0});
+            root, *controller, map.mapId, {giverX, first.y, 0}, {water * next.x, next.y, 0});
         // The same space taken up, the bubble on the other side of the feet.
-        if (water < 0)
+        if (water < 0 && !squat)
             for (size_t i = 1; i < givers.size(); ++i) {
                 engine::Transform* transform = givers[i]->GetTransform();
                 const engine::Vector3 at = transform->LocalPosition();
@@ -303,15 +308,16 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     engine::Joystick* stick = engine::UiBuilder::CreateJoystick(
         "Joystick", canvas->GetTransform(), kJoystickDiameter, "ui/joystick_bg", "ui/joystick_handle");
     // On a squat screen, where the canvas follows the height, its foot rises just clear of the bottom
-    // banner's room and its top stays where the walls keep the world clear of it: it shrinks by the rise.
+    // banner's room and its top comes down under the givers' places: it shrinks by both.
     const float bannerRoom = CanvasResolution::SquatBannerRoom();
     const float stickBottom = kJoystickPosition.y - kJoystickDiameter / 2;
     const float stickRise = bannerRoom > 0 ? std::max(0.0f, bannerRoom + kBannerClearance - stickBottom) : 0;
+    const float stickDrop = bannerRoom > 0 ? MapLayout::kSquatControlDrop : 0;
     engine::RectTransform* stickRect = engine::RectTransform::Of(stick->GetGameObject());
     engine::UiBuilder::Place(stickRect, {0, 0}, {0.5f, 0.5f},
-                             kJoystickPosition + engine::Vector2{0, stickRise / 2});
-    if (stickRise > 0) {
-        const float scale = (kJoystickDiameter - stickRise) / kJoystickDiameter;
+                             kJoystickPosition + engine::Vector2{0, (stickRise - stickDrop) / 2});
+    if (stickRise + stickDrop > 0) {
+        const float scale = (kJoystickDiameter - stickRise - stickDrop) / kJoystickDiameter;
         stickRect->SetLocalScale({scale, scale, 1});
     }
 

@@ -2,12 +2,12 @@
 // 9:16 and 9:19.5 (with a notch and a home bar) and at 1:1: at the spawn point and at the pier's end, along
 // the walk to each mission giver and to the car, and with the joystick held towards each edge of the land,
 // every giver, bubble, the car and the avatar in view are whole on the screen and under no HUD panel or
-// button (at 1:1 the walked-to place and the avatar only); in a fight the fish panel, the line length, the
-// skill column and the buttons cover neither the avatar nor the hooked fish, the skill column covers no
-// other panel, and the skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept
-// there as PNGs.
+// button; in a fight the fish panel, the line length, the skill column and the buttons cover neither the
+// avatar, the hooked fish nor a giver in view, the skill column covers no other panel, and the
+// skills' warnings stay on the screen. With FISHING_SHOT_DIR set the frames are kept there as PNGs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +27,7 @@
 #include "engine/input/Input.h"
 #include "engine/l10n/Localization.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextMesh.h"
 #include "engine/task/Task.h"
@@ -38,6 +39,7 @@
 #include "gameplay/Fish/FishBase.h"
 #include "gameplay/Hud/GameplayManager.h"
 #include "gameplay/Mission/MissionGivers.h"
+#include "gameplay/Mission/NPCMission.h"
 #include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
@@ -56,8 +58,8 @@ struct MapLayoutCase {
     int width, height;                 // output pixels
     std::optional<engine::Rect> safe;  // in logical units, y up
     const char* language;
-    bool walks;   // the walks to the world's places and to the walls are checked too, not only the fight
-    bool places;  // every giver and the car are checked in the views from the spawn point and the pier's end
+    bool walks;     // the walks to the world's places and to the walls are checked too, not only the fight
+    bool pierRoot;  // the view from the pier's root is checked too
 };
 
 void PrintTo(const MapLayoutCase& c, std::ostream* os) {
@@ -193,7 +195,6 @@ protected:
         std::vector<std::string> world = givers;
         world.push_back("DialogObject");
         world.push_back("PlayerChar");
-        if (!GetParam().places) world = {"PlayerChar"};
 
         // At the spawn point, then along the walk to each giver, the bubble after a press of the
         // interact button (too few fish: the shortfall), and the car with its bubble.
@@ -206,6 +207,7 @@ protected:
             hud_->OnInteractClick();
             StepFrames(3, kDt);
             CheckClear({giver, "PlayerChar"}, kWalkHud, "talking to " + giver);
+            CheckBubbleOverAvatar(giver);
             Save("2_" + giver);
         }
         BackToSpawn();
@@ -214,9 +216,15 @@ protected:
         CheckClear({"DialogObject", "PlayerChar"}, kWalkHud, "at the car");
         Save("3_car");
 
-        // Standing at the pier's end, where the player fishes: every giver and the car in view are whole
-        // and clear of the HUD.
+        // Standing at the pier's root, on the way onto it from the spawn point: every giver and the car in
+        // view are clear of the HUD (what the spawn point shows and the pier's end does not passes out at
+        // the screen's edge on the way, so it may stand cut there). At the pier's end, where the player
+        // fishes, they are whole and clear of the HUD.
         BackToSpawn();
+        player_->GetTransform()->SetPosition({water_ * MapLayout::kPierRootX, 0, 0});
+        StepSeconds(1.5, kDt);
+        if (GetParam().pierRoot) CheckClear(world, kWalkHud, "at the pier's root", false);
+        Save("3_pier_root");
         player_->GetTransform()->SetPosition({water_ * (MapLayout::kPierEndX - 0.4f), 0, 0});
         StepSeconds(1.5, kDt);
         CheckClear(world, kWalkHud, "at the pier's end");
@@ -253,10 +261,15 @@ protected:
         }
         ASSERT_NE(fish, nullptr) << "map " << mapId_ << ": no bite";
         const std::string fishName = fish->GetName();
+        std::vector<std::string> givers;
+        for (int i = 0; i < 4; ++i)
+            if (engine::GameObject::Find("NPCMission_" + std::to_string(i)))
+                givers.push_back("NPCMission_" + std::to_string(i));
         for (int i = 0; i < 90; ++i) {
             StepFrames(1, kDt);
             if (!FindFish()) break;
             CheckClear({"PlayerChar"}, kFightHud, "in the fight");
+            CheckClear(givers, kFightHud, "in the fight");
             CheckClear({fishName}, kFightHud, "in the fight", false);
             CheckSkillColumn();
         }
@@ -282,6 +295,34 @@ protected:
                         Report("warning " + warning->GetGameObject()->GetName() + " cut",
                                "the warning " + warning->GetGameObject()->GetName() + " at " + r->Describe());
                 }
+    }
+
+    // Where the avatar and the giver's bubble overlap, the bubble is drawn over the avatar, so that it
+    // reads while the player talks to the giver.
+    void CheckBubbleOverAvatar(const std::string& giver) {
+        auto* mission = engine::GameObject::Find(giver)->GetComponent<NPCMission>();
+        ASSERT_NE(mission, nullptr) << giver;
+        engine::GameObject* bubble = mission->bubbleDialog.Get();
+        engine::GameObject* avatar = engine::GameObject::Find("PlayerChar");
+        std::optional<ScreenRect> drawn = testing_support::WorldDrawnOnScreen(bubble);
+        std::optional<ScreenRect> standing = testing_support::WorldDrawnOnScreen(avatar);
+        if (!drawn || !standing || !drawn->Overlaps(*standing)) return;
+        const std::vector<engine::Renderer*> sorted = engine::Renderer::Sorted();
+        const std::vector<engine::Renderer*> bubbleParts =
+            bubble->GetComponentsInChildren<engine::Renderer>();
+        const std::vector<engine::Renderer*> avatarParts =
+            avatar->GetComponentsInChildren<engine::Renderer>();
+        auto drawnAt = [&](engine::Renderer* r) {
+            return std::find(sorted.begin(), sorted.end(), r) - sorted.begin();
+        };
+        for (engine::Renderer* part : bubbleParts)
+            for (engine::Renderer* over : avatarParts)
+                if (std::find(sorted.begin(), sorted.end(), part) != sorted.end() &&
+                    std::find(sorted.begin(), sorted.end(), over) != sorted.end() &&
+                    drawnAt(over) > drawnAt(part))
+                    Report("avatar over the bubble of " + giver,
+                           "talking to " + giver + ": " + over->GetGameObject()->GetName() + " drawn over " +
+                               part->GetGameObject()->GetName() + " at " + drawn->Describe());
     }
 
     // The skill column, as it shows in a fight, overlaps none of the other panels and buttons drawn beside
@@ -365,18 +406,19 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
 }
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of
-// 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units): its walks, walls and fight are checked,
-// but not the views of the givers and the car from the spawn point and the pier's end (a square view shows
-// much of the map at once, and those places are laid out for the portrait shapes).
+// 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units), where the map takes its squat places.
+// At the portrait shapes the view from the pier's root is not checked: there the follow camera, a unit
+// higher than at the spawn point, shows the first giver's feet under the joystick or the fishing button,
+// and a giver high enough to clear them would stand with its bubble under the player at the spawn point.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MapHudLayoutTest,
     testing::Values(
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true, true},
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true, true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true, true},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true, true},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true, false},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true, false}),
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true, false},
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true, false},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true, false},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true, false},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true, true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true, true}),
     [](const testing::TestParamInfo<MapLayoutCase>& shape) {
         return std::string(shape.param.name) + "_" + shape.param.language;
     });
