@@ -54,30 +54,31 @@ inline constexpr float kPierHalfWidth = 1.0f;
 inline constexpr engine::Vector2 kSpot{kPierEndX + 1.2f, 0};
 // The fishing zone covers the deck over the water.
 inline constexpr engine::Rect kZone = engine::Rect::MinMax(0.3f, -kPierHalfWidth, kPierEndX, kPierHalfWidth);
-inline constexpr engine::Vector2 kSpawn{-3.5f, -1.0f};
+// The spawn point stands level with the pier, so that the walk onto it is straight across and the follow
+// camera, which keeps the avatar at the view's centre, shows the places at the same height all the way from
+// the spawn point to the pier's end.
+inline constexpr engine::Vector2 kSpawn{-3.5f, 0};
 // The parked car, beyond the view from the spawn point, at the land's edge (the dialog object's foot).
 inline constexpr engine::Vector2 kCar{-12.4f, -0.2f};
 // Where caught fish land: the open ground above the pier's root, up to 3 units above or below.
 inline constexpr engine::Vector2 kFishLanding{-1.6f, 2.6f};
 // The first mission giver stands below and left of the spawn point, whole in the view from there and far
 // enough from the shore that from the pier's end it lies wholly out of the view; a second one kNextGiver
-// beyond it, at the bottom of the land's edge, out of the view from the spawn point. Their bubbles open to
-// the right, so on a map with the water on the left the template mirrors the space they take up
-// (kGiverDrawn, from a giver's feet), not their feet; there the second giver's bubble opens to the left,
-// towards the middle.
-inline constexpr engine::Vector2 kGiver{-6.95f, -4.8f};
-inline constexpr engine::Vector2 kNextGiver{-6.65f, 0};
+// beyond it, low at the land's edge, out of the view from the spawn point. Where the view stops at the map's
+// bottom on the walk to it, that one stands between the top panels and the joystick and fishing button.
+// Their bubbles open to the right, so on a map with the water on the left the template mirrors the space
+// they take up (kGiverDrawn, from a giver's feet), not their feet; there the second giver's bubble opens to
+// the left, towards the middle.
+inline constexpr engine::Vector2 kGiver{-6.95f, -3.8f};
+inline constexpr engine::Vector2 kNextGiver{-6.65f, -0.4f};
 inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 3.9f);
 // On screens squatter than 3:2 the view is far wider than the map's places were laid out for: there the
-// spawn point stands level with the pier, so that the view from it and from the pier's root and end agree
-// in height; the first giver stands at the land's edge, whole in the view from the spawn point and out of
-// the view from the pier's end, the second one right above it (its bubble opening the same way), and the car
-// below the spawn point, clear of the walk to the givers and whole in all three views. The template picks
-// these when it builds the map. There the HUD follows the
-// screen's height (100 canvas units a world unit beside the follow camera), and the joystick's and the
-// fishing button's tops come down kSquatControlDrop canvas units, so that the two givers fit between them
-// and the panels at the top.
-inline constexpr engine::Vector2 kSquatSpawn{-3.5f, 0};
+// spawn point is the same, the first giver stands at the land's edge, whole in the view from the spawn point
+// and out of the view from the pier's end, the second one right above it (its bubble opening the same way),
+// and the car below the spawn point, clear of the walk to the givers and whole in all three views. The
+// template picks these when it builds the map. There the HUD follows the screen's height (100 canvas units a
+// world unit beside the follow camera), and the joystick's and the fishing button's tops come down
+// kSquatControlDrop canvas units, so that the two givers fit between them and the panels at the top.
 inline constexpr engine::Vector2 kSquatGiver{-11.65f, -4.45f};
 inline constexpr engine::Vector2 kSquatNextGiver{0, 3.93f};
 inline constexpr engine::Vector2 kSquatCar{-4.3f, -4.4f};

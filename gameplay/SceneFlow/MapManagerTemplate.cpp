@@ -215,8 +215,8 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // The places of a squat screen's layout, if the screen is squat when the map is built.
     const bool squat = CanvasResolution::SquatBannerRoom() > 0;
 
-    const engine::Vector2 spawnAt = squat ? MapLayout::kSquatSpawn : MapLayout::kSpawn;
-    engine::GameObject* spawn = Child("PosSqawn", root, {water * spawnAt.x, spawnAt.y, 0});
+    engine::GameObject* spawn =
+        Child("PosSqawn", root, {water * MapLayout::kSpawn.x, MapLayout::kSpawn.y, 0});
     // Caught fish land on the open ground beside the pier's root.
     engine::GameObject* landing =
         Child("FishLanding", root, {water * MapLayout::kFishLanding.x, MapLayout::kFishLanding.y, 0});

@@ -58,8 +58,7 @@ struct MapLayoutCase {
     int width, height;                 // output pixels
     std::optional<engine::Rect> safe;  // in logical units, y up
     const char* language;
-    bool walks;     // the walks to the world's places and to the walls are checked too, not only the fight
-    bool pierRoot;  // the view from the pier's root is checked too
+    bool walks;  // the walks to the world's places and to the walls are checked too, not only the fight
 };
 
 void PrintTo(const MapLayoutCase& c, std::ostream* os) {
@@ -216,14 +215,19 @@ protected:
         CheckClear({"DialogObject", "PlayerChar"}, kWalkHud, "at the car");
         Save("3_car");
 
-        // Standing at the pier's root, on the way onto it from the spawn point: every giver and the car in
-        // view are clear of the HUD (what the spawn point shows and the pier's end does not passes out at
-        // the screen's edge on the way, so it may stand cut there). At the pier's end, where the player
+        // On the way from the spawn point onto the pier, up to its root: every giver and the car in view
+        // are clear of the HUD (what the spawn point shows and the pier's end does not passes out at the
+        // screen's edge on the way, so it may stand cut there). At the pier's end, where the player
         // fishes, they are whole and clear of the HUD.
         BackToSpawn();
-        player_->GetTransform()->SetPosition({water_ * MapLayout::kPierRootX, 0, 0});
-        StepSeconds(1.5, kDt);
-        if (GetParam().pierRoot) CheckClear(world, kWalkHud, "at the pier's root", false);
+        const engine::Vector3 spawn = Feet();
+        const engine::Vector3 root{water_ * MapLayout::kPierRootX, 0, 0};
+        for (const float along : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            player_->GetTransform()->SetPosition(spawn + (root - spawn) * along);
+            StepSeconds(along < 1 ? 0.25 : 1.5, kDt);
+            CheckClear(world, kWalkHud, along < 1 ? "on the way to the pier's root" : "at the pier's root",
+                       false);
+        }
         Save("3_pier_root");
         player_->GetTransform()->SetPosition({water_ * (MapLayout::kPierEndX - 0.4f), 0, 0});
         StepSeconds(1.5, kDt);
@@ -407,18 +411,15 @@ TEST_P(MapHudLayoutTest, EveryMapKeepsItsWorldClearOfTheHud) {
 
 // 540 x 960 is 9:16; 540 x 1170 is 9:19.5, with a notch of 100 logical units at the top and a home bar of
 // 60 at the bottom; 540 x 540 is square (1080 x 1080 logical units), where the map takes its squat places.
-// At the portrait shapes the view from the pier's root is not checked: there the follow camera, a unit
-// higher than at the spawn point, shows the first giver's feet under the joystick or the fishing button,
-// and a giver high enough to clear them would stand with its bubble under the player at the spawn point.
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MapHudLayoutTest,
     testing::Values(
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true, false},
-        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true, false},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true, false},
-        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true, false},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true, true},
-        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true, true}),
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "English", true},
+        MapLayoutCase{"9x16", 540, 960, std::nullopt, "Vietnamese", true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "English", true},
+        MapLayoutCase{"9x19_5", 540, 1170, engine::Rect{0, 60, 1080, 2340 - 160}, "Vietnamese", true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "English", true},
+        MapLayoutCase{"1x1", 540, 540, std::nullopt, "Vietnamese", true}),
     [](const testing::TestParamInfo<MapLayoutCase>& shape) {
         return std::string(shape.param.name) + "_" + shape.param.language;
     });

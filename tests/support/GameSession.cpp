@@ -206,9 +206,9 @@ bool GameSession::WalkToFishingZone() {
     if (player->IsInFishingZone()) return true;
     engine::Input::InjectPointerDown(kStickX, kStickY);
     Step();
-    // Map 0's pier lies left of the spawn point and a little above it: the stick goes left and slightly up,
-    // and lets go as soon as the avatar is on the deck.
-    const float toX = kStickX - kStickReach * 0.875f, toY = kStickY + kStickReach * 0.3f;
+    // Map 0's pier lies left of the spawn point, level with it: the stick goes left, and lets go as soon as
+    // the avatar is on the deck.
+    const float toX = kStickX - kStickReach * 0.875f, toY = kStickY;
     engine::Input::InjectPointerMove((kStickX + toX) * 0.5f, (kStickY + toY) * 0.5f);
     Step();
     engine::Input::InjectPointerMove(toX, toY);
