@@ -70,28 +70,22 @@ constexpr float kNativeBannerScale = 0.8f;
 // On a screen squatter than 3:2 the HUD is drawn smaller and the bottom banner's room takes more of it: the
 // fishing button rises just clear of it, under the cut-line button, and its top comes down under the
 // givers' places (MapLayout::kSquatControlDrop); its label, which would fall into the room, stands beside it.
-constexpr float kBannerClearance = 2;  // canvas units
 constexpr float kSquatLabelGap = 16;
 
 void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
-    const float room = CanvasResolution::SquatBannerRoom();
     engine::RectTransform* button =
         hud.fishingButton.Get() ? engine::RectTransform::Of(hud.fishingButton->GetGameObject()) : nullptr;
-    if (room <= 0 || !button) return;
-    const engine::Vector2 at = button->AnchoredPosition();
-    const engine::Vector2 size = button->SizeDelta();
-    // Its foot rises clear of the room, its top comes down under the givers' places.
-    const float foot = std::max(at.y - size.y / 2, room + kBannerClearance);
-    const float top = at.y + size.y / 2 - MapLayout::kSquatControlDrop;
-    const float scale = (top - foot) / size.y;
-    button->SetAnchoredPosition({at.x, (foot + top) / 2});
-    button->SetLocalScale({scale, scale, 1});
+    if (!button || CanvasResolution::SquatBannerRoom() <= 0) return;
+    const float x = button->AnchoredPosition().x;
+    const float width = button->SizeDelta().x;
+    const float scale =
+        CanvasResolution::FitOverSquatBanner(*button, button->SizeDelta().y, MapLayout::kSquatControlDrop);
+    const float foot = button->AnchoredPosition().y - scale * button->SizeDelta().y / 2;
     FishingButtonController* rod = hud.fishingButtonController.Get();
     engine::Component* text = rod ? rod->text.Get() : nullptr;
     if (engine::RectTransform* label = text ? engine::RectTransform::Of(text->GetGameObject()) : nullptr) {
         const engine::Vector2 box = label->SizeDelta();
-        label->SetAnchoredPosition(
-            {at.x - scale * size.x / 2 - kSquatLabelGap - box.x / 2, room + kBannerClearance + box.y / 2});
+        label->SetAnchoredPosition({x - scale * width / 2 - kSquatLabelGap - box.x / 2, foot + box.y / 2});
     }
 }
 

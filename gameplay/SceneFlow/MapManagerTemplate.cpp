@@ -49,7 +49,6 @@ constexpr float kDialogScale = 0.7f;
 constexpr float kBubbleHeight = 2.9f;  // in the car's units
 constexpr float kJoystickDiameter = 320;
 constexpr engine::Vector2 kJoystickPosition{300, 420};  // from the screen's lower-left corner
-constexpr float kBannerClearance = 2;                   // canvas units
 constexpr int kJoystickCanvasOrder = 10;
 
 // Sorting orders, back to front.
@@ -307,19 +306,10 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     canvas->GetGameObject()->AddComponent<CanvasResolution>()->squatMatch = 1;
     engine::Joystick* stick = engine::UiBuilder::CreateJoystick(
         "Joystick", canvas->GetTransform(), kJoystickDiameter, "ui/joystick_bg", "ui/joystick_handle");
-    // On a squat screen, where the canvas follows the height, its foot rises just clear of the bottom
-    // banner's room and its top comes down under the givers' places: it shrinks by both.
-    const float bannerRoom = CanvasResolution::SquatBannerRoom();
-    const float stickBottom = kJoystickPosition.y - kJoystickDiameter / 2;
-    const float stickRise = bannerRoom > 0 ? std::max(0.0f, bannerRoom + kBannerClearance - stickBottom) : 0;
-    const float stickDrop = bannerRoom > 0 ? MapLayout::kSquatControlDrop : 0;
     engine::RectTransform* stickRect = engine::RectTransform::Of(stick->GetGameObject());
-    engine::UiBuilder::Place(stickRect, {0, 0}, {0.5f, 0.5f},
-                             kJoystickPosition + engine::Vector2{0, (stickRise - stickDrop) / 2});
-    if (stickRise + stickDrop > 0) {
-        const float scale = (kJoystickDiameter - stickRise - stickDrop) / kJoystickDiameter;
-        stickRect->SetLocalScale({scale, scale, 1});
-    }
+    engine::UiBuilder::Place(stickRect, {0, 0}, {0.5f, 0.5f}, kJoystickPosition);
+    // On a squat screen it fits between the bottom banner's room and the givers' places.
+    CanvasResolution::FitOverSquatBanner(*stickRect, kJoystickDiameter, MapLayout::kSquatControlDrop);
 
     manager->posSqawn = spawn->GetTransform();
     manager->joystick = stick;

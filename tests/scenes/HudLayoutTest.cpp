@@ -79,18 +79,6 @@ protected:
         EXPECT_TRUE(std::filesystem::exists(path));
     }
 
-    void EnterMap(int map) {
-        ServiceLocator::Get<IDataGame>()->SetCurrentMap(map);
-        engine::Forget(ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
-                                                                            TypeLoading::LobbyToInGame));
-        auto* transition = ServiceLocator::Get<ITransitionService>();
-        StepSeconds(0.5, kDt);
-        for (int i = 0; i < 600 && !transition->IsLoadingDone(); ++i) StepFrames(1, kDt);
-        ASSERT_TRUE(transition->IsLoadingDone());
-        ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "MainGame");
-        StepSeconds(0.5, kDt);
-    }
-
     // What each of `hud` draws lies in the safe area, and none overlaps another.
     void CheckApart(const std::vector<std::string>& hud, const std::string& where) {
         const engine::Rect safe = engine::Screen::SafeArea();
@@ -164,7 +152,7 @@ TEST_P(HudLayoutTest, PanelsStayInTheSafeAreaAndClearOfTheControls) {
     dataGame->MarkFirstTimeGetFish();
     ServiceLocator::Get<IDataCharacter>()->SetCurrentLevel(dataGame->LoadCurrentCharacter(), 20);
     for (int map : {0, 1}) {
-        EnterMap(map);
+        LoadMainGameOn(map);
         if (HasFatalFailure()) return;
         auto* hud = engine::GameObject::Find("GameplayManager")->GetComponent<GameplayManager>();
         // Walking, next to a giver: the counters, the shop buttons and the daily reward over the world.

@@ -117,16 +117,7 @@ class LobbyLayoutTest : public LobbyLayoutFixture, public testing::WithParamInte
 protected:
     LobbyLayoutTest() { CreateDisplay(GetParam().width, GetParam().height, GetParam().safe); }
 
-    void Save() {
-        const char* dir = std::getenv("FISHING_SHOT_DIR");
-        if (!dir || !*dir) return;
-        engine::PixelBuffer frame;
-        ASSERT_TRUE(display->ReadPixels(frame));
-        std::filesystem::create_directories(dir);
-        frame.SavePng((std::filesystem::path(dir) /
-                       ("lobby_" + std::string(GetParam().name) + "_" + GetParam().language + ".png"))
-                          .string());
-    }
+    void Save() { KeepFrame("lobby_" + std::string(GetParam().name) + "_" + GetParam().language); }
 };
 
 TEST_P(LobbyLayoutTest, HudButtonsAndTheBeachSceneKeepApart) {

@@ -79,28 +79,13 @@ protected:
     MapHudLayoutTest() { CreateDisplay(GetParam().width, GetParam().height, GetParam().safe); }
 
     void Save(const std::string& what) {
-        const char* dir = std::getenv("FISHING_SHOT_DIR");
-        if (!dir || !*dir) return;
-        engine::PixelBuffer frame;
-        ASSERT_TRUE(display->ReadPixels(frame));
-        std::filesystem::create_directories(dir);
-        frame.SavePng((std::filesystem::path(dir) /
-                       ("layout_" + std::string(GetParam().name) + "_" + GetParam().language + "_map" +
-                        std::to_string(mapId_) + "_" + what + ".png"))
-                          .string());
+        KeepFrame("layout_" + std::string(GetParam().name) + "_" + GetParam().language + "_map" +
+                  std::to_string(mapId_) + "_" + what);
     }
 
     void EnterMap(int mapId) {
         mapId_ = mapId;
-        ServiceLocator::Get<IDataGame>()->SetCurrentMap(mapId);
-        engine::Forget(ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
-                                                                            TypeLoading::LobbyToInGame));
-        auto* transition = ServiceLocator::Get<ITransitionService>();
-        StepSeconds(0.5, kDt);
-        for (int i = 0; i < 600 && !transition->IsLoadingDone(); ++i) StepFrames(1, kDt);
-        ASSERT_TRUE(transition->IsLoadingDone());
-        ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "MainGame");
-        StepSeconds(0.5, kDt);
+        ASSERT_NO_FATAL_FAILURE(LoadMainGameOn(mapId));
         player_ = engine::GameObject::Find("PlayerChar")->GetComponent<PlayerController>();
         hud_ = engine::GameObject::Find("GameplayManager")->GetComponent<GameplayManager>();
         const DataMapConfig* record = ServiceLocator::Get<IDataMap>()->GetMapConfig(mapId);

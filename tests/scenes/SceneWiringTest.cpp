@@ -260,21 +260,25 @@ struct MrecScreenCase {
     float tolerance;  // how far the rectangle's edges may stray from the slot's
 };
 
-class MrecOnScreenTest : public SceneWiringTest, public ::testing::WithParamInterface<MrecScreenCase> {
+// The SDK test mode with the mediation stand-in, on a display of the case's shape (as in play: it lays the
+// canvases out for the screen's shape).
+template <typename Case>
+class TestAdsOnScreenTest : public SceneWiringTest, public ::testing::WithParamInterface<Case> {
 protected:
-    MrecOnScreenTest() {
+    TestAdsOnScreenTest() {
         SdkTestMode::SetEnabled(true);
         IMediationSdk::SetCurrent(&mediation);
-        // A display, as in play: it lays the canvases out for the screen's shape.
-        CreateDisplay(GetParam().width, GetParam().height);
+        CreateDisplay(this->GetParam().width, this->GetParam().height);
     }
-    ~MrecOnScreenTest() override {
+    ~TestAdsOnScreenTest() override {
         world_.reset();
         IMediationSdk::SetCurrent(nullptr);
         SdkTestMode::SetEnabled(false);
     }
     MediationSdkStandIn mediation;
 };
+
+using MrecOnScreenTest = TestAdsOnScreenTest<MrecScreenCase>;
 
 TEST_P(MrecOnScreenTest, TheDrawnMediumRectangleSitsInTheSlotUnderThePanel) {
     const MrecScreenCase& c = GetParam();
@@ -327,21 +331,7 @@ struct BannerScreenCase {
     bool nativeBanner;
 };
 
-class BannerClearOfControlsTest : public SceneWiringTest,
-                                  public ::testing::WithParamInterface<BannerScreenCase> {
-protected:
-    BannerClearOfControlsTest() {
-        SdkTestMode::SetEnabled(true);
-        IMediationSdk::SetCurrent(&mediation);
-        CreateDisplay(GetParam().width, GetParam().height);
-    }
-    ~BannerClearOfControlsTest() override {
-        world_.reset();
-        IMediationSdk::SetCurrent(nullptr);
-        SdkTestMode::SetEnabled(false);
-    }
-    MediationSdkStandIn mediation;
-};
+using BannerClearOfControlsTest = TestAdsOnScreenTest<BannerScreenCase>;
 
 TEST_P(BannerClearOfControlsTest, TheControlsAtTheBottomStandAboveTheBanner) {
     const BannerScreenCase& c = GetParam();

@@ -1,9 +1,22 @@
 #include "support/GameScenesFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/Services/IDataGame.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/l10n/Localization.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/task/Task.h"
+#include "framework/Scene/ISceneService.h"
+#include "framework/Scene/ITransitionService.h"
+#include "framework/Services/ServiceLocator.h"
 #include "scenes/GameScenes.h"
 #include "support/GameSession.h"
 
@@ -28,6 +41,28 @@ void GameScenesFixture::CreateDisplay(int width, int height, std::optional<engin
     display.reset();
     display = engine::Display::Create(world(), {.headless = true, .width = width, .height = height});
     if (safeArea) engine::Screen::SetSafeAreaOverride(safeArea);
+}
+
+void GameScenesFixture::LoadMainGameOn(int mapId) {
+    constexpr float kDt = 1.0f / 60.0f;
+    ServiceLocator::Get<IDataGame>()->SetCurrentMap(mapId);
+    engine::Forget(ServiceLocator::Get<ISceneService>()->LoadSceneAsync(TypeScene::MainGame,
+                                                                        TypeLoading::LobbyToInGame));
+    auto* transition = ServiceLocator::Get<ITransitionService>();
+    StepSeconds(0.5, kDt);
+    for (int i = 0; i < 600 && !transition->IsLoadingDone(); ++i) StepFrames(1, kDt);
+    ASSERT_TRUE(transition->IsLoadingDone());
+    ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "MainGame");
+    StepSeconds(0.5, kDt);
+}
+
+void GameScenesFixture::KeepFrame(const std::string& name) {
+    const char* dir = std::getenv("FISHING_SHOT_DIR");
+    if (!dir || !*dir || !display) return;
+    engine::PixelBuffer frame;
+    ASSERT_TRUE(display->ReadPixels(frame));
+    std::filesystem::create_directories(dir);
+    frame.SavePng((std::filesystem::path(dir) / (name + ".png")).string());
 }
 
 }  // namespace testing_support

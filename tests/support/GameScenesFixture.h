@@ -8,6 +8,7 @@
 //   };
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/render/Display.h"
 #include "engine/render/Rect.h"
@@ -25,6 +26,11 @@ protected:
     // A headless display of `width` x `height` output pixels; `safeArea` (logical units, y up), when
     // set, stands in for the device's safe area.
     void CreateDisplay(int width, int height, std::optional<engine::Rect> safeArea = std::nullopt);
+    // From the lobby, loads the main game on `mapId` and plays until its transition is done, and half a
+    // second on.
+    void LoadMainGameOn(int mapId);
+    // With FISHING_SHOT_DIR set, keeps the display's present frame there as `name`.png.
+    void KeepFrame(const std::string& name);
 
     engine::MemoryStore store;
     engine::ManualWallClock clock;

@@ -1,5 +1,7 @@
 #include "ui/Common/CanvasResolution.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "ui/Common/ScreenAspect.h"
@@ -8,6 +10,19 @@ float CanvasResolution::SquatBannerRoom() {
     const float height = engine::Screen::Height();
     if (MatchForAspect(ScreenAspect()) != 0 || height <= 0) return 0;
     return kBannerRoom * engine::CanvasScaler{}.referenceResolution.y / height;
+}
+
+float CanvasResolution::FitOverSquatBanner(engine::RectTransform& control, float drawnHeight, float topDrop) {
+    constexpr float kClearance = 2;  // canvas units over the room
+    const float room = SquatBannerRoom();
+    if (room <= 0 || drawnHeight <= 0) return 1;
+    const engine::Vector2 at = control.AnchoredPosition();
+    const float foot = std::max(at.y - drawnHeight / 2, room + kClearance);
+    const float top = at.y + drawnHeight / 2 - topDrop;
+    const float scale = (top - foot) / drawnHeight;
+    control.SetAnchoredPosition({at.x, (foot + top) / 2});
+    control.SetLocalScale({scale, scale, 1});
+    return scale;
 }
 
 float CanvasResolution::MatchForAspect(float aspect) {

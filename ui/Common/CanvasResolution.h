@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 class CanvasResolution : public engine::Component {
 public:
@@ -17,6 +18,10 @@ public:
     // On screens squatter than 3:2 the HUD follows the screen's height and is drawn smaller, so the banner's
     // room takes more of its canvas than the layout leaves: that room in canvas units there, 0 elsewhere.
     static float SquatBannerRoom();
+    // On such a screen, fits a control at the HUD's foot (pivoted at its centre, `drawnHeight` tall as drawn)
+    // between the banner's room and its own top brought down by `topDrop`: its foot rises just clear of the
+    // room, it shrinks to the height left. Returns the scale it is drawn at (1 elsewhere, nothing moved).
+    static float FitOverSquatBanner(engine::RectTransform& control, float drawnHeight, float topDrop);
 
     // Design time: the match on screens squatter than 3:2, where MatchForAspect gives 0.
     float squatMatch = 0;
