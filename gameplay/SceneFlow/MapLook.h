@@ -66,9 +66,10 @@ inline constexpr engine::Vector2 kFishLanding{-1.6f, 2.6f};
 // enough from the shore that from the pier's end it lies wholly out of the view; a second one kNextGiver
 // beyond it, low at the land's edge, out of the view from the spawn point. Where the view stops at the map's
 // bottom on the walk to it, that one stands between the top panels and the joystick and fishing button.
-// Their bubbles open to the right, so on a map with the water on the left the template mirrors the space
-// they take up (kGiverDrawn, from a giver's feet), not their feet; there the second giver's bubble opens to
-// the left, towards the middle.
+// kGiver and kNextGiver place the space they take up as drawn with the bubble opening to the right
+// (kGiverDrawn, from a giver's feet); the template mirrors that space with the map and opens the bubbles
+// within it, the first one away from the water and the second towards the middle, so that on both sides
+// the first bubble stays clear of the settings button on the water side.
 inline constexpr engine::Vector2 kGiver{-6.95f, -3.8f};
 inline constexpr engine::Vector2 kNextGiver{-6.65f, -0.4f};
 inline constexpr engine::Rect kGiverDrawn = engine::Rect::MinMax(-0.9f, 0, 4.5f, 3.9f);

@@ -58,7 +58,7 @@ constexpr int kDeepWaterOrder = -28;
 constexpr int kShoreOrder = -20;
 constexpr int kDeckOrder = -10;
 constexpr int kDialogOrder = 0;
-constexpr int kBubbleOrder = 20;
+constexpr int kBubbleOrder = 45;  // over the avatar (40) and its arrow (41), as the givers' bubbles
 // The shade that darkens the map while a mutant fish is hooked: over the ground, the water, the props and
 // the car, under the fish, the line and the characters.
 constexpr int kShadeOrder = 4;
@@ -245,9 +245,8 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
     engine::GameObject* characters = Child("Characters", root);
     auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
-    // The mission givers stand in the row kept free for them; their bubbles open to the right, so on a map
-    // with the water on the left the row is mirrored as drawn. There a giver beyond the first stands at the
-    // land's edge, where the camera stops: its bubble opens to the left instead, towards the middle.
+    // The mission givers stand in the row kept free for them, mirrored as drawn on a map with the water on
+    // the left.
     {
         using namespace MapLayout;
         const engine::Vector2 first = squat ? kSquatGiver : kGiver;
@@ -255,9 +254,12 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
         const float giverX = water > 0 ? first.x : -first.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
         std::vector<NPCMission*> givers = MissionGivers::Add(
             root, *controller, map.mapId, {giverX, first.y, 0}, {water * next.x, next.y, 0});
-        // The same space taken up, the bubble on the other side of the feet.
-        if (water < 0 && !squat)
-            for (size_t i = 1; i < givers.size(); ++i) {
+        // The same space taken up, the bubble on the other side of the feet: on a portrait screen the
+        // first giver's bubble opens away from the water and the next one's towards the middle, so that
+        // the places are mirrored whole with the map.
+        if (!squat)
+            for (size_t i = 0; i < givers.size(); ++i) {
+                if ((i == 0) != (water > 0)) continue;
                 engine::Transform* transform = givers[i]->GetTransform();
                 const engine::Vector3 at = transform->LocalPosition();
                 transform->SetLocalPosition({at.x + kGiverDrawn.xMin() + kGiverDrawn.xMax(), at.y, at.z});

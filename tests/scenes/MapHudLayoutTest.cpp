@@ -44,6 +44,7 @@
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/Skills/WarningMessage.h"
+#include "gameplay/World/DialogObject.h"
 #include "gameplay/World/PlayerController.h"
 #include "support/GameScenesFixture.h"
 #include "support/ScreenRects.h"
@@ -66,9 +67,9 @@ void PrintTo(const MapLayoutCase& c, std::ostream* os) {
 }
 
 // The HUD while the player walks, and while a fish is on the line.
-const std::vector<std::string> kWalkHud = {"UserInfoUI",    "CurrencyUI",   "UserShopButtonGroupUI",
-                                           "DailyReward",   "UiRopeVeiw",   "Joystick",
-                                           "FishingButton", "FishingLabel", "InteractButton"};
+const std::vector<std::string> kWalkHud = {
+    "UserInfoUI", "CurrencyUI",    "UserShopButtonGroupUI", "DailyReward",    "UiRopeVeiw",
+    "Joystick",   "FishingButton", "FishingLabel",          "InteractButton", "SettingButton"};
 // The settings button stays in a fight, so that it can be paused.
 const std::vector<std::string> kFightHud = {"UiFishVeiw",      "UiRopeVeiw",    "SkillBar",
                                             "Joystick",        "FishingButton", "FishingLabel",
@@ -104,11 +105,18 @@ protected:
             if (!drawn || !drawn->Overlaps({0, 0, width, height})) continue;
             if (whole && !drawn->Inside(0, 0, width, height))
                 Report(name + " off the screen", where + ": " + name + " at " + drawn->Describe());
+            const std::vector<ScreenRect> parts =
+                testing_support::WorldPartsOnScreen(engine::GameObject::Find(name));
             for (const std::string& panel : hud) {
                 std::optional<ScreenRect> covering = testing_support::UiDrawnOnScreen(panel);
-                if (covering && covering->Overlaps(*drawn))
-                    Report(name + " under " + panel, where + ": " + name + " " + drawn->Describe() +
-                                                         " under " + panel + " " + covering->Describe());
+                if (!covering) continue;
+                for (const ScreenRect& part : parts)
+                    if (covering->Overlaps(part)) {
+                        Report(name + " under " + panel, where + ": " + name + " " + drawn->Describe() +
+                                                             " (a part at " + part.Describe() + ") under " +
+                                                             panel + " " + covering->Describe());
+                        break;
+                    }
             }
         }
     }
@@ -198,6 +206,7 @@ protected:
         WalkTo("DialogObject", 1.0f, {"DialogObject", "PlayerChar"});
         StepFrames(3, kDt);
         CheckClear({"DialogObject", "PlayerChar"}, kWalkHud, "at the car");
+        CheckBubbleOverAvatar("DialogObject");
         Save("3_car");
 
         // On the way from the spawn point onto the pier, up to its root: every giver and the car in view
@@ -286,12 +295,15 @@ protected:
                 }
     }
 
-    // Where the avatar and the giver's bubble overlap, the bubble is drawn over the avatar, so that it
-    // reads while the player talks to the giver.
-    void CheckBubbleOverAvatar(const std::string& giver) {
-        auto* mission = engine::GameObject::Find(giver)->GetComponent<NPCMission>();
-        ASSERT_NE(mission, nullptr) << giver;
-        engine::GameObject* bubble = mission->bubbleDialog.Get();
+    // Where the avatar and the bubble of `speaker` (a giver or the car) overlap, the bubble is drawn over
+    // the avatar, so that it reads while the player talks to it.
+    void CheckBubbleOverAvatar(const std::string& speaker) {
+        engine::GameObject* object = engine::GameObject::Find(speaker);
+        ASSERT_NE(object, nullptr) << speaker;
+        engine::GameObject* bubble = nullptr;
+        if (auto* mission = object->GetComponent<NPCMission>()) bubble = mission->bubbleDialog.Get();
+        if (auto* dialog = object->GetComponent<DialogObject>()) bubble = dialog->bubbleDialog.Get();
+        ASSERT_NE(bubble, nullptr) << speaker;
         engine::GameObject* avatar = engine::GameObject::Find("PlayerChar");
         std::optional<ScreenRect> drawn = testing_support::WorldDrawnOnScreen(bubble);
         std::optional<ScreenRect> standing = testing_support::WorldDrawnOnScreen(avatar);
@@ -309,9 +321,10 @@ protected:
                 if (std::find(sorted.begin(), sorted.end(), part) != sorted.end() &&
                     std::find(sorted.begin(), sorted.end(), over) != sorted.end() &&
                     drawnAt(over) > drawnAt(part))
-                    Report("avatar over the bubble of " + giver,
-                           "talking to " + giver + ": " + over->GetGameObject()->GetName() + " drawn over " +
-                               part->GetGameObject()->GetName() + " at " + drawn->Describe());
+                    Report("avatar over the bubble of " + speaker,
+                           "talking to " + speaker + ": " + over->GetGameObject()->GetName() +
+                               " drawn over " + part->GetGameObject()->GetName() + " at " +
+                               drawn->Describe());
     }
 
     // The skill column, as it shows in a fight, overlaps none of the other panels and buttons drawn beside

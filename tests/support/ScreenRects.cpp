@@ -155,16 +155,17 @@ ScreenRect WorldOnScreen(const engine::Rect& world) {
     return Box(camera ? camera->WorldToScreenMatrix() : engine::Affine2D{}, world);
 }
 
-std::optional<ScreenRect> WorldDrawnOnScreen(const engine::GameObject* object) {
+std::vector<ScreenRect> WorldPartsOnScreen(const engine::GameObject* object) {
     const engine::Camera* camera = engine::Camera::Main();
-    if (!object || !camera || !object->ActiveInHierarchy()) return std::nullopt;
+    if (!object || !camera || !object->ActiveInHierarchy()) return {};
     const engine::Affine2D toScreen = camera->WorldToScreenMatrix();
-    std::optional<ScreenRect> drawn;
+    std::vector<ScreenRect> parts;
     std::vector<engine::SpriteRenderer*> sprites = object->GetComponentsInChildren<engine::SpriteRenderer>();
     if (auto* own = object->GetComponent<engine::SpriteRenderer>()) sprites.push_back(own);
     for (engine::SpriteRenderer* sprite : sprites) {
         if (!sprite->IsEnabled() || !sprite->sprite || sprite->color.a <= 0) continue;
-        Join(drawn, Box(toScreen * engine::Affine2D::WorldOf(sprite->GetTransform()), sprite->LocalBounds()));
+        parts.push_back(
+            Box(toScreen * engine::Affine2D::WorldOf(sprite->GetTransform()), sprite->LocalBounds()));
     }
     std::vector<engine::TextMesh*> texts = object->GetComponentsInChildren<engine::TextMesh>();
     if (auto* own = object->GetComponent<engine::TextMesh>()) texts.push_back(own);
@@ -176,7 +177,7 @@ std::optional<ScreenRect> WorldDrawnOnScreen(const engine::GameObject* object) {
         const float w = static_cast<float>(block.width) * k, h = static_cast<float>(block.height) * k;
         const engine::Rect local{-engine::AnchorX(text->anchor) * w, -engine::AnchorY(text->anchor) * h, w,
                                  h};
-        Join(drawn, Box(toScreen * engine::Affine2D::WorldOf(text->GetTransform()), local));
+        parts.push_back(Box(toScreen * engine::Affine2D::WorldOf(text->GetTransform()), local));
     }
     std::vector<engine::SkeletonAnimation*> skeletons =
         object->GetComponentsInChildren<engine::SkeletonAnimation>();
@@ -187,10 +188,16 @@ std::optional<ScreenRect> WorldDrawnOnScreen(const engine::GameObject* object) {
         const std::optional<engine::Rect> bounds = SkeletonBounds(*skeleton);
         if (!bounds) continue;
         const float unitsPerPixel = 1.0f / skeleton->Data().pixelsPerUnit;
-        Join(drawn, Box(toScreen * engine::Affine2D::WorldOf(animation->GetTransform()) *
-                            engine::Affine2D::Scale({unitsPerPixel, unitsPerPixel}),
-                        *bounds));
+        parts.push_back(Box(toScreen * engine::Affine2D::WorldOf(animation->GetTransform()) *
+                                engine::Affine2D::Scale({unitsPerPixel, unitsPerPixel}),
+                            *bounds));
     }
+    return parts;
+}
+
+std::optional<ScreenRect> WorldDrawnOnScreen(const engine::GameObject* object) {
+    std::optional<ScreenRect> drawn;
+    for (const ScreenRect& part : WorldPartsOnScreen(object)) Join(drawn, part);
     return drawn;
 }
 

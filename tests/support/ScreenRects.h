@@ -4,6 +4,7 @@
 // device pixels a text is drawn at. The scene tests check layouts with them.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Rect.h"
 
@@ -39,6 +40,8 @@ std::optional<ScreenRect> UiSkeletonDrawnOnScreen(const std::string& name);
 // The union of the world renderers drawn under `object` (active, enabled sprites, world texts and
 // skeletons), through the main camera.
 std::optional<ScreenRect> WorldDrawnOnScreen(const engine::GameObject* object);
+// Each of those renderers' boxes on its own.
+std::vector<ScreenRect> WorldPartsOnScreen(const engine::GameObject* object);
 // A world rectangle through the main camera.
 ScreenRect WorldOnScreen(const engine::Rect& world);
 
