@@ -32,10 +32,10 @@
 #include "scenes/NativeAdPlacement.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/ButtonExtension.h"
-#include "ui/Common/CanvasResolution.h"
 #include "ui/Common/EffectUiBlink.h"
 #include "ui/Common/SafeAreaUi.h"
 #include "ui/Common/ScreenAspect.h"
+#include "ui/Common/SquatControlFit.h"
 #include "ui/DailyReward/DailyRewardButton.h"
 #include "ui/Hud/CoinUIFlyManager.h"
 #include "ui/Hud/CurrencyUI.h"
@@ -75,18 +75,16 @@ constexpr float kSquatLabelGap = 16;
 void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
     engine::RectTransform* button =
         hud.fishingButton.Get() ? engine::RectTransform::Of(hud.fishingButton->GetGameObject()) : nullptr;
-    if (!button || CanvasResolution::SquatBannerRoom() <= 0) return;
-    const float x = button->AnchoredPosition().x;
-    const float width = button->SizeDelta().x;
-    const float scale =
-        CanvasResolution::FitOverSquatBanner(*button, button->SizeDelta().y, MapLayout::kSquatControlDrop);
-    const float foot = button->AnchoredPosition().y - scale * button->SizeDelta().y / 2;
+    if (!button) return;
+    auto* fit = button->GetGameObject()->AddComponent<SquatControlFit>();
+    fit->control = button;
+    fit->drawnHeight = button->SizeDelta().y;
+    fit->topDrop = MapLayout::kSquatControlDrop;
     FishingButtonController* rod = hud.fishingButtonController.Get();
     engine::Component* text = rod ? rod->text.Get() : nullptr;
-    if (engine::RectTransform* label = text ? engine::RectTransform::Of(text->GetGameObject()) : nullptr) {
-        const engine::Vector2 box = label->SizeDelta();
-        label->SetAnchoredPosition({x - scale * width / 2 - kSquatLabelGap - box.x / 2, foot + box.y / 2});
-    }
+    fit->label = text ? engine::RectTransform::Of(text->GetGameObject()) : nullptr;
+    fit->labelGap = kSquatLabelGap;
+    fit->Fit();
 }
 
 engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* parent, float size) {

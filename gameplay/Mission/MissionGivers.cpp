@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -42,17 +43,18 @@ std::vector<NPCMission*> MissionGivers::Add(engine::GameObject& mapRoot, Fishing
     return givers;
 }
 
-void MissionGivers::OpenBubbleLeft(NPCMission& giver) {
+void MissionGivers::OpenBubble(NPCMission& giver, bool left) {
     engine::GameObject* bubble = giver.bubbleDialog.Get();
     if (!bubble) return;
+    const float side = left ? -1.0f : 1.0f;
     engine::Transform* transform = bubble->GetTransform();
     const engine::Vector3 at = transform->LocalPosition();
     const engine::Vector3 scale = transform->LocalScale();
-    transform->SetLocalPosition({-at.x, at.y, at.z});
-    transform->SetLocalScale({-scale.x, scale.y, scale.z});
+    transform->SetLocalPosition({side * std::abs(at.x), at.y, at.z});
+    transform->SetLocalScale({side * std::abs(scale.x), scale.y, scale.z});
     if (engine::TextMesh* text = giver.bobbleContentTxt.Get()) {
         engine::Transform* textTransform = text->GetGameObject()->GetTransform();
         const engine::Vector3 textScale = textTransform->LocalScale();
-        textTransform->SetLocalScale({-textScale.x, textScale.y, textScale.z});
+        textTransform->SetLocalScale({side * std::abs(textScale.x), textScale.y, textScale.z});
     }
 }

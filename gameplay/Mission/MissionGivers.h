@@ -24,7 +24,7 @@ public:
     // `next` beyond the one before, and adds them to the controller's npcMissions.
     static std::vector<NPCMission*> Add(engine::GameObject& mapRoot, FishingController& controller, int mapId,
                                         engine::Vector3 position, engine::Vector3 next);
-    // Mirrors the giver's bubble about its feet, so that it opens to the giver's left; the text inside still
-    // reads forwards.
-    static void OpenBubbleLeft(NPCMission& giver);
+    // Opens the giver's bubble to its left (mirrored about its feet) or to its right, as its template has
+    // it; the text inside reads forwards either way.
+    static void OpenBubble(NPCMission& giver, bool left);
 };

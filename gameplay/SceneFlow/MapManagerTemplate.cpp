@@ -26,6 +26,7 @@
 #include "gameplay/Mission/NPCMission.h"
 #include "gameplay/SceneFlow/MapLook.h"
 #include "gameplay/SceneFlow/MapManager.h"
+#include "gameplay/SceneFlow/MapPlaces.h"
 #include "gameplay/World/DialogObject.h"
 #include "gameplay/World/FishingZone.h"
 #include "gameplay/World/MapInfo.h"
@@ -33,6 +34,7 @@
 #include "gameplay/World/WorldBuilder.h"
 #include "ui/Common/ApplyCanvasCamera.h"
 #include "ui/Common/CanvasResolution.h"
+#include "ui/Common/SquatControlFit.h"
 
 namespace {
 
@@ -211,18 +213,14 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     BuildLook(root, look, water);
     FishingZone* fishingZone = BuildPier(root, look, water);
 
-    // The places of a squat screen's layout, if the screen is squat when the map is built.
-    const bool squat = CanvasResolution::SquatBannerRoom() > 0;
-
     engine::GameObject* spawn =
         Child("PosSqawn", root, {water * MapLayout::kSpawn.x, MapLayout::kSpawn.y, 0});
     // Caught fish land on the open ground beside the pier's root.
     engine::GameObject* landing =
         Child("FishLanding", root, {water * MapLayout::kFishLanding.x, MapLayout::kFishLanding.y, 0});
 
-    // The parked car: talking to it takes the player back to the lobby.
-    const engine::Vector2 car = squat ? MapLayout::kSquatCar : MapLayout::kCar;
-    engine::GameObject* dialog = Child("DialogObject", root, {water * car.x, car.y, 0});
+    // The parked car: talking to it takes the player back to the lobby. MapPlaces places it, below.
+    engine::GameObject* dialog = Child("DialogObject", root);
     dialog->SetTag("Interactive");
     dialog->GetTransform()->SetLocalScale({kDialogScale, kDialogScale, 1});
     AddSprite(*dialog, "world/lobby_car", kDialogOrder)->flipX = water > 0;
@@ -245,27 +243,13 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     // map's origin, so that the spawn point's position reads the same in the map's frame and the world's.
     engine::GameObject* characters = Child("Characters", root);
     auto* controller = Child("FishingController", root)->AddComponent<FishingController>();
-    // The mission givers stand in the row kept free for them, mirrored as drawn on a map with the water on
-    // the left.
-    {
-        using namespace MapLayout;
-        const engine::Vector2 first = squat ? kSquatGiver : kGiver;
-        const engine::Vector2 next = squat ? kSquatNextGiver : kNextGiver;
-        const float giverX = water > 0 ? first.x : -first.x - (kGiverDrawn.xMin() + kGiverDrawn.xMax());
-        std::vector<NPCMission*> givers = MissionGivers::Add(
-            root, *controller, map.mapId, {giverX, first.y, 0}, {water * next.x, next.y, 0});
-        // The same space taken up, the bubble on the other side of the feet: on a portrait screen the
-        // first giver's bubble opens away from the water and the next one's towards the middle, so that
-        // the places are mirrored whole with the map.
-        if (!squat)
-            for (size_t i = 0; i < givers.size(); ++i) {
-                if ((i == 0) != (water > 0)) continue;
-                engine::Transform* transform = givers[i]->GetTransform();
-                const engine::Vector3 at = transform->LocalPosition();
-                transform->SetLocalPosition({at.x + kGiverDrawn.xMin() + kGiverDrawn.xMax(), at.y, at.z});
-                MissionGivers::OpenBubbleLeft(*givers[i]);
-            }
-    }
+    // The mission givers and the car stand where the screen's shape has them, and move when it changes.
+    auto* places = root.AddComponent<MapPlaces>();
+    places->water = water;
+    places->car = dialog;
+    for (NPCMission* giver : MissionGivers::Add(root, *controller, map.mapId, {}, {}))
+        places->givers.emplace_back(giver);
+    places->Apply(MapPlaces::SquatScreen());
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
     player->charFishing->fishingController = controller;
@@ -311,7 +295,11 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     engine::RectTransform* stickRect = engine::RectTransform::Of(stick->GetGameObject());
     engine::UiBuilder::Place(stickRect, {0, 0}, {0.5f, 0.5f}, kJoystickPosition);
     // On a squat screen it fits between the bottom banner's room and the givers' places.
-    CanvasResolution::FitOverSquatBanner(*stickRect, kJoystickDiameter, MapLayout::kSquatControlDrop);
+    auto* stickFit = stick->GetGameObject()->AddComponent<SquatControlFit>();
+    stickFit->control = stickRect;
+    stickFit->drawnHeight = kJoystickDiameter;
+    stickFit->topDrop = MapLayout::kSquatControlDrop;
+    stickFit->Fit();
 
     manager->posSqawn = spawn->GetTransform();
     manager->joystick = stick;

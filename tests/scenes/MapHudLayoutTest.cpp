@@ -422,4 +422,58 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(shape.param.name) + "_" + shape.param.language;
     });
 
+// A window squared while on a map moves the givers (their bubbles opening as there), the car, the joystick
+// and the fishing button with its label to where a map built square has them, and back at 9:16 to where a
+// map built at 9:16 has them; on a map with the water on either side.
+class MapResizeTest : public testing_support::GameScenesFixture {
+protected:
+    MapResizeTest() { CreateDisplay(540, 960); }
+
+    static std::string Vector(engine::Vector3 v) {
+        return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+    }
+    std::vector<std::string> Places() {
+        std::vector<std::string> rows;
+        for (const char* name : {"NPCMission_0", "NPCMission_1", "DialogObject"}) {
+            engine::GameObject* object = engine::GameObject::Find(name);
+            if (!object) continue;
+            std::string row = std::string(name) + " at " + Vector(object->GetTransform()->Position());
+            if (auto* giver = object->GetComponent<NPCMission>())
+                if (engine::GameObject* bubble = giver->bubbleDialog.Get())
+                    row += ", bubble at " + Vector(bubble->GetTransform()->LocalPosition()) + " scaled " +
+                           Vector(bubble->GetTransform()->LocalScale());
+            rows.push_back(row);
+        }
+        for (const char* name : {"Joystick", "FishingButton", "FishingLabel"}) {
+            std::optional<ScreenRect> drawn = testing_support::UiDrawnOnScreen(name);
+            rows.push_back(std::string(name) + (drawn ? " at " + drawn->Describe() : " not drawn"));
+        }
+        return rows;
+    }
+    void Resize(int width, int height) {
+        engine::Screen::SetOutputSize(width, height);
+        StepFrames(2, kDt);
+    }
+};
+
+TEST_F(MapResizeTest, ASquaredWindowPlacesTheMapAnewAndBack) {
+    world().Scenes().LoadScene("Loading");
+    StepSeconds(12.0, kDt);
+    ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "Lobby");
+    for (const int mapId : {0, 1}) {
+        Resize(540, 540);
+        ASSERT_NO_FATAL_FAILURE(LoadMainGameOn(mapId));
+        const std::vector<std::string> square = Places();
+        Resize(540, 960);
+        ASSERT_NO_FATAL_FAILURE(LoadMainGameOn(mapId));
+        const std::vector<std::string> portrait = Places();
+        ASSERT_NE(square, portrait);
+
+        Resize(540, 540);
+        EXPECT_EQ(Places(), square) << "map " << mapId << " squared";
+        Resize(540, 960);
+        EXPECT_EQ(Places(), portrait) << "map " << mapId << " back at 9:16";
+    }
+}
+
 }  // namespace
