@@ -343,9 +343,9 @@ protected:
         }
     }
 
-    // In a 540 x 960 window every text drawn reads at 12 pixels or more.
+    // In a 540 x 960 and a 540 x 540 window every text drawn reads at 12 pixels or more.
     void CheckTextSizes(const std::string& where) {
-        if (GetParam().width != 540 || GetParam().height != 960) return;
+        if (GetParam().width != 540 || (GetParam().height != 960 && GetParam().height != 540)) return;
         constexpr float kMinPixels = 12;
         for (engine::Scene* scene : world().Scenes().LoadedScenes())
             for (engine::GameObject* root : scene->Roots()) {
