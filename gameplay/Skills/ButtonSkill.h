@@ -33,7 +33,7 @@ public:
     static constexpr const char* kGrayAmount = "_GrayAmount";
     static constexpr float kTestCooldown = 10;
     // The warnings show beside the button, towards the screen's middle: their centre this far from the
-    // button's edge on that side (half a warning's width and a gap).
+    // button's edge on that side (half a warning's width and a gap), at the warnings' scale.
     static constexpr float kWarningOffsetX = 330;
 
     // Design time.

@@ -21,16 +21,17 @@ constexpr float kIcon = 120;
 constexpr int kCountdownFont = 84;
 
 // The plate's size and its labels' (their boxes hold one line at the largest size, best fit shrinking a
-// long one down to the smallest).
+// long one down to the smallest), and the scale the warnings are drawn at.
 struct PlateLook {
     engine::Vector2 plate;
     float nameHeight, costHeight;
     int nameFont, nameMinFont, costFont, costMinFont;
+    float warningScale;
 };
-constexpr PlateLook kPortrait{{260, 96}, 48, 42, 36, 26, 32, 24};
-// Where the HUD is drawn at 9/16 of a portrait screen's scale (a square screen): labels read at 12 pixels
-// in a 540 x 540 window, the plate wide enough for a cost line at that size.
-constexpr PlateLook kSquat{{440, 144}, 70, 64, 54, 40, 54, 40};
+constexpr PlateLook kPortrait{{260, 96}, 48, 42, 36, 26, 32, 24, 1};
+// Where the HUD is drawn at 9/16 of a portrait screen's scale (a square screen): labels and warnings read
+// at 12 pixels in a 540 x 540 window, the plate wide enough for a cost line at that size.
+constexpr PlateLook kSquat{{440, 144}, 70, 64, 54, 40, 54, 40, 1.25f};
 
 // The face over the plate, a small gap between.
 constexpr engine::Vector2 SizeOf(const PlateLook& look) {
@@ -111,7 +112,9 @@ engine::TemplatePtr ButtonSkill::CreateTemplate(bool squat) {
             // Beside the button, towards the middle of the screen (the bar turns it to its side), where a
             // short screen has room for them too.
             RectTransform* warnings = UiBuilder::CreateRect("WarningRoot", t, {0, 0});
-            UiBuilder::Place(warnings, {0, 0.5f}, {0.5f, 0.5f}, {-ButtonSkill::kWarningOffsetX, 0});
+            UiBuilder::Place(warnings, {0, 0.5f}, {0.5f, 0.5f},
+                             {-ButtonSkill::kWarningOffsetX * look.warningScale, 0});
+            if (look.warningScale != 1) warnings->SetLocalScale({look.warningScale, look.warningScale, 1});
 
             auto* skill = root.AddComponent<ButtonSkill>();
             skill->button = face;

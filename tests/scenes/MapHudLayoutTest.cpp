@@ -355,7 +355,7 @@ protected:
                         continue;
                     const float pixels = testing_support::DrawnPixelSize(*text);
                     if (pixels < kMinPixels - 0.01f)
-                        Report("small text " + text->GetGameObject()->GetName(),
+                        Report("small text " + text->GetGameObject()->GetName() + " \"" + text->text + "\"",
                                where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
                                    ") is " + std::to_string(pixels) + " px");
                 }
@@ -363,7 +363,7 @@ protected:
                     if (text->text.empty() || !text->IsEnabled()) continue;
                     const float pixels = testing_support::DrawnPixelSize(*text);
                     if (pixels < kMinPixels - 0.01f)
-                        Report("small text " + text->GetGameObject()->GetName(),
+                        Report("small text " + text->GetGameObject()->GetName() + " \"" + text->text + "\"",
                                where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
                                    ") is " + std::to_string(pixels) + " px");
                 }
