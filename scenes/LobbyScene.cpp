@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
@@ -88,7 +89,8 @@ float ReadableOnSquatScreens(const HudPanels& hud) {
         if (!button.Get()) continue;
         engine::RectTransform* face = engine::RectTransform::Of(button->GetGameObject());
         const float x = face->AnchoredPosition().x;
-        face->SetAnchoredPosition({x > 0 ? kSquatShopStep : x < 0 ? -kSquatShopStep : 0.0f, face->AnchoredPosition().y});
+        face->SetAnchoredPosition(
+            {x == 0 ? 0.0f : std::copysign(kSquatShopStep, x), face->AnchoredPosition().y});
         engine::Transform* caption = button->GetTransform()->Find("Text");
         engine::RectTransform* box = caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr;
         if (!box) continue;
@@ -102,9 +104,9 @@ float ReadableOnSquatScreens(const HudPanels& hud) {
     }
     // The group as wide as its buttons now span, the worth line with it.
     engine::RectTransform* shops = engine::RectTransform::Of(hud.shops->GetGameObject());
-    engine::RectTransform* face =
-        hud.shops->fishingRodBtn.Get() ? engine::RectTransform::Of(hud.shops->fishingRodBtn->GetGameObject())
-                                       : nullptr;
+    engine::RectTransform* face = hud.shops->fishingRodBtn.Get()
+                                      ? engine::RectTransform::Of(hud.shops->fishingRodBtn->GetGameObject())
+                                      : nullptr;
     const float wider = face ? 2 * kSquatShopStep + face->SizeDelta().x - shops->SizeDelta().x : 0;
     shops->SetSizeDelta({shops->SizeDelta().x + wider, shops->SizeDelta().y});
     if (engine::Transform* band = shops->GetTransform()->Find("WorthPanel")) {

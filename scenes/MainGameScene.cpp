@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "data/Map/DataMapConfig.h"
 #include "data/Services/IDataFish.h"
@@ -75,9 +76,9 @@ constexpr float kSquatLabelGap = 16;
 // There the HUD is drawn at 9/16 of a portrait screen's scale; so that its texts read at 12 pixels in a
 // 540 x 540 window, the player's info is drawn larger, its bar and weight lines in larger type (the weight's
 // two lines in a taller box), the shop buttons larger beside it (the screen is wide enough for both under
-// the top edge, left of the coin counter), their captions in boxes as wide as a button's step, and the
-// daily reward's label in larger type, in a box that reaches out towards the middle (its foot where it is,
-// clear of the world's places under it, a little raised).
+// the top edge, left of the coin counter), a little closer together with their captions in boxes as wide
+// as a button's step, and the daily reward's label in larger type, in a box that reaches out towards the
+// middle (its foot where it is, clear of the world's places under it, a little raised).
 constexpr float kSquatUserInfoScale = 1.07f;
 constexpr int kSquatUserInfoFont = 40;
 constexpr float kSquatWeightHeight = 104;
@@ -86,8 +87,9 @@ constexpr float kSquatShopCaptionWidth = 224;
 constexpr float kSquatShopStep = 224;  // centre to centre
 constexpr int kSquatDailyFont = 43;
 constexpr engine::Vector2 kSquatDailyLabelSize{230, 56};
-constexpr engine::Vector2 kSquatDailyLabelAt{20, 6};  // its right edge past the holder's, short of the screen's
-constexpr float kSquatShopsGap = 14;                   // between the player's info and the shop buttons
+// The daily label's right edge past the holder's, short of the screen's; its foot a little raised.
+constexpr engine::Vector2 kSquatDailyLabelAt{20, 6};
+constexpr float kSquatShopsGap = 14;  // between the player's info and the shop buttons
 
 void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
     engine::RectTransform* button =
@@ -106,6 +108,7 @@ void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
     }
 }
 
+// The larger HUD of a squat screen (above), applied to the panels as built; `daily` is the daily reward.
 void ReadableOnSquatScreens(const HudPanels& panels, engine::Transform& daily) {
     if (!CanvasResolution::SquatScreen()) return;
     if (HudCountersFit* fit = panels.counters) fit->userInfoScale = kSquatUserInfoScale;
@@ -131,9 +134,11 @@ void ReadableOnSquatScreens(const HudPanels& panels, engine::Transform& daily) {
         if (!button.Get()) continue;
         engine::RectTransform* face = engine::RectTransform::Of(button->GetGameObject());
         const float x = face->AnchoredPosition().x;
-        face->SetAnchoredPosition({x > 0 ? kSquatShopStep : x < 0 ? -kSquatShopStep : 0.0f, face->AnchoredPosition().y});
+        face->SetAnchoredPosition(
+            {x == 0 ? 0.0f : std::copysign(kSquatShopStep, x), face->AnchoredPosition().y});
         engine::Transform* caption = button->GetTransform()->Find("Text");
-        if (engine::RectTransform* box = caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr) {
+        if (engine::RectTransform* box =
+                caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr) {
             const float wider = kSquatShopCaptionWidth - box->SizeDelta().x;
             box->SetSizeDelta({kSquatShopCaptionWidth, box->SizeDelta().y});
             box->SetAnchoredPosition({box->AnchoredPosition().x - wider / 2, box->AnchoredPosition().y});
