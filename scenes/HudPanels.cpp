@@ -48,6 +48,7 @@ HudPanels HudPanelsBuilder::Create(engine::Transform* screen, engine::Vector2 sh
     fit->userInfo = info;
     fit->currency = coins;
     fit->userInfoScale = kUserInfoScale;
+    panels.counters = fit;
 
     panels.shops = UserShopButtonGroupUI::CreateTemplate()->Instantiate<UserShopButtonGroupUI>(holder);
     RectTransform* shops = RectTransform::Of(panels.shops->GetGameObject());

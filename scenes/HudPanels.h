@@ -13,6 +13,7 @@ class Transform;
 }  // namespace engine
 
 class CurrencyUI;
+class HudCountersFit;
 class UserInfoUI;
 class UserShopButtonGroupUI;
 
@@ -21,6 +22,7 @@ struct HudPanels {
     UserInfoUI* userInfo = nullptr;
     CurrencyUI* currency = nullptr;
     UserShopButtonGroupUI* shops = nullptr;
+    HudCountersFit* counters = nullptr;  // the corner counters' scales
 };
 
 class HudPanelsBuilder {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
@@ -23,6 +24,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/BackgroundLooper.h"
 #include "ui/Common/ButtonExtension.h"
+#include "ui/Common/CanvasResolution.h"
 #include "ui/Common/CanvasScalerController.h"
 #include "ui/Common/LobbyLayout.h"
 #include "ui/Common/SafeAreaUi.h"
@@ -59,6 +61,66 @@ constexpr engine::Vector2 kRemoveAdsPosition{kSettingPosition.x - kSettingSize.x
 constexpr float kRemoveAdsIconSize = 110;
 // The shop buttons above the play button.
 constexpr engine::Vector2 kShopsPosition{0, 190};
+// On a screen squatter than 3:2 the canvas follows its width halfway and the shop buttons shrink into the
+// band beside the play button: so that the texts read at 12 pixels in a 540 x 540 window, the level panel
+// is wider and a little taller (the counters reaching that much further), its weight line with it in larger
+// type, and the shop buttons stand further apart with larger captions in boxes as wide as their step, over
+// a wider worth line in larger type.
+constexpr float kSquatUserInfoWider = 92;
+constexpr float kSquatUserInfoTaller = 14;
+constexpr int kSquatWeightFont = 32;
+constexpr int kSquatShopFont = 39;
+constexpr float kSquatShopStep = 250;  // centre to centre
+constexpr float kSquatShopCaptionWidth = 246;
+
+// Returns how much further down the counters reach, in canvas units.
+float ReadableOnSquatScreens(const HudPanels& hud) {
+    if (!CanvasResolution::SquatScreen()) return 0;
+    engine::RectTransform* info = engine::RectTransform::Of(hud.userInfo->GetGameObject());
+    info->SetSizeDelta(info->SizeDelta() + engine::Vector2{kSquatUserInfoWider, kSquatUserInfoTaller});
+    if (engine::Text* weight = hud.userInfo->totalFishWeightInfoTxt.Get()) {
+        engine::RectTransform* box = engine::RectTransform::Of(weight->GetGameObject());
+        box->SetSizeDelta(box->SizeDelta() + engine::Vector2{kSquatUserInfoWider, kSquatUserInfoTaller});
+        weight->fontSize = kSquatWeightFont;
+        weight->resizeTextMaxSize = kSquatWeightFont;
+    }
+    for (const engine::Ref<engine::Button>& button :
+         {hud.shops->fishingBuddyBtn, hud.shops->fishingRodBtn, hud.shops->fishingShopBtn}) {
+        if (!button.Get()) continue;
+        engine::RectTransform* face = engine::RectTransform::Of(button->GetGameObject());
+        const float x = face->AnchoredPosition().x;
+        face->SetAnchoredPosition(
+            {x == 0 ? 0.0f : std::copysign(kSquatShopStep, x), face->AnchoredPosition().y});
+        engine::Transform* caption = button->GetTransform()->Find("Text");
+        engine::RectTransform* box = caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr;
+        if (!box) continue;
+        const float out = kSquatShopCaptionWidth - box->SizeDelta().x;
+        box->SetSizeDelta({kSquatShopCaptionWidth, box->SizeDelta().y});
+        box->SetAnchoredPosition({box->AnchoredPosition().x - out / 2, box->AnchoredPosition().y});
+        if (auto* text = caption->GetGameObject()->GetComponent<engine::Text>()) {
+            text->fontSize = kSquatShopFont;
+            text->resizeTextMaxSize = kSquatShopFont;
+        }
+    }
+    // The group as wide as its buttons now span, the worth line with it.
+    engine::RectTransform* shops = engine::RectTransform::Of(hud.shops->GetGameObject());
+    engine::RectTransform* face = hud.shops->fishingRodBtn.Get()
+                                      ? engine::RectTransform::Of(hud.shops->fishingRodBtn->GetGameObject())
+                                      : nullptr;
+    const float wider = face ? 2 * kSquatShopStep + face->SizeDelta().x - shops->SizeDelta().x : 0;
+    shops->SetSizeDelta({shops->SizeDelta().x + wider, shops->SizeDelta().y});
+    if (engine::Transform* band = shops->GetTransform()->Find("WorthPanel")) {
+        engine::RectTransform* rect = engine::RectTransform::Of(band->GetGameObject());
+        rect->SetSizeDelta({rect->SizeDelta().x + wider, rect->SizeDelta().y});
+    }
+    if (engine::Text* worth = hud.shops->totalAccumulatedCoinTxt.Get()) {
+        engine::RectTransform* box = engine::RectTransform::Of(worth->GetGameObject());
+        box->SetSizeDelta({box->SizeDelta().x + wider, box->SizeDelta().y});
+        worth->fontSize = kSquatShopFont;
+        worth->resizeTextMaxSize = kSquatShopFont;
+    }
+    return HudPanelsBuilder::kUserInfoScale * kSquatUserInfoTaller;
+}
 
 // A button that grows while held and plays the button sound, with an image and an optional label.
 ButtonExtension* CreateButton(const std::string& name, engine::Transform* parent, const std::string& sprite,
@@ -167,6 +229,7 @@ void BuildLobbyScene(engine::Scene&) {
     CharacterLobby* character = CreateCharacter(screen);
     ButtonExtension* play = CreatePlayButton(screen);
     HudPanels hud = HudPanelsBuilder::Create(screen, {0.5f, 0.5f}, kShopsPosition, 1);
+    const float squatReach = ReadableOnSquatScreens(hud);
     engine::GameObject* setting = CreateSettingButton(hud.safeArea);
     engine::GameObject* removeAds = CreateRemoveAdsButton(hud.safeArea);
 
@@ -185,7 +248,7 @@ void BuildLobbyScene(engine::Scene&) {
     layout->carPosition = kCarPosition;
     layout->characterScale = kCharacterScale;
     layout->sceneTop = kCharacterPosition.y + kCharacterReach;
-    layout->topReach = kCountersReach;
+    layout->topReach = kCountersReach + squatReach;
     layout->margin = HudPanelsBuilder::kMargin;
 
     auto* lobbyUI = canvas->GetGameObject()->AddComponent<LobbyUI>();

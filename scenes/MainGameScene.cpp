@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "data/Map/DataMapConfig.h"
 #include "data/Services/IDataFish.h"
@@ -33,6 +34,7 @@
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/ButtonExtension.h"
 #include "ui/Common/EffectUiBlink.h"
+#include "ui/Common/HudCountersFit.h"
 #include "ui/Common/SafeAreaUi.h"
 #include "ui/Common/ScreenAspect.h"
 #include "ui/Common/SquatControlFit.h"
@@ -71,6 +73,23 @@ constexpr float kNativeBannerScale = 0.8f;
 // fishing button rises just clear of it, under the cut-line button, and its top comes down under the
 // givers' places (MapLayout::kSquatControlDrop); its label, which would fall into the room, stands beside it.
 constexpr float kSquatLabelGap = 16;
+// There the HUD is drawn at 9/16 of a portrait screen's scale; so that its texts read at 12 pixels in a
+// 540 x 540 window, the player's info is drawn larger, its bar and weight lines in larger type (the weight's
+// two lines in a taller box), the shop buttons larger beside it (the screen is wide enough for both under
+// the top edge, left of the coin counter), a little closer together with their captions in boxes as wide
+// as a button's step, and the daily reward's label in larger type, in a box that reaches out towards the
+// middle (its foot where it is, clear of the world's places under it, a little raised).
+constexpr float kSquatUserInfoScale = 1.07f;
+constexpr int kSquatUserInfoFont = 40;
+constexpr float kSquatWeightHeight = 104;
+constexpr float kSquatShopsScale = 1.26f;
+constexpr float kSquatShopCaptionWidth = 224;
+constexpr float kSquatShopStep = 224;  // centre to centre
+constexpr int kSquatDailyFont = 43;
+constexpr engine::Vector2 kSquatDailyLabelSize{230, 56};
+// The daily label's right edge past the holder's, short of the screen's; its foot a little raised.
+constexpr engine::Vector2 kSquatDailyLabelAt{20, 6};
+constexpr float kSquatShopsGap = 14;  // between the player's info and the shop buttons
 
 void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
     engine::RectTransform* button =
@@ -85,6 +104,53 @@ void KeepTheFishingButtonAboveTheBanner(GameplayManager& hud) {
     fit->label = text ? engine::RectTransform::Of(text->GetGameObject()) : nullptr;
     fit->labelGap = kSquatLabelGap;
     fit->Fit();
+}
+
+// The larger HUD of a squat screen (above), applied to the panels as built; `daily` is the daily reward.
+void ReadableOnSquatScreens(const HudPanels& panels, engine::Transform& daily) {
+    if (!CanvasResolution::SquatScreen()) return;
+    if (HudCountersFit* fit = panels.counters) fit->userInfoScale = kSquatUserInfoScale;
+    UserInfoUI* info = panels.userInfo;
+    for (const engine::Ref<engine::Text>& bar : {info->progressLevelTxt, info->progressStaminaTxt})
+        if (engine::Text* text = bar.Get()) text->fontSize = kSquatUserInfoFont;
+    engine::RectTransform* infoRect = engine::RectTransform::Of(info->GetGameObject());
+    if (engine::Text* weight = info->totalFishWeightInfoTxt.Get()) {
+        engine::RectTransform* box = engine::RectTransform::Of(weight->GetGameObject());
+        const float taller = kSquatWeightHeight - box->SizeDelta().y;
+        box->SetSizeDelta({box->SizeDelta().x, kSquatWeightHeight});
+        infoRect->SetSizeDelta({infoRect->SizeDelta().x, infoRect->SizeDelta().y + taller});
+        weight->fontSize = kSquatUserInfoFont;
+        weight->resizeTextMaxSize = kSquatUserInfoFont;
+    }
+    engine::RectTransform* shops = engine::RectTransform::Of(panels.shops->GetGameObject());
+    shops->SetAnchoredPosition(
+        {HudPanelsBuilder::kMargin + kSquatUserInfoScale * infoRect->SizeDelta().x + kSquatShopsGap,
+         -HudPanelsBuilder::kMargin});
+    shops->SetLocalScale({kSquatShopsScale, kSquatShopsScale, 1});
+    for (const engine::Ref<engine::Button>& button :
+         {panels.shops->fishingBuddyBtn, panels.shops->fishingRodBtn, panels.shops->fishingShopBtn}) {
+        if (!button.Get()) continue;
+        engine::RectTransform* face = engine::RectTransform::Of(button->GetGameObject());
+        const float x = face->AnchoredPosition().x;
+        face->SetAnchoredPosition(
+            {x == 0 ? 0.0f : std::copysign(kSquatShopStep, x), face->AnchoredPosition().y});
+        engine::Transform* caption = button->GetTransform()->Find("Text");
+        if (engine::RectTransform* box =
+                caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr) {
+            const float wider = kSquatShopCaptionWidth - box->SizeDelta().x;
+            box->SetSizeDelta({kSquatShopCaptionWidth, box->SizeDelta().y});
+            box->SetAnchoredPosition({box->AnchoredPosition().x - wider / 2, box->AnchoredPosition().y});
+        }
+    }
+    engine::Transform* label = daily.Find("Label");
+    if (engine::RectTransform* box = label ? engine::RectTransform::Of(label->GetGameObject()) : nullptr) {
+        engine::UiBuilder::Place(box, {1, 0}, {1, 0}, kSquatDailyLabelAt);
+        box->SetSizeDelta(kSquatDailyLabelSize);
+        if (auto* text = label->GetGameObject()->GetComponent<engine::Text>()) {
+            text->fontSize = kSquatDailyFont;
+            text->resizeTextMaxSize = kSquatDailyFont;
+        }
+    }
 }
 
 engine::VirtualCamera* AddVirtualCamera(const char* name, engine::Transform* parent, float size) {
@@ -159,6 +225,7 @@ void AddHudPanels(GameplayManager& hud) {
     if (engine::Transform* gift = daily->GetTransform()->Find("BtnDaily"))
         gift->GetGameObject()->AddComponent<EffectUiBlink>();
     AddSettingButton(panels.safeArea);
+    ReadableOnSquatScreens(panels, *daily->GetTransform());
 
     auto* fly = CoinUIFlyManager::CreateTemplate()->Instantiate<CoinUIFlyManager>(canvas->GetTransform());
     fly->canvas = canvas;

@@ -24,6 +24,7 @@
 #include "gameplay/Skills/ButtonSkill.h"
 #include "gameplay/Skills/SkillButtonController.h"
 #include "gameplay/Skills/WarningMessage.h"
+#include "ui/Common/CanvasResolution.h"
 #include "ui/Common/SafeAreaUi.h"
 
 namespace {
@@ -47,8 +48,10 @@ constexpr engine::Vector2 kBrokeRopePosition{-220, 660};
 // top stays under a square screen's top edge; its labels are sized for this scale (ButtonSkillTemplate.cpp).
 constexpr float kSkillBarScale = 0.8f;
 constexpr float kSkillBarSpacing = 16;
-constexpr engine::Vector2 kSkillBarSize{260, 3 * 262 + 2 * kSkillBarSpacing};
+constexpr int kSkillSlots = 3;
 constexpr engine::Vector2 kSkillBarPosition{-122, 1078};  // its lower edge above the cut-line button
+constexpr float kSkillBarEdge = 18;                       // from the screen's side to its outer edge
+constexpr float kSkillBarBottom = 751;                    // its lower edge
 constexpr engine::Vector2 kWarningRootSize{900, 200};
 constexpr engine::Vector2 kWarningRootPosition{0, 180};  // above the screen's centre
 // The fight panels: the fish's name and health at the top centre (the counters there are hidden while
@@ -56,6 +59,10 @@ constexpr engine::Vector2 kWarningRootPosition{0, 180};  // above the screen's c
 // it leaves the middle of the screen to the world.
 constexpr engine::Vector2 kTopCentre{0.5f, 1};
 constexpr engine::Vector2 kFishPanelPosition{0, -40};
+// On a screen squatter than 3:2, where the HUD is drawn at 9/16 of a portrait screen's scale, the fish panel
+// is drawn larger, so that its name and health read at 12 pixels in a 540 x 540 window (a long name shrinks
+// to two thirds of its size), its side clear of the line length.
+constexpr float kSquatFishPanelScale = 1.43f;
 constexpr engine::Vector2 kTopRight{1, 1};
 constexpr engine::Vector2 kRopePanelPosition{-24, -250};
 constexpr float kRopePanelScale = 0.85f;
@@ -76,6 +83,9 @@ void BuildFightPanels(GameplayManager& manager, engine::Canvas& fishDamage, engi
         UiFishVeiw::CreateTemplate()->Instantiate<UiFishVeiw>(SafeHolder("FishSafeArea", fishDamage));
     engine::UiBuilder::Place(engine::RectTransform::Of(fish->GetGameObject()), kTopCentre, kTopCentre,
                              kFishPanelPosition);
+    if (CanvasResolution::SquatScreen())
+        engine::RectTransform::Of(fish->GetGameObject())
+            ->SetLocalScale({kSquatFishPanelScale, kSquatFishPanelScale, 1});
     fish->GetGameObject()->AddComponent<SafeAreaUi>();
     fish->GetGameObject()->SetActive(false);
     auto* damage = UiDamageVeiw::CreateTemplate()->Instantiate<UiDamageVeiw>(fishDamage.GetTransform());
@@ -143,8 +153,16 @@ void BuildHud(engine::GameObject& root) {
     engine::UiBuilder::Place(engine::RectTransform::Of(brokeRope->GetGameObject()), kLowerRight, kCentre,
                              kBrokeRopePosition);
 
-    engine::RectTransform* skillBar = engine::UiBuilder::CreateRect("SkillBar", hud, kSkillBarSize);
-    engine::UiBuilder::Place(skillBar, kLowerRight, kCentre, kSkillBarPosition);
+    // On a screen squatter than 3:2 the buttons' plates are wider and taller, their labels larger
+    // (ButtonSkillTemplate.cpp); the column keeps its lower edge and its margin at the side.
+    const bool squat = CanvasResolution::SquatScreen();
+    const engine::Vector2 button = ButtonSkill::TemplateSize(squat);
+    const engine::Vector2 barSize{button.x, kSkillSlots * button.y + (kSkillSlots - 1) * kSkillBarSpacing};
+    engine::RectTransform* skillBar = engine::UiBuilder::CreateRect("SkillBar", hud, barSize);
+    engine::UiBuilder::Place(skillBar, kLowerRight, kCentre,
+                             squat ? engine::Vector2{-kSkillBarEdge - kSkillBarScale * barSize.x / 2,
+                                                     kSkillBarBottom + kSkillBarScale * barSize.y / 2}
+                                   : kSkillBarPosition);
     skillBar->SetLocalScale({kSkillBarScale, kSkillBarScale, 1});
     auto* column = skillBar->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = kSkillBarSpacing;
@@ -152,7 +170,7 @@ void BuildHud(engine::GameObject& root) {
     column->childForceExpandWidth = false;
     column->childForceExpandHeight = false;
     auto* skills = skillBar->GetGameObject()->AddComponent<SkillButtonController>();
-    skills->buttonPrefab = ButtonSkill::CreateTemplate();
+    skills->buttonPrefab = ButtonSkill::CreateTemplate(squat);
 
     engine::RectTransform* warningRoot = engine::UiBuilder::CreateRect("WarningRoot", hud, kWarningRootSize);
     engine::UiBuilder::Place(warningRoot, kCentre, kCentre, kWarningRootPosition);

@@ -9,6 +9,7 @@
 #include "data/Character/DataSkillCharacterConfig.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/task/CancelToken.h"
@@ -32,7 +33,7 @@ public:
     static constexpr const char* kGrayAmount = "_GrayAmount";
     static constexpr float kTestCooldown = 10;
     // The warnings show beside the button, towards the screen's middle: their centre this far from the
-    // button's edge on that side (half a warning's width and a gap).
+    // button's edge on that side (half a warning's width and a gap), at the warnings' scale.
     static constexpr float kWarningOffsetX = 330;
 
     // Design time.
@@ -67,7 +68,11 @@ public:
 
     // The cooldown's seconds as shown: one decimal, never below zero.
     static std::string FormatCount(float count);
-    static engine::TemplatePtr CreateTemplate();
+    // `squat`: for the smaller HUD of a screen squatter than 3:2, the plate wider and taller and its labels
+    // larger, so that they read as well as on a portrait screen (ButtonSkillTemplate.cpp).
+    static engine::TemplatePtr CreateTemplate(bool squat = false);
+    // The size of a button of that template.
+    static engine::Vector2 TemplateSize(bool squat);
 
 protected:
     void Awake() override;

@@ -38,7 +38,8 @@ void SkillButtonController::PlaceWarnings(ButtonSkill& button) {
     if (!bar || !root) return;
     const bool onTheLeft = bar->AnchorMin().x < 0.5f;
     root->SetAnchors({onTheLeft ? 1.0f : 0.0f, 0.5f}, {onTheLeft ? 1.0f : 0.0f, 0.5f});
-    root->SetAnchoredPosition({onTheLeft ? ButtonSkill::kWarningOffsetX : -ButtonSkill::kWarningOffsetX, 0});
+    const float offset = ButtonSkill::kWarningOffsetX * root->LocalScale().x;
+    root->SetAnchoredPosition({onTheLeft ? offset : -offset, 0});
 }
 
 void SkillButtonController::LoadSkill() {

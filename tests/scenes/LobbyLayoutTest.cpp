@@ -2,8 +2,9 @@
 // counters, the remove-ads and settings buttons, the shop buttons with their worth line and the play button
 // lie on the screen (inside the safe area) without overlapping one another, and the play and shop buttons
 // cover neither the character (each character, through its idle loop) nor the car, which are on the screen
-// too, above the bottom banner's room on a squat screen; a resized window lays the lobby out anew. With
-// FISHING_SHOT_DIR set the frames are kept there as PNGs.
+// too, above the bottom banner's room on a squat screen; in a 540 x 540 window every text reads at 12 pixels
+// or more; a resized window lays the lobby out anew. With FISHING_SHOT_DIR set the frames are kept there as
+// PNGs.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "engine/l10n/Localization.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "framework/Services/ServiceLocator.h"
 #include "support/GameScenesFixture.h"
 #include "support/ScreenRects.h"
@@ -111,6 +113,20 @@ protected:
             }
         }
     }
+
+    // Every text the lobby draws reads at 12 device pixels or more.
+    void CheckTextSizes(const std::string& where) {
+        constexpr float kMinPixels = 12;
+        for (engine::Scene* scene : world().Scenes().LoadedScenes())
+            for (engine::GameObject* root : scene->Roots())
+                for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
+                    if (text->text.empty() || !text->IsEnabled() || text->CachedFontSize() == 0 ||
+                        !testing_support::UiDrawnOnScreen(text->GetGameObject()))
+                        continue;
+                    EXPECT_GE(testing_support::DrawnPixelSize(*text), kMinPixels - 0.01f)
+                        << where << ": \"" << text->text << "\" (" << text->GetGameObject()->GetName() << ")";
+                }
+    }
 };
 
 class LobbyLayoutTest : public LobbyLayoutFixture, public testing::WithParamInterface<LobbyShape> {
@@ -125,6 +141,7 @@ TEST_P(LobbyLayoutTest, HudButtonsAndTheBeachSceneKeepApart) {
     if (HasFatalFailure()) return;
     Save();
     CheckLayout(GetParam().name);
+    if (GetParam().width == 540 && GetParam().height == 540) CheckTextSizes(GetParam().name);
 }
 
 // A window resized from 9:16 to square lays the lobby out anew, and back at 9:16 it is as it was built.

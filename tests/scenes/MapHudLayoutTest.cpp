@@ -343,9 +343,11 @@ protected:
         }
     }
 
-    // In a 540 x 960 window every text drawn reads at 12 pixels or more.
+    // In a 540 x 960 window every text drawn reads at 12 pixels or more; in a 540 x 540 window every text of
+    // the HUD does (the world, the givers' bubbles with it, follows the window's height there).
     void CheckTextSizes(const std::string& where) {
-        if (GetParam().width != 540 || GetParam().height != 960) return;
+        if (GetParam().width != 540 || (GetParam().height != 960 && GetParam().height != 540)) return;
+        const bool worldTexts = GetParam().height == 960;
         constexpr float kMinPixels = 12;
         for (engine::Scene* scene : world().Scenes().LoadedScenes())
             for (engine::GameObject* root : scene->Roots()) {
@@ -355,15 +357,15 @@ protected:
                         continue;
                     const float pixels = testing_support::DrawnPixelSize(*text);
                     if (pixels < kMinPixels - 0.01f)
-                        Report("small text " + text->GetGameObject()->GetName(),
+                        Report("small text " + text->GetGameObject()->GetName() + " \"" + text->text + "\"",
                                where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
                                    ") is " + std::to_string(pixels) + " px");
                 }
                 for (engine::TextMesh* text : root->GetComponentsInChildren<engine::TextMesh>()) {
-                    if (text->text.empty() || !text->IsEnabled()) continue;
+                    if (!worldTexts || text->text.empty() || !text->IsEnabled()) continue;
                     const float pixels = testing_support::DrawnPixelSize(*text);
                     if (pixels < kMinPixels - 0.01f)
-                        Report("small text " + text->GetGameObject()->GetName(),
+                        Report("small text " + text->GetGameObject()->GetName() + " \"" + text->text + "\"",
                                where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
                                    ") is " + std::to_string(pixels) + " px");
                 }

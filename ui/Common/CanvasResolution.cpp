@@ -12,6 +12,10 @@ float CanvasResolution::SquatBannerRoom() {
     return kBannerRoom * engine::CanvasScaler{}.referenceResolution.y / height;
 }
 
+bool CanvasResolution::SquatScreen() {
+    return MatchForAspect(ScreenAspect()) == 0;
+}
+
 float CanvasResolution::FitOverSquatBanner(engine::RectTransform& control, float drawnHeight, float topDrop) {
     constexpr float kClearance = 2;  // canvas units over the room
     const float room = SquatBannerRoom();

@@ -18,6 +18,8 @@ public:
     // On screens squatter than 3:2 the HUD follows the screen's height and is drawn smaller, so the banner's
     // room takes more of its canvas than the layout leaves: that room in canvas units there, 0 elsewhere.
     static float SquatBannerRoom();
+    // Whether the screen is squatter than 3:2, where the HUD follows its height and is drawn smaller.
+    static bool SquatScreen();
     // On such a screen, fits a control at the HUD's foot (pivoted at its centre, `drawnHeight` tall as drawn)
     // between the banner's room and its own top brought down by `topDrop`: its foot rises just clear of the
     // room, it shrinks to the height left. Returns the scale it is drawn at (1 elsewhere, nothing moved).
