@@ -33,6 +33,7 @@
 #include "scenes/NativeAdPlacement.h"
 #include "scenes/SceneBuilders.h"
 #include "ui/Common/ButtonExtension.h"
+#include "ui/Common/CanvasResolution.h"
 #include "ui/Common/EffectUiBlink.h"
 #include "ui/Common/HudCountersFit.h"
 #include "ui/Common/SafeAreaUi.h"
