@@ -1,11 +1,15 @@
 #include "scenes/HudPanels.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "ui/Common/HudCountersFit.h"
 #include "ui/Common/SafeAreaUi.h"
@@ -57,6 +61,28 @@ HudPanels HudPanelsBuilder::Create(engine::Transform* screen, engine::Vector2 sh
     GroupOf(shops->GetTransform());
     shops->GetGameObject()->AddComponent<SafeAreaUi>();
     return panels;
+}
+
+void HudPanelsBuilder::SpreadShopButtons(UserShopButtonGroupUI& shops, float step, float captionWidth,
+                                         int captionFont) {
+    for (const engine::Ref<engine::Button>& button :
+         {shops.fishingBuddyBtn, shops.fishingRodBtn, shops.fishingShopBtn}) {
+        if (!button.Get()) continue;
+        engine::RectTransform* face = engine::RectTransform::Of(button->GetGameObject());
+        const float x = face->AnchoredPosition().x;
+        face->SetAnchoredPosition({x == 0 ? 0.0f : std::copysign(step, x), face->AnchoredPosition().y});
+        engine::Transform* caption = button->GetTransform()->Find("Text");
+        engine::RectTransform* box = caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr;
+        if (!box) continue;
+        const float wider = captionWidth - box->SizeDelta().x;
+        box->SetSizeDelta({captionWidth, box->SizeDelta().y});
+        box->SetAnchoredPosition({box->AnchoredPosition().x - wider / 2, box->AnchoredPosition().y});
+        if (captionFont <= 0) continue;
+        if (auto* text = caption->GetGameObject()->GetComponent<engine::Text>()) {
+            text->fontSize = captionFont;
+            text->resizeTextMaxSize = captionFont;
+        }
+    }
 }
 
 engine::CanvasGroup* HudPanelsBuilder::GroupOf(engine::Transform* panel) {

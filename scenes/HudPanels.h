@@ -35,6 +35,10 @@ public:
     // anchor and pivot at `shopsPosition`, drawn at `shopsScale`.
     static HudPanels Create(engine::Transform* screen, engine::Vector2 shopsAnchor,
                             engine::Vector2 shopsPosition, float shopsScale);
+    // Sets the shop buttons `step` apart (centre to centre, the middle one staying), their captions' boxes
+    // `captionWidth` wide about their old centres and, with `captionFont` above 0, the captions at that size.
+    static void SpreadShopButtons(UserShopButtonGroupUI& shops, float step, float captionWidth,
+                                  int captionFont = 0);
     // The panel's canvas group, added when it has none.
     static engine::CanvasGroup* GroupOf(engine::Transform* panel);
     // The coin picture of the counter: where the coin fly lands.

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 
 #include "engine/anim/SkeletonData.h"
@@ -84,24 +83,7 @@ float ReadableOnSquatScreens(const HudPanels& hud) {
         weight->fontSize = kSquatWeightFont;
         weight->resizeTextMaxSize = kSquatWeightFont;
     }
-    for (const engine::Ref<engine::Button>& button :
-         {hud.shops->fishingBuddyBtn, hud.shops->fishingRodBtn, hud.shops->fishingShopBtn}) {
-        if (!button.Get()) continue;
-        engine::RectTransform* face = engine::RectTransform::Of(button->GetGameObject());
-        const float x = face->AnchoredPosition().x;
-        face->SetAnchoredPosition(
-            {x == 0 ? 0.0f : std::copysign(kSquatShopStep, x), face->AnchoredPosition().y});
-        engine::Transform* caption = button->GetTransform()->Find("Text");
-        engine::RectTransform* box = caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr;
-        if (!box) continue;
-        const float out = kSquatShopCaptionWidth - box->SizeDelta().x;
-        box->SetSizeDelta({kSquatShopCaptionWidth, box->SizeDelta().y});
-        box->SetAnchoredPosition({box->AnchoredPosition().x - out / 2, box->AnchoredPosition().y});
-        if (auto* text = caption->GetGameObject()->GetComponent<engine::Text>()) {
-            text->fontSize = kSquatShopFont;
-            text->resizeTextMaxSize = kSquatShopFont;
-        }
-    }
+    HudPanelsBuilder::SpreadShopButtons(*hud.shops, kSquatShopStep, kSquatShopCaptionWidth, kSquatShopFont);
     // The group as wide as its buttons now span, the worth line with it.
     engine::RectTransform* shops = engine::RectTransform::Of(hud.shops->GetGameObject());
     engine::RectTransform* face = hud.shops->fishingRodBtn.Get()

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "data/Map/DataMapConfig.h"
 #include "data/Services/IDataFish.h"
@@ -37,7 +36,6 @@
 #include "ui/Common/EffectUiBlink.h"
 #include "ui/Common/HudCountersFit.h"
 #include "ui/Common/SafeAreaUi.h"
-#include "ui/Common/ScreenAspect.h"
 #include "ui/Common/SquatControlFit.h"
 #include "ui/DailyReward/DailyRewardButton.h"
 #include "ui/Hud/CoinUIFlyManager.h"
@@ -128,21 +126,7 @@ void ReadableOnSquatScreens(const HudPanels& panels, engine::Transform& daily) {
         {HudPanelsBuilder::kMargin + kSquatUserInfoScale * infoRect->SizeDelta().x + kSquatShopsGap,
          -HudPanelsBuilder::kMargin});
     shops->SetLocalScale({kSquatShopsScale, kSquatShopsScale, 1});
-    for (const engine::Ref<engine::Button>& button :
-         {panels.shops->fishingBuddyBtn, panels.shops->fishingRodBtn, panels.shops->fishingShopBtn}) {
-        if (!button.Get()) continue;
-        engine::RectTransform* face = engine::RectTransform::Of(button->GetGameObject());
-        const float x = face->AnchoredPosition().x;
-        face->SetAnchoredPosition(
-            {x == 0 ? 0.0f : std::copysign(kSquatShopStep, x), face->AnchoredPosition().y});
-        engine::Transform* caption = button->GetTransform()->Find("Text");
-        if (engine::RectTransform* box =
-                caption ? engine::RectTransform::Of(caption->GetGameObject()) : nullptr) {
-            const float wider = kSquatShopCaptionWidth - box->SizeDelta().x;
-            box->SetSizeDelta({kSquatShopCaptionWidth, box->SizeDelta().y});
-            box->SetAnchoredPosition({box->AnchoredPosition().x - wider / 2, box->AnchoredPosition().y});
-        }
-    }
+    HudPanelsBuilder::SpreadShopButtons(*panels.shops, kSquatShopStep, kSquatShopCaptionWidth);
     engine::Transform* label = daily.Find("Label");
     if (engine::RectTransform* box = label ? engine::RectTransform::Of(label->GetGameObject()) : nullptr) {
         engine::UiBuilder::Place(box, {1, 0}, {1, 0}, kSquatDailyLabelAt);

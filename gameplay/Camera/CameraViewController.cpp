@@ -21,7 +21,6 @@
 #include "framework/EventBus/EventBus.h"
 #include "framework/Services/ServiceLocator.h"
 #include "ui/Common/CanvasResolution.h"
-#include "ui/Common/ScreenAspect.h"
 
 namespace {
 using StartListener = engine::Delegate<void(const GameEvent::OnStartSkillUse&)>;
@@ -56,7 +55,7 @@ void CameraViewController::Awake() {
 
     const float s = typeDirectionMap == TypeDirectionMap::RightWater ? 1.0f : -1.0f;
     // On screens squatter than 3:2.
-    const float y = CanvasResolution::MatchForAspect(ScreenAspect()) == 0 ? -focusSquatOffsetY : 0;
+    const float y = CanvasResolution::SquatScreen() ? -focusSquatOffsetY : 0;
     SetTrackedOffset(focusCam.Get(), {s * focusOffsetX, y, 0});
     SetTrackedOffset(focusSkillCam.Get(), {s * focusSkillOffsetX, y, 0});
 

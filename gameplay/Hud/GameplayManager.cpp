@@ -34,7 +34,6 @@
 #include "gameplay/Skills/WarningMessage.h"
 #include "gameplay/World/PlayerController.h"
 #include "ui/Common/CanvasResolution.h"
-#include "ui/Common/ScreenAspect.h"
 
 namespace {
 
@@ -143,7 +142,7 @@ void GameplayManager::PlaceSkillBarOnTheLand() {
 void GameplayManager::FitHudToScreenShape() {
     if (screenRevision == engine::Screen::Revision()) return;
     screenRevision = engine::Screen::Revision();
-    const float match = CanvasResolution::MatchForAspect(ScreenAspect()) == 0 ? 1.0f : kHudMatch;
+    const float match = CanvasResolution::SquatScreen() ? 1.0f : kHudMatch;
     for (engine::Canvas* canvas :
          {gameplayCanvas.Get(), ropeLengthCanvas.Get(), fishDamageCanvas.Get(), rightContentCanvas.Get()})
         if (canvas)

@@ -249,7 +249,7 @@ void BuildMap(engine::GameObject& root, const DataMapConfig& map) {
     places->car = dialog;
     for (NPCMission* giver : MissionGivers::Add(root, *controller, map.mapId, {}, {}))
         places->givers.emplace_back(giver);
-    places->Apply(MapPlaces::SquatScreen());
+    places->Apply(CanvasResolution::SquatScreen());
     auto* player = CharBase::CreatePlayerTemplate()->Instantiate<CharBase>(characters->GetTransform());
     player->GetTransform()->SetLocalPosition(spawn->GetTransform()->LocalPosition());
     player->charFishing->fishingController = controller;

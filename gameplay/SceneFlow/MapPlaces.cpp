@@ -7,10 +7,6 @@
 #include "gameplay/SceneFlow/MapLook.h"
 #include "ui/Common/CanvasResolution.h"
 
-bool MapPlaces::SquatScreen() {
-    return CanvasResolution::SquatBannerRoom() > 0;
-}
-
 // The givers' row is mirrored as drawn on a map with the water on the left: kGiver places the space a giver
 // takes up with its bubble opening to the right (kGiverDrawn, from its feet). On a portrait screen the first
 // giver's bubble opens away from the water and the next one's towards the middle, within that same space, so
@@ -39,6 +35,6 @@ void MapPlaces::Apply(bool squat) {
 void MapPlaces::LateUpdate() {
     if (screenRevision_ == engine::Screen::Revision()) return;
     screenRevision_ = engine::Screen::Revision();
-    const bool squat = SquatScreen();
+    const bool squat = CanvasResolution::SquatScreen();
     if (squat != squat_) Apply(squat);
 }

@@ -15,9 +15,6 @@ class NPCMission;
 
 class MapPlaces : public engine::Component {
 public:
-    // Whether the present screen takes the squat places.
-    static bool SquatScreen();
-
     // Design time.
     float water = 1;  // +1 with the water on the right, -1 with it on the left
     std::vector<engine::Ref<NPCMission>> givers;
@@ -25,7 +22,6 @@ public:
 
     // Places them for the given shape now.
     void Apply(bool squat);
-    bool Squat() const { return squat_; }
 
 protected:
     void LateUpdate() override;

@@ -117,15 +117,9 @@ protected:
     // Every text the lobby draws reads at 12 device pixels or more.
     void CheckTextSizes(const std::string& where) {
         constexpr float kMinPixels = 12;
-        for (engine::Scene* scene : world().Scenes().LoadedScenes())
-            for (engine::GameObject* root : scene->Roots())
-                for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
-                    if (text->text.empty() || !text->IsEnabled() || text->CachedFontSize() == 0 ||
-                        !testing_support::UiDrawnOnScreen(text->GetGameObject()))
-                        continue;
-                    EXPECT_GE(testing_support::DrawnPixelSize(*text), kMinPixels - 0.01f)
-                        << where << ": \"" << text->text << "\" (" << text->GetGameObject()->GetName() << ")";
-                }
+        for (engine::Text* text : DrawnTexts())
+            EXPECT_GE(testing_support::DrawnPixelSize(*text), kMinPixels - 0.01f)
+                << where << ": \"" << text->text << "\" (" << text->GetGameObject()->GetName() << ")";
     }
 };
 

@@ -349,27 +349,20 @@ protected:
         if (GetParam().width != 540 || (GetParam().height != 960 && GetParam().height != 540)) return;
         const bool worldTexts = GetParam().height == 960;
         constexpr float kMinPixels = 12;
+        auto check = [&](const engine::GameObject& object, const std::string& shown, float pixels) {
+            if (pixels < kMinPixels - 0.01f)
+                Report("small text " + object.GetName() + " \"" + shown + "\"",
+                       where + ": \"" + shown + "\" (" + object.GetName() + ") is " + std::to_string(pixels) +
+                           " px");
+        };
+        for (engine::Text* text : DrawnTexts())
+            check(*text->GetGameObject(), text->text, testing_support::DrawnPixelSize(*text));
+        if (!worldTexts) return;
         for (engine::Scene* scene : world().Scenes().LoadedScenes())
-            for (engine::GameObject* root : scene->Roots()) {
-                for (engine::Text* text : root->GetComponentsInChildren<engine::Text>()) {
-                    if (text->text.empty() || !text->IsEnabled() || text->CachedFontSize() == 0 ||
-                        !testing_support::UiDrawnOnScreen(text->GetGameObject()))
-                        continue;
-                    const float pixels = testing_support::DrawnPixelSize(*text);
-                    if (pixels < kMinPixels - 0.01f)
-                        Report("small text " + text->GetGameObject()->GetName() + " \"" + text->text + "\"",
-                               where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
-                                   ") is " + std::to_string(pixels) + " px");
-                }
-                for (engine::TextMesh* text : root->GetComponentsInChildren<engine::TextMesh>()) {
-                    if (!worldTexts || text->text.empty() || !text->IsEnabled()) continue;
-                    const float pixels = testing_support::DrawnPixelSize(*text);
-                    if (pixels < kMinPixels - 0.01f)
-                        Report("small text " + text->GetGameObject()->GetName() + " \"" + text->text + "\"",
-                               where + ": \"" + text->text + "\" (" + text->GetGameObject()->GetName() +
-                                   ") is " + std::to_string(pixels) + " px");
-                }
-            }
+            for (engine::GameObject* root : scene->Roots())
+                for (engine::TextMesh* text : root->GetComponentsInChildren<engine::TextMesh>())
+                    if (!text->text.empty() && text->IsEnabled())
+                        check(*text->GetGameObject(), text->text, testing_support::DrawnPixelSize(*text));
     }
 
     engine::GameObject* FindFish() {

@@ -14,11 +14,13 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Text.h"
 #include "framework/Scene/ISceneService.h"
 #include "framework/Scene/ITransitionService.h"
 #include "framework/Services/ServiceLocator.h"
 #include "scenes/GameScenes.h"
 #include "support/GameSession.h"
+#include "support/ScreenRects.h"
 
 namespace testing_support {
 
@@ -54,6 +56,17 @@ void GameScenesFixture::LoadMainGameOn(int mapId) {
     ASSERT_TRUE(transition->IsLoadingDone());
     ASSERT_EQ(world().Scenes().GetActiveScene()->Name(), "MainGame");
     StepSeconds(0.5, kDt);
+}
+
+std::vector<engine::Text*> GameScenesFixture::DrawnTexts() {
+    std::vector<engine::Text*> shown;
+    for (engine::Scene* scene : world().Scenes().LoadedScenes())
+        for (engine::GameObject* root : scene->Roots())
+            for (engine::Text* text : root->GetComponentsInChildren<engine::Text>())
+                if (!text->text.empty() && text->IsEnabled() && text->CachedFontSize() != 0 &&
+                    UiDrawnOnScreen(text->GetGameObject()))
+                    shown.push_back(text);
+    return shown;
 }
 
 void GameScenesFixture::KeepFrame(const std::string& name) {

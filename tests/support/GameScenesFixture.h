@@ -9,12 +9,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Display.h"
 #include "engine/render/Rect.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/time/WallClock.h"
 #include "support/WorldFixture.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
 
 namespace testing_support {
 
@@ -29,6 +34,8 @@ protected:
     // From the lobby, loads the main game on `mapId` and plays until its transition is done, and half a
     // second on.
     void LoadMainGameOn(int mapId);
+    // The UI texts of the loaded scenes that show: enabled, laid out, with text, drawn on the screen.
+    std::vector<engine::Text*> DrawnTexts();
     // With FISHING_SHOT_DIR set, keeps the display's present frame there as `name`.png.
     void KeepFrame(const std::string& name);
 

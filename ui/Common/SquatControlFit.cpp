@@ -25,7 +25,7 @@ void SquatControlFit::Apply() {
     rect->SetLocalScale(controlScale_);
     engine::RectTransform* text = label.Get();
     if (text) text->SetAnchoredPosition(labelAt_);
-    if (CanvasResolution::SquatBannerRoom() <= 0) return;
+    if (!CanvasResolution::SquatScreen()) return;
     const float scale = CanvasResolution::FitOverSquatBanner(*rect, drawnHeight, topDrop);
     if (!text) return;
     const float foot = rect->AnchoredPosition().y - scale * drawnHeight / 2;
